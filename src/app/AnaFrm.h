@@ -1,0 +1,34 @@
+#pragma once
+// The main menu: choose the kind of exam, or end the program.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class AnaFrm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AnaFrm(QWidget *parent = nullptr);
+
+    // True once "PROGRAMI KAPAT" was confirmed and the program is ending.
+    bool isEnding() const { return m_ending; }
+
+    void Command1Click(); // KLASİK SINAV ANALİZİ
+    void Command2Click(); // TEST SINAVI ANALİZİ
+    void Command3Click(); // PROGRAMI KAPAT
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QLabel *Image1;
+    QLabel *Label2;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command3;
+    QLabel *Image2;
+    QLineEdit *Text1;
+    bool m_ending = false;
+};

@@ -1,0 +1,5 @@
+#pragma once
+class QLineEdit;
+
+// Upper-cases every typed letter the Turkish way (BüyükHarf).
+void installBüyükHarf(QLineEdit *edit);

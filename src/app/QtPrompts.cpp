@@ -1,0 +1,53 @@
+#include "app/QtPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QWidget *owner()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+Answer QtPrompts::message(Icon icon, const QString &title, const QString &text, Buttons buttons)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: break;
+    }
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+std::optional<QString> QtPrompts::openFile(const QString &title, const QString &filter,
+                                           const QString &proposedName)
+{
+    const QString path = QFileDialog::getOpenFileName(owner(), title, proposedName, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPrompts::saveFile(const QString &title, const QString &filter,
+                                           const QString &proposedName)
+{
+    // The program asks its own overwrite question.
+    const QString path = QFileDialog::getSaveFileName(owner(), title, proposedName, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Shows and edits a Sheet. The sheet's fixed rows and columns (and any further frozen
+// columns) stay in place while the rest scrolls, like a spreadsheet's frozen panes: three
+// panes laid over the view's edges show them, sharing the model and the current cell.
+#include <QPointer>
+#include <QTableView>
+
+#include "core/Sheet.h"
+class SheetPane;
+
+class SheetView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit SheetView(QWidget *parent = nullptr);
+    ~SheetView() override;
+
+    void setSheet(Sheet *sheet);
+    Sheet *sheet() const { return m_sheet; }
+
+    // Columns that stay in sight besides the fixed ones (e.g. a student's number and name).
+    void setFrozenCols(int n);
+    int frozenCols() const;
+    int frozenRows() const;
+
+    int twipsToPixelsX(int twips) const;
+    int twipsToPixelsY(int twips) const;
+
+    // The pane that shows a cell (this view, or one of the frozen panes).
+    QTableView *paneFor(const QModelIndex &index) const;
+
+    // Entry points shared with the frozen panes.
+    void paneMousePress(QTableView *pane, QMouseEvent *e);
+    void paneDoubleClick(QTableView *pane, QMouseEvent *e);
+    bool paneKeyPress(QKeyEvent *e); // true: handled here
+    void enterAfterEdit();
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
+private:
+    void applyLayout();
+    void applySpans();
+    void placePanes();
+    void syncFromSheet();
+    void viewCurrentChanged(const QModelIndex &current);
+    bool isFixed(int row, int col) const;
+    int frozenWidth() const;
+    int frozenHeight() const;
+
+    QPointer<Sheet> m_sheet;
+    SheetPane *m_left = nullptr;
+    SheetPane *m_top = nullptr;
+    SheetPane *m_corner = nullptr;
+    int m_extraFrozenCols = 0;
+    int m_userInput = 0;   // > 0 while a user action may move the current cell
+    bool m_syncing = false;
+    bool m_hasSpans = false;
+    QList<QMetaObject::Connection> m_sheetConnections;
+};

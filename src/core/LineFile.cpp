@@ -1,0 +1,187 @@
+#include "LineFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace LineFile
+{
+
+namespace
+{
+
+// Qt reaches this code page through ICU; without ICU the converters are invalid and every
+// read or write must say so instead of silently producing an empty text.
+constexpr const char *kCodec = "windows-1254";
+
+QString codecMissingError()
+{
+    return QStringLiteral("Windows-1254 (Türkçe) kodlaması bu sistemde kullanılamıyor.");
+}
+
+bool codecAvailable()
+{
+    static const bool available =
+        QStringEncoder(kCodec).isValid() && QStringDecoder(kCodec).isValid();
+    return available;
+}
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *lineStart = begin;
+    for (const QChar *p = begin; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c != u'\n' && c != u'\r') continue;
+        lines.append(QString(lineStart, p - lineStart));
+        if (c == u'\r' && p + 1 < end && p[1] == u'\n') ++p;
+        lineStart = p + 1;
+    }
+    if (lineStart < end) lines.append(QString(lineStart, end - lineStart));
+    return lines;
+}
+
+bool encodes(QStringView character)
+{
+    // A fresh encoder per check: its error flag stays set once raised, even across
+    // resetState().
+    QStringEncoder encoder(kCodec);
+    const QByteArray bytes = encoder.encode(character);
+    return !encoder.hasError() && !bytes.isEmpty();
+}
+
+// How a character appears in a message: itself, or its code when it would not show.
+QString shownCharacter(const QString &character)
+{
+    const char32_t code = character.size() == 2 && character.at(0).isHighSurrogate()
+                              ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                              : character.at(0).unicode();
+    const QChar::Category category = QChar::category(code);
+    const bool invisible = !QChar::isPrint(code) || QChar::isSpace(code) ||
+                           category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+    if (invisible) return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+    return character;
+}
+
+} // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder(kCodec);
+    return decoder.decode(bytes);
+}
+
+QByteArray encode(const QString &text)
+{
+    QStringEncoder encoder(kCodec);
+    return encoder.encode(text);
+}
+
+std::optional<QString> firstUnencodable(const QString &text)
+{
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+
+    // The common case is a clean text: one pass through the encoder settles it. A lone
+    // surrogate at the very end raises no error (the encoder waits for its pair), so
+    // surrogates are looked at by hand below either way.
+    bool hasSurrogate = false;
+    for (const QChar *p = begin; p < end && !hasSurrogate; ++p)
+        hasSurrogate = p->isSurrogate();
+    if (!hasSurrogate) {
+        QStringEncoder encoder(kCodec);
+        const QByteArray bytes = encoder.encode(text); // encode() is lazy until converted
+        if (!encoder.hasError()) return std::nullopt;
+    }
+
+    for (const QChar *p = begin; p < end; ++p) {
+        if (p->isHighSurrogate() && p + 1 < end && p[1].isLowSurrogate()) {
+            // No character outside the Basic Multilingual Plane is in Windows-1254.
+            return QString(p, 2);
+        }
+        if (p->isSurrogate()) return QString(*p);
+        if (p->unicode() < 0x80) continue;
+        if (!encodes(QStringView(p, 1))) return QString(*p);
+    }
+    return std::nullopt;
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    if (!codecAvailable()) {
+        result.error = codecMissingError();
+        return result;
+    }
+    // Binary mode: the line ends are split here, so a lone CR is seen as one.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error =
+            QStringLiteral("Dosya açılamadı: %1\n%2").arg(nativePath(path), file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error =
+            QStringLiteral("Dosya okunamadı: %1\n%2").arg(nativePath(path), file.errorString());
+        return result;
+    }
+    result.lines = splitLines(decode(bytes));
+    result.ok = true;
+    return result;
+}
+
+WriteResult write(const QString &path, const QStringList &lines)
+{
+    WriteResult result;
+    if (!codecAvailable()) {
+        result.error = codecMissingError();
+        return result;
+    }
+
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+
+    // Checked before the disk is touched, so a refusal leaves the old file alone.
+    if (const std::optional<QString> bad = firstUnencodable(text)) {
+        result.error = QStringLiteral("Dosya kaydedilemedi: \"%1\" karakteri Windows-1254 (Türkçe) "
+                                      "kodlamasında yazılamaz. Bu karakteri değiştirip yeniden "
+                                      "deneyin.")
+                           .arg(shownCharacter(*bad));
+        return result;
+    }
+    const QByteArray bytes = encode(text);
+
+    const auto failure = [&path](const QString &reason) {
+        return WriteResult{
+            false, QStringLiteral("Dosya kaydedilemedi: %1\n%2").arg(nativePath(path), reason)};
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(reason);
+    }
+    if (!file.commit()) return failure(file.errorString());
+    result.ok = true;
+    return result;
+}
+
+} // namespace LineFile

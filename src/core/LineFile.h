@@ -1,0 +1,39 @@
+#pragma once
+// Windows-1254 text files with CR LF line ends: the format of every file the program writes.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace LineFile {
+
+struct ReadResult {
+    bool ok = false;
+    QStringList lines;   // without their line ends
+    QString error;       // Turkish, for the user, when !ok
+};
+
+// Reads a whole file as Windows-1254, splitting at CR LF, LF or a lone CR. The file is
+// opened in binary mode; a last line without a line end is still a line, and a file that
+// ends with a line end has no empty line after it.
+ReadResult read(const QString &path);
+
+// Decodes / encodes Windows-1254 bytes. Every byte decodes; encode() writes a substitute byte
+// for a character that Windows-1254 cannot hold, so check with firstUnencodable() first.
+QString decode(const QByteArray &bytes);
+QByteArray encode(const QString &text);
+// The first character of `text` that Windows-1254 cannot hold, if any. A QString because the
+// character may be a surrogate pair (an emoji); a lone surrogate comes back on its own.
+std::optional<QString> firstUnencodable(const QString &text);
+
+struct WriteResult {
+    bool ok = false;
+    QString error; // Turkish, for the user, when !ok
+};
+
+// Writes every line followed by CR LF, replacing the file atomically: a failed write leaves
+// the old file as it was. Refuses, writing nothing, when a line holds a character that
+// Windows-1254 cannot hold; the message names that character.
+WriteResult write(const QString &path, const QStringList &lines);
+
+} // namespace LineFile

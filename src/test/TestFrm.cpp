@@ -1,0 +1,411 @@
+#include "test/TestFrm.h"
+
+#include "app/KeyFilters.h"
+#include "app/SheetView.h"
+#include "app/Windows.h"
+#include "core/NumberText.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "core/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromUtf8(name));
+    return w;
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *g = named(new QGroupBox(caption, parent), name);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
+    return g;
+}
+
+// Children of a bold group box would inherit its bold font.
+void plainFont(QWidget *w)
+{
+    QFont f = w->font();
+    f.setBold(false);
+    w->setFont(f);
+}
+
+SheetView *viewFor(Sheet *sheet, QWidget *parent)
+{
+    auto *v = named(new SheetView(parent), "");
+    v->setObjectName(sheet->objectName() + QStringLiteral("View"));
+    v->setSheet(sheet);
+    plainFont(v);
+    return v;
+}
+} // namespace
+
+TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TestFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("TEST SINAVI ANALİZİ..."));
+    buildControls();
+    Load();
+}
+
+TestFrm::~TestFrm() = default;
+
+void TestFrm::buildControls()
+{
+    // Sınav Bilgileri
+    FrameSınav = frame(this, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
+    auto *form = new QFormLayout(FrameSınav);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(4);
+    auto field = [&](const char *name, const QString &label, Qt::Alignment align = Qt::AlignLeft) {
+        auto *e = named(new QLineEdit(FrameSınav), name);
+        e->setAlignment(align | Qt::AlignVCenter);
+        auto *l = new QLabel(label, FrameSınav);
+        plainFont(l);
+        plainFont(e);
+        form->addRow(l, e);
+        return e;
+    };
+    TxtOkulAdı = field("TxtOkulAdı", QStringLiteral("Okul Adı :"));
+    TxtOgretimYili = field("TxtOgretimYili", QStringLiteral("Öğretim Yılı :"));
+    TxtDönem = field("TxtDönem", QStringLiteral("Dönem:"));
+    TxtSinavAdi = field("TxtSinavAdi", QStringLiteral("Sınav Adı:"));
+    CBoxSinif = field("CBoxSinif", QStringLiteral("Sınıf :"));
+    CBoxDers = field("CBoxDers", QStringLiteral("Ders :"));
+    TxtÖgretmen = field("TxtÖgretmen", QStringLiteral("Öğretmen :"));
+    TxtSoruSayisi = field("TxtSoruSayisi", QStringLiteral("Soru Sayısı :"), Qt::AlignRight);
+    TxtEFpuan = field("TxtEFpuan", QStringLiteral("En Fazla Puan :"), Qt::AlignRight);
+    TxtSBpuan = field("TxtSBpuan", QStringLiteral("Soru Başına Puan :"), Qt::AlignRight);
+    TxtBSiniri = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), Qt::AlignRight);
+    TxtSoruSayisi->setText(QStringLiteral("0"));
+    TxtEFpuan->setText(QStringLiteral("100"));
+    TxtBSiniri->setText(QStringLiteral("50"));
+    TxtSBpuan->setEnabled(false); // derived: typed keys are discarded
+    installBüyükHarf(TxtÖgretmen);
+    BtnGöster = named(new QPushButton(QStringLiteral("Tabloyu Oluştur"), FrameSınav), "BtnGöster");
+    plainFont(BtnGöster);
+    form->addRow(BtnGöster);
+
+    // CEVAPLAR (Cevap Anahtarı)
+    FrameCevapAnahtari =
+        frame(this, "FrameCevapAnahtari", QStringLiteral("CEVAPLAR (Cevap Anahtarı)"));
+    GridCevapAnahtari = named(new Sheet(this), "GridCevapAnahtari");
+    GridCevapAnahtariView = viewFor(GridCevapAnahtari, FrameCevapAnahtari);
+    auto *keyLayout = new QVBoxLayout(FrameCevapAnahtari);
+    keyLayout->addWidget(GridCevapAnahtariView);
+
+    // İstatiksel Bilgiler
+    FrameIstatistik = frame(this, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
+    Gridistatistik = named(new Sheet(this), "Gridistatistik");
+    GridistatistikView = viewFor(Gridistatistik, FrameIstatistik);
+    GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *caption =
+        new QLabel(QStringLiteral("Testin Çarpıklık Değeri (Zorluk Derecesi) :"), FrameIstatistik);
+    plainFont(caption);
+    auto resultLabel = [&](const char *name) {
+        auto *l = named(new QLabel(FrameIstatistik), name);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+        l->setPalette(p);
+        l->setWordWrap(true);
+        return l;
+    };
+    Label13 = resultLabel("Label13");
+    Label16 = resultLabel("Label16");
+    auto *statLayout = new QVBoxLayout(FrameIstatistik);
+    statLayout->addWidget(GridistatistikView, 1);
+    statLayout->addWidget(caption);
+    statLayout->addWidget(Label13);
+    statLayout->addWidget(Label16);
+
+    // Frekans Dağılım Grafiği
+    FrameGrafik = frame(this, "FrameGrafik",
+                        QStringLiteral("Frekans Dağılım Grafiği (Öğrenci Sayısı / Puan Grafiği)"));
+    ComboGrafik = named(new QComboBox(FrameGrafik), "ComboGrafik");
+    plainFont(ComboGrafik);
+    auto *styleLabel = new QLabel(QStringLiteral("Grafik Stili:"), FrameGrafik);
+    plainFont(styleLabel);
+    GrafikAlanı = named(new QWidget(FrameGrafik), "GrafikAlanı");
+    GrafikAlanı->setMinimumSize(260, 150);
+    auto *chartLayout = new QVBoxLayout(FrameGrafik);
+    auto *styleRow = new QHBoxLayout;
+    styleRow->addStretch();
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(ComboGrafik);
+    chartLayout->addLayout(styleRow);
+    chartLayout->addWidget(GrafikAlanı, 1);
+
+    // Puanlar
+    FramePuanlar = frame(this, "FramePuanlar", QStringLiteral("Puanlar"));
+    GridPuanlar = named(new Sheet(this), "GridPuanlar");
+    GridPuanlarView = viewFor(GridPuanlar, FramePuanlar);
+    auto *scoreLayout = new QVBoxLayout(FramePuanlar);
+    scoreLayout->addWidget(GridPuanlarView);
+
+    // ÖĞRENCİLERİN CEVAPLARI
+    FrameCevaplar = frame(this, "FrameCevaplar", QStringLiteral("ÖĞRENCİLERİN CEVAPLARI"));
+    GridCevaplar = named(new Sheet(this), "GridCevaplar");
+    GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
+    // The running number, counts, score, number, class, name and group stay in sight
+    // while the question columns scroll.
+    GridCevaplarView->setFrozenCols(9);
+    Bar1 = named(new QProgressBar(FrameCevaplar), "Bar1");
+    Bar1->setTextVisible(true);
+    Bar1->setAlignment(Qt::AlignCenter);
+    plainFont(Bar1);
+    Bar1->hide();
+    auto *answerLayout = new QVBoxLayout(FrameCevaplar);
+    answerLayout->addWidget(GridCevaplarView, 1);
+    answerLayout->addWidget(Bar1);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->addWidget(FrameSınav, 0, 0);
+    grid->addWidget(FrameCevapAnahtari, 1, 0);
+    grid->addWidget(FrameIstatistik, 0, 1);
+    grid->addWidget(FrameGrafik, 0, 2);
+    grid->addWidget(FramePuanlar, 0, 3);
+    grid->addWidget(FrameCevaplar, 1, 1, 1, 3);
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(1, 1);
+    FrameSınav->setMinimumWidth(300);
+    FrameIstatistik->setMinimumWidth(470);
+    FramePuanlar->setMinimumWidth(150);
+
+    connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &TestFrm::TxtSoruSayisiChange);
+    connect(TxtEFpuan, &QLineEdit::textChanged, this, &TestFrm::TxtEFpuanChange);
+    connect(CBoxSinif, &QLineEdit::textChanged, this, &TestFrm::SınıfDersChange);
+    connect(CBoxDers, &QLineEdit::textChanged, this, &TestFrm::SınıfDersChange);
+    connect(CBoxSinif, &QLineEdit::selectionChanged, this, &TestFrm::BtnGösterEnb);
+    connect(CBoxDers, &QLineEdit::selectionChanged, this, &TestFrm::BtnGösterEnb);
+    connect(BtnGöster, &QPushButton::clicked, this, &TestFrm::BtnGösterClick);
+}
+
+void TestFrm::Load()
+{
+    WaitCursor wait;
+    Windows::enterExamWindow(this);
+    Windows::placeTopLeft(this);
+    setWindowState(Qt::WindowMaximized);
+
+    SınıfAdı.clear();
+    DersAdı.clear();
+    CvpYolu.clear();
+    CvpAnahYolu.clear();
+
+    ComboGrafik->clear();
+    ComboGrafik->addItems({QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")});
+    ComboGrafik->setCurrentIndex(0);
+
+    TxtOkulAdı->clear();
+    TxtOgretimYili->clear();
+    TxtDönem->clear();
+    TxtSinavAdi->clear();
+    SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+
+    // Statistics table: labels in columns 0 and 2, values in 1 and 3.
+    Gridistatistik->setFixedRows(0);
+    Gridistatistik->setFixedCols(0);
+    Gridistatistik->setRows(4);
+    Gridistatistik->setCols(4);
+    const QString labels[4][2] = {
+        {QStringLiteral("Öğrenci Sayısı :"), QStringLiteral("Aritmetik Ortalama :")},
+        {QStringLiteral("Başarılı Öğr. Sayısı :"), QStringLiteral("Medyan (Ortanca) :")},
+        {QStringLiteral("Başarısız Öğr. Sayısı :"), QStringLiteral("Ranj (Dizi Genişliği) :")},
+        {QStringLiteral("Başarı Oranı (%):"), QStringLiteral("Standart Sapma :")},
+    };
+    for (int r = 0; r < 4; ++r) {
+        Gridistatistik->setText(r, 0, labels[r][0]);
+        Gridistatistik->setText(r, 2, labels[r][1]);
+    }
+    Gridistatistik->setColAlignment(0, Sheet::Align::Left);
+    Gridistatistik->setColAlignment(1, Sheet::Align::Center);
+    Gridistatistik->setColAlignment(2, Sheet::Align::Left);
+    Gridistatistik->setColAlignment(3, Sheet::Align::Center);
+
+    GridPuanlar->setRows(1);
+    GridPuanlar->setCols(2);
+    GridPuanlar->setFixedRows(1);
+    GridPuanlar->setFixedCols(0);
+    GridPuanlar->setText(0, 0, QStringLiteral("PUAN"));
+    GridPuanlar->setText(0, 1, QStringLiteral("ADET"));
+    GridPuanlar->setColAlignment(0, Sheet::Align::Center);
+    GridPuanlar->setColAlignment(1, Sheet::Align::Center);
+    GridPuanlar->setColWidth(0, 900);
+    GridPuanlar->setColWidth(1, 700);
+
+    // Answer key.
+    GridCevapAnahtari->setRows(1);
+    GridCevapAnahtari->setCols(5);
+    GridCevapAnahtari->setFixedRows(1);
+    GridCevapAnahtari->setFixedCols(1);
+    const QString keyHeaders[5] = {QStringLiteral("Soru No"), QStringLiteral("A Grubu"),
+                                   QStringLiteral("B Grubu"), QStringLiteral("C Grubu"),
+                                   QStringLiteral("D Grubu")};
+    for (int c = 0; c < 5; ++c) {
+        GridCevapAnahtari->setText(0, c, keyHeaders[c]);
+        GridCevapAnahtari->setAlignment(0, c, Sheet::Align::Center);
+        GridCevapAnahtari->setColAlignment(c, Sheet::Align::Center);
+    }
+    GridCevapAnahtari->setRowHeight(0, 480);
+    GridCevapAnahtari->setEditable(true);
+
+    // Students' answers.
+    GridCevaplar->setRows(1);
+    GridCevaplar->setCols(9);
+    GridCevaplar->setFixedRows(1);
+    GridCevaplar->setFixedCols(5);
+    struct Column {
+        const char16_t *header;
+        Sheet::Align align;
+        int width;
+    };
+    const Column columns[9] = {
+        {u"SIRA", Sheet::Align::Center, 500},   {u"D", Sheet::Align::Center, 350},
+        {u"Y", Sheet::Align::Center, 350},      {u"B", Sheet::Align::Center, 350},
+        {u"PUAN", Sheet::Align::Center, 500},   {u"NO", Sheet::Align::Right, 500},
+        {u"SINIF", Sheet::Align::Right, 500},   {u"ADI SOYADI", Sheet::Align::Left, 1200},
+        {u"GRUP", Sheet::Align::Left, 600},
+    };
+    for (int c = 0; c < 9; ++c) {
+        GridCevaplar->setText(0, c, QString::fromUtf16(columns[c].header));
+        GridCevaplar->setColAlignment(c, columns[c].align);
+        GridCevaplar->setColWidth(c, columns[c].width);
+    }
+    GridCevaplar->setRowHeight(0, 480);
+    GridCevaplar->setComboList(8, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                   QStringLiteral("D")});
+    GridCevaplar->setEditable(true);
+
+    EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    if (SoruSayısı > 0) {
+        SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
+        TxtSBpuan->setText(NumberText::grouped2(SoruBaşınaPuan));
+    } else {
+        TxtSBpuan->clear();
+    }
+
+    GridleriHazırla();
+    FrameAyarla();
+    BtnGösterEnb();
+}
+
+void TestFrm::GridleriHazırla()
+{
+    if (SoruSayısı > EnFazlaSoru) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(EnFazlaSoru),
+                          Buttons::Ok);
+        return;
+    }
+    const int n = std::max(0, SoruSayısı);
+    GridCevapAnahtari->setRows(n + 1);
+    for (int q = 1; q <= n; ++q)
+        GridCevapAnahtari->setText(q, 0, QString::number(q));
+    if (n != 0)
+        GridCevapAnahtari->setCurrent(1, 1);
+
+    GridCevaplar->setCols(n + 9);
+    for (int q = 1; q <= n; ++q) {
+        GridCevaplar->setText(0, 8 + q, QString::number(q));
+        GridCevaplar->setColAlignment(8 + q, Sheet::Align::Center);
+        GridCevaplar->setColWidth(8 + q, 350);
+    }
+    if (GridCevaplar->rows() > 1)
+        GridCevaplar->setCurrent(1, 5);
+    fitColumnsToWidth();
+}
+
+void TestFrm::FrameAyarla()
+{
+    // The grid layout gives the key and answer frames the height below the upper frames, so
+    // both lower frames reach the bottom of the screen whatever its size.
+    if (layout())
+        layout()->activate();
+    fitColumnsToWidth();
+}
+
+void TestFrm::fitColumnsToWidth()
+{
+    // Key columns: a fifth each of the sheet width less 300 twips; statistics: 3w, w, 3w, w.
+    const double twipsPerPixel = 1440.0 / GridCevapAnahtariView->logicalDpiX();
+    const int keyWidth = int(GridCevapAnahtariView->viewport()->width() * twipsPerPixel);
+    const int keyCol = std::max(300, (keyWidth - 300) / 5);
+    for (int c = 0; c < 5; ++c)
+        GridCevapAnahtari->setColWidth(c, keyCol);
+
+    const int statWidth = int(GridistatistikView->viewport()->width() * twipsPerPixel);
+    const int w = std::max(150, statWidth / 8);
+    const int widths[4] = {3 * w, w, 3 * w, w};
+    for (int c = 0; c < 4; ++c)
+        Gridistatistik->setColWidth(c, widths[c]);
+}
+
+void TestFrm::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitColumnsToWidth();
+}
+
+void TestFrm::BtnGösterEnb()
+{
+    BtnGöster->setEnabled(!CBoxSinif->text().isEmpty() && !CBoxDers->text().isEmpty());
+}
+
+void TestFrm::SınıfDersChange()
+{
+    SınıfAdı = CBoxSinif->text();
+    DersAdı = CBoxDers->text();
+    BtnGösterEnb();
+}
+
+void TestFrm::BtnGösterClick()
+{
+    GridleriHazırla();
+}
+
+void TestFrm::TxtSoruSayisiChange()
+{
+    SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    if (SoruSayısı <= 0) {
+        SoruSayısı = 0;
+        prompts().message(Icon::Error, QStringLiteral("SORU SAYISINI GİRİNİZ."),
+                          QStringLiteral("Lütfen soru sayısını giriniz. "), Buttons::Ok);
+        TxtSoruSayisi->setFocus();
+        return;
+    }
+    EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
+    TxtSBpuan->setText(NumberText::grouped2(SoruBaşınaPuan));
+}
+
+void TestFrm::TxtEFpuanChange()
+{
+    EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+}
+
+void TestFrm::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    Windows::leaveExamWindow();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The test exam window: exam header, answer key, students' answers, statistics and chart.
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class Sheet;
+class SheetView;
+
+class TestFrm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TestFrm(QWidget *parent = nullptr);
+    ~TestFrm() override;
+
+    // Builds the key and answer sheets for the current question count.
+    void GridleriHazırla();
+    // Fits the two lower frames and their sheets to the screen height.
+    void FrameAyarla();
+    // "Tabloyu Oluştur" only with both class and course given.
+    void BtnGösterEnb();
+
+    // Window values.
+    int SoruSayısı = 0;
+    double EnFazlaPuan = 0;
+    double SoruBaşınaPuan = 0;
+    QString SınıfAdı, DersAdı;
+    QString CvpYolu, CvpAnahYolu, AyarYolu;
+
+    // The most questions a sheet is built for; more would only exhaust memory.
+    static constexpr int EnFazlaSoru = 1000;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void buildControls();
+    void Load();
+    void TxtSoruSayisiChange();
+    void TxtEFpuanChange();
+    void SınıfDersChange();
+    void BtnGösterClick();
+    void fitColumnsToWidth();
+
+    // Sınav Bilgileri
+    QGroupBox *FrameSınav;
+    QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi;
+    QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
+    QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtSBpuan, *TxtBSiniri;
+    QPushButton *BtnGöster;
+
+    // CEVAPLAR (Cevap Anahtarı)
+    QGroupBox *FrameCevapAnahtari;
+    Sheet *GridCevapAnahtari;
+    SheetView *GridCevapAnahtariView;
+
+    // İstatiksel Bilgiler
+    QGroupBox *FrameIstatistik;
+    Sheet *Gridistatistik;
+    SheetView *GridistatistikView;
+    QLabel *Label13, *Label16;
+
+    // Frekans Dağılım Grafiği
+    QGroupBox *FrameGrafik;
+    QComboBox *ComboGrafik;
+    QWidget *GrafikAlanı;
+
+    // Puanlar
+    QGroupBox *FramePuanlar;
+    Sheet *GridPuanlar;
+    SheetView *GridPuanlarView;
+
+    // ÖĞRENCİLERİN CEVAPLARI
+    QGroupBox *FrameCevaplar;
+    Sheet *GridCevaplar;
+    SheetView *GridCevaplarView;
+    QProgressBar *Bar1;
+};

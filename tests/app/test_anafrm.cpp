@@ -1,0 +1,139 @@
+#include "app/AnaFrm.h"
+#include "app/Windows.h"
+#include "core/Prompts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class AnaFrmTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showsTheMenuInTurkish();
+    void closeBoxIsRefusedSilently();
+    void endingAsksAndNoKeepsRunning();
+    void contactLineCannotBeTyped();
+    void testWindowHidesMenuUntilClosed();
+    void stockButtonsAreTurkish();
+
+private:
+    ScriptedPrompts *script = nullptr;
+    AnaFrm *menu = nullptr;
+};
+
+void AnaFrmTest::init()
+{
+    script = new ScriptedPrompts;
+    setPrompts(script);
+    menu = new AnaFrm;
+    menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+}
+
+void AnaFrmTest::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != menu && w->isWindow() && w->objectName() == "TestFrm")
+            delete w;
+    delete menu;
+    setPrompts(nullptr);
+    delete script;
+}
+
+void AnaFrmTest::showsTheMenuInTurkish()
+{
+    QCOMPARE(menu->objectName(), "AnaFrm");
+    QCOMPARE(menu->windowTitle(), "PUSULA PROGRAMI");
+    QCOMPARE(menu->findChild<QLabel *>("Label2")->text(), "Analiz yapılacak sınav türünü seçiniz.");
+    const QList<QPair<const char *, QString>> buttons{
+        {"Command1", "KLASİK SINAV ANALİZİ"},
+        {"Command2", "TEST SINAVI ANALİZİ"},
+        {"Command3", "PROGRAMI KAPAT"}};
+    for (const auto &[name, text] : buttons) {
+        auto *b = menu->findChild<QPushButton *>(name);
+        QVERIFY2(b, name);
+        QCOMPARE(b->text(), text);
+        QVERIFY(b->font().bold());
+        QCOMPARE(b->font().pointSizeF(), 11.25);
+        // Every caption fits its button.
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < b->width());
+    }
+    QVERIFY(!menu->findChild<QLabel *>("Image1")->pixmap().isNull());
+    QVERIFY(!menu->findChild<QLabel *>("Image2")->pixmap().isNull());
+    QVERIFY(!menu->windowIcon().isNull());
+    // Fixed size, no minimise or maximise button.
+    QCOMPARE(menu->minimumSize(), menu->maximumSize());
+    QVERIFY(!(menu->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(menu->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void AnaFrmTest::closeBoxIsRefusedSilently()
+{
+    QVERIFY(!menu->close());
+    QVERIFY(menu->isVisible());
+    QVERIFY(script->log().isEmpty());
+}
+
+void AnaFrmTest::endingAsksAndNoKeepsRunning()
+{
+    script->queueAnswer(Answer::No);
+    QTest::mouseClick(menu->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).icon, Icon::Question);
+    QCOMPARE(script->log().at(0).title, "UYARI");
+    QCOMPARE(script->log().at(0).text, "Program kapatılacak. Emin misiniz?");
+    QVERIFY(!menu->isEnding());
+    QVERIFY(menu->isVisible());
+
+    script->queueAnswer(Answer::Yes);
+    QTest::mouseClick(menu->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QVERIFY(menu->isEnding());
+    QCOMPARE(script->unexpected(), 0);
+}
+
+void AnaFrmTest::contactLineCannotBeTyped()
+{
+    auto *line = menu->findChild<QLineEdit *>("Text1");
+    const QString before = line->text();
+    QVERIFY(!before.isEmpty());
+    line->setFocus();
+    QTest::keyClicks(line, "abc");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClick(line, Qt::Key_Delete);
+    QCOMPARE(line->text(), before);
+    line->selectAll(); // still selectable for copying
+    QCOMPARE(line->selectedText(), before);
+}
+
+void AnaFrmTest::testWindowHidesMenuUntilClosed()
+{
+    QTest::mouseClick(menu->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    QWidget *test = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "TestFrm")
+            test = w;
+    QVERIFY(test);
+    QVERIFY(test->isVisible());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(test->windowIcon().cacheKey(), menu->windowIcon().cacheKey());
+    QVERIFY(test->close());
+    QVERIFY(menu->isVisible());
+}
+
+void AnaFrmTest::stockButtonsAreTurkish()
+{
+    QVERIFY(Windows::installTurkishQtTranslation());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes").remove('&'), "Evet");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No").remove('&'), "Hayır");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK").remove('&'), "Tamam");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel").remove('&'), "İptal");
+}
+
+QTEST_MAIN(AnaFrmTest)
+#include "test_anafrm.moc"

@@ -1,0 +1,345 @@
+#include "core/LineFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString unencodableMessage(const QString &shown)
+{
+    return QStringLiteral("Dosya kaydedilemedi: \"%1\" karakteri Windows-1254 (Türkçe) "
+                          "kodlamasında yazılamaz. Bu karakteri değiştirip yeniden deneyin.")
+        .arg(shown);
+}
+
+} // namespace
+
+class TestLineFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codecIsAvailable();
+    void turkishLetters_data();
+    void turkishLetters();
+    void turkishLettersRoundTripThroughAFile();
+    void readLineEnds_data();
+    void readLineEnds();
+    void readFailure_data();
+    void readFailure();
+    void writtenBytes_data();
+    void writtenBytes();
+    void writeReplacesTheWholeFile();
+    void firstUnencodable_data();
+    void firstUnencodable();
+    void refusalLeavesTheFileAlone_data();
+    void refusalLeavesTheFileAlone();
+    void writeFailure_data();
+    void writeFailure();
+};
+
+// Everything else here depends on it: Qt reaches Windows-1254 only through ICU.
+void TestLineFile::codecIsAvailable()
+{
+    QVERIFY2(QStringDecoder("windows-1254").isValid(),
+             "Qt cannot decode Windows-1254 here (is Qt built with ICU?)");
+    QVERIFY2(QStringEncoder("windows-1254").isValid(),
+             "Qt cannot encode Windows-1254 here (is Qt built with ICU?)");
+}
+
+void TestLineFile::turkishLetters_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("byte");
+
+    QTest::newRow("Ç") << "Ç" << 0xC7;
+    QTest::newRow("Ğ") << "Ğ" << 0xD0;
+    QTest::newRow("İ") << "İ" << 0xDD;
+    QTest::newRow("Ö") << "Ö" << 0xD6;
+    QTest::newRow("Ş") << "Ş" << 0xDE;
+    QTest::newRow("Ü") << "Ü" << 0xDC;
+    QTest::newRow("ç") << "ç" << 0xE7;
+    QTest::newRow("ğ") << "ğ" << 0xF0;
+    QTest::newRow("ı") << "ı" << 0xFD;
+    QTest::newRow("ö") << "ö" << 0xF6;
+    QTest::newRow("ş") << "ş" << 0xFE;
+    QTest::newRow("ü") << "ü" << 0xFC;
+    QTest::newRow("euro") << "€" << 0x80;
+    QTest::newRow("I") << "I" << 0x49;
+    QTest::newRow("i") << "i" << 0x69;
+}
+
+void TestLineFile::turkishLetters()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, byte);
+
+    const QByteArray bytes(1, char(byte));
+    QCOMPARE(LineFile::encode(letter), bytes);
+    QCOMPARE(LineFile::decode(bytes), letter);
+    QVERIFY(!LineFile::firstUnencodable(letter));
+}
+
+void TestLineFile::turkishLettersRoundTripThroughAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("harfler.txt"));
+    const QStringList lines = {QStringLiteral("ÇĞİÖŞÜ"), QStringLiteral("çğıöşü"),
+                               QStringLiteral("Işık Güneş, ağaç; İğdır 100 €")};
+
+    const LineFile::WriteResult written = LineFile::write(path, lines);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(readBytes(path),
+             QByteArray("\xC7\xD0\xDD\xD6\xDE\xDC\r\n"
+                        "\xE7\xF0\xFD\xF6\xFE\xFC\r\n"
+                        "I\xFE\xFDk G\xFCne\xFE, a\xF0\x61\xE7; \xDD\xF0\x64\xFDr 100 \x80\r\n"));
+
+    const LineFile::ReadResult read = LineFile::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.lines, lines);
+}
+
+void TestLineFile::readLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\r\n") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("one line without end") << QByteArray("tek") << QStringList{"tek"};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList{"", ""};
+    QTest::newRow("empty line between") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("CR then CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("LF then CR") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("trailing CR") << QByteArray("a\r") << QStringList{"a"};
+    QTest::newRow("blanks kept") << QByteArray(" a \t\r\n") << QStringList{" a \t"};
+    QTest::newRow("Turkish bytes")
+        << QByteArray("\xDE\x65ker\r\n\xFDl\xFDk") << QStringList{"Şeker", "ılık"};
+}
+
+void TestLineFile::readLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("okunan.txt"));
+    QVERIFY(writeBytes(path, bytes));
+
+    const LineFile::ReadResult result = LineFile::read(path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, lines);
+}
+
+void TestLineFile::readFailure_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << "yok.txt";
+    QTest::newRow("missing folder") << "yok/yok.txt";
+    QTest::newRow("folder") << "klasor";
+}
+
+void TestLineFile::readFailure()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klasor")));
+    const QString path = dir.filePath(name);
+
+    const LineFile::ReadResult result = LineFile::read(path);
+    QVERIFY(!result.ok);
+    QVERIFY(result.lines.isEmpty());
+    const QString head =
+        QStringLiteral("Dosya açılamadı: %1\n").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(result.error.startsWith(head), qPrintable(result.error));
+    QVERIFY2(result.error.size() > head.size(), "the reason is missing");
+}
+
+void TestLineFile::writtenBytes_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("no lines") << QStringList() << QByteArray();
+    QTest::newRow("one line") << QStringList{"a"} << QByteArray("a\r\n");
+    QTest::newRow("empty lines") << QStringList{"", ""} << QByteArray("\r\n\r\n");
+    QTest::newRow("Turkish") << QStringList{"Şeker", "ılık"}
+                             << QByteArray("\xDE\x65ker\r\n\xFDl\xFDk\r\n");
+    QTest::newRow("blanks kept") << QStringList{" 1 ", "\t"} << QByteArray(" 1 \r\n\t\r\n");
+}
+
+void TestLineFile::writtenBytes()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("yazilan.txt"));
+
+    const LineFile::WriteResult written = LineFile::write(path, lines);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QVERIFY(written.error.isEmpty());
+    QCOMPARE(readBytes(path), bytes);
+
+    const LineFile::ReadResult read = LineFile::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.lines, lines);
+}
+
+void TestLineFile::writeReplacesTheWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("eski.txt"));
+    QVERIFY(writeBytes(path, QByteArray("uzun bir eski satır\r\nikinci\r\nüçüncü\r\n")));
+
+    const LineFile::WriteResult written = LineFile::write(path, {QStringLiteral("yeni")});
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(readBytes(path), QByteArray("yeni\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("eski.txt")});
+}
+
+void TestLineFile::firstUnencodable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // empty: every character fits
+
+    const QString loneHigh(QChar(0xD83D));
+    const QString loneLow(QChar(0xDE00));
+
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ASCII") << "Ali 85, Veli 90\t!"
+                           << "";
+    QTest::newRow("Turkish") << "ÇĞİÖŞÜçğıöşü"
+                             << "";
+    QTest::newRow("code page extras") << "€ „…† ‰ Š ‹ Œ ‘’“” • – — ˜ ™ š › œ Ÿ ¡ ½ ×"
+                                      << "";
+    QTest::newRow("line ends") << "a\r\nb"
+                               << "";
+    QTest::newRow("Cyrillic") << "abcЖdef"
+                              << "Ж";
+    QTest::newRow("check mark") << "tamam ✓"
+                                << "✓";
+    QTest::newRow("Chinese") << "中文"
+                             << "中";
+    QTest::newRow("first of two") << "a✓bЖ"
+                                  << "✓";
+    QTest::newRow("after Turkish") << "şeker ā"
+                                   << "ā";
+    QTest::newRow("emoji") << "gül 😀 ok"
+                           << "😀";
+    QTest::newRow("emoji at end") << "gül 😀"
+                                  << "😀";
+    QTest::newRow("zero width space") << "a\u200Bb"
+                                      << "\u200B";
+    QTest::newRow("lone high surrogate") << "a" + loneHigh + "b" << loneHigh;
+    QTest::newRow("lone high surrogate at end") << "ab" + loneHigh << loneHigh;
+    QTest::newRow("lone low surrogate") << loneLow + "ab" << loneLow;
+}
+
+void TestLineFile::firstUnencodable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    const std::optional<QString> found = LineFile::firstUnencodable(text);
+    QCOMPARE(found.value_or(QString()), expected);
+}
+
+void TestLineFile::refusalLeavesTheFileAlone_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("shown"); // how the message names the character
+
+    QTest::newRow("Cyrillic") << QStringList{"Ali", "ЖЖ"} << "Ж";
+    QTest::newRow("check mark") << QStringList{"✓"} << "✓";
+    QTest::newRow("Chinese") << QStringList{"", "x 中"} << "中";
+    QTest::newRow("emoji") << QStringList{"😀"} << "😀";
+    QTest::newRow("invisible") << QStringList{"a\u200Bb"} << "U+200B";
+    QTest::newRow("lone surrogate") << QStringList{QString(QChar(0xD800))} << "U+D800";
+}
+
+void TestLineFile::refusalLeavesTheFileAlone()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, shown);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sinif.txt"));
+    const QByteArray old("Ali\r\nVeli\r\n\xDE\x65ker\r\n");
+    QVERIFY(writeBytes(path, old));
+
+    const LineFile::WriteResult result = LineFile::write(path, lines);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, unencodableMessage(shown));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("sinif.txt")});
+
+    // A new file is not created either.
+    const QString fresh = dir.filePath(QStringLiteral("yeni.txt"));
+    QVERIFY(!LineFile::write(fresh, lines).ok);
+    QVERIFY(!QFile::exists(fresh));
+}
+
+void TestLineFile::writeFailure_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "yok/sinif.txt";
+    QTest::newRow("path is a folder") << "klasor";
+}
+
+void TestLineFile::writeFailure()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klasor")));
+    const QString path = dir.filePath(name);
+
+    const LineFile::WriteResult result = LineFile::write(path, {QStringLiteral("Ali 85")});
+    QVERIFY(!result.ok);
+    const QString head =
+        QStringLiteral("Dosya kaydedilemedi: %1\n").arg(QDir::toNativeSeparators(path));
+    QVERIFY2(result.error.startsWith(head), qPrintable(result.error));
+    QVERIFY2(result.error.size() > head.size(), "the reason is missing");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("klasor")});
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("klasor"))).isDir());
+}
+
+QTEST_APPLESS_MAIN(TestLineFile)
+#include "test_linefile.moc"
