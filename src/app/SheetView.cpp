@@ -8,11 +8,26 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyledItemDelegate>
 
 namespace {
+// Cells keep a one-pixel text margin, as a spreadsheet's do; the style's roomier margin
+// would cut "SINIF" and "PUAN" off in their 500-twip columns.
+class CompactCellStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 // Marks the current cell with a frame instead of a selection fill, so the cell's own
 // background (the answer colours) stays visible.
 class SheetDelegate : public QStyledItemDelegate
@@ -123,6 +138,7 @@ public:
         setEditTriggers(AnyKeyPressed | EditKeyPressed);
         setItemDelegate(new SheetDelegate(owner, this));
         setWordWrap(true);
+        setTextElideMode(Qt::ElideNone);
     }
 
     // The owner decides what scrolls; a pane only follows along its free direction.
@@ -159,6 +175,15 @@ private:
 
 SheetView::SheetView(QWidget *parent) : QTableView(parent)
 {
+    // Column widths are given in twips for a compact Windows font; a sans of the same
+    // metrics keeps headers and numbers from being cut off.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    setFont(f);
+    auto *style = new CompactCellStyle;
+    style->setParent(this);
+    setStyle(style);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setHorizontalScrollMode(ScrollPerPixel);
@@ -167,6 +192,7 @@ SheetView::SheetView(QWidget *parent) : QTableView(parent)
     setEditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked);
     setItemDelegate(new SheetDelegate(this, this));
     setWordWrap(true);
+    setTextElideMode(Qt::ElideNone); // a grid clips long text at the cell edge
     setTabKeyNavigation(true);
     verticalHeader()->setMinimumSectionSize(4);
     horizontalHeader()->setMinimumSectionSize(4);
@@ -176,6 +202,7 @@ SheetView::SheetView(QWidget *parent) : QTableView(parent)
     m_top = new SheetPane(this);
     m_corner = new SheetPane(this);
     for (SheetPane *pane : {m_left, m_top, m_corner}) {
+        pane->setStyle(style); // a widget's own style is not passed on to its children
         pane->verticalHeader()->setMinimumSectionSize(4);
         pane->horizontalHeader()->setMinimumSectionSize(4);
         pane->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
@@ -251,6 +278,14 @@ int SheetView::frozenCols() const
 int SheetView::frozenRows() const
 {
     return m_sheet ? std::min(m_sheet->rows(), m_sheet->fixedRows()) : 0;
+}
+
+void SheetView::fitHeightToRows()
+{
+    int h = 2 * frameWidth();
+    for (int r = 0; m_sheet && r < m_sheet->rows(); ++r)
+        h += rowHeight(r);
+    setFixedHeight(h);
 }
 
 int SheetView::twipsToPixelsX(int twips) const

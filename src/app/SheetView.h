@@ -23,6 +23,9 @@ public:
     int frozenCols() const;
     int frozenRows() const;
 
+    // Makes the view exactly as tall as its rows (small tables that never scroll).
+    void fitHeightToRows();
+
     int twipsToPixelsX(int twips) const;
     int twipsToPixelsY(int twips) const;
 

@@ -116,6 +116,7 @@ void TestFrm::buildControls()
     GridistatistikView = viewFor(Gridistatistik, FrameIstatistik);
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridistatistikView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *caption =
         new QLabel(QStringLiteral("Testin Çarpıklık Değeri (Zorluk Derecesi) :"), FrameIstatistik);
     plainFont(caption);
@@ -130,10 +131,12 @@ void TestFrm::buildControls()
     Label13 = resultLabel("Label13");
     Label16 = resultLabel("Label16");
     auto *statLayout = new QVBoxLayout(FrameIstatistik);
-    statLayout->addWidget(GridistatistikView, 1);
+    statLayout->addWidget(GridistatistikView);
+    statLayout->addSpacing(6);
     statLayout->addWidget(caption);
     statLayout->addWidget(Label13);
     statLayout->addWidget(Label16);
+    statLayout->addStretch(1);
 
     // Frekans Dağılım Grafiği
     FrameGrafik = frame(this, "FrameGrafik",
@@ -175,22 +178,30 @@ void TestFrm::buildControls()
     answerLayout->addWidget(GridCevaplarView, 1);
     answerLayout->addWidget(Bar1);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->addWidget(FrameSınav, 0, 0);
-    grid->addWidget(FrameCevapAnahtari, 1, 0);
-    grid->addWidget(FrameIstatistik, 0, 1);
-    grid->addWidget(FrameGrafik, 0, 2);
-    grid->addWidget(FramePuanlar, 0, 3);
-    grid->addWidget(FrameCevaplar, 1, 1, 1, 3);
-    grid->setColumnStretch(0, 0);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 4);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(1, 1);
-    FrameSınav->setMinimumWidth(300);
-    FrameIstatistik->setMinimumWidth(470);
-    FramePuanlar->setMinimumWidth(150);
+    // Left: the exam header over the answer key. Right: statistics, chart and score table
+    // over the students' answers, which take every remaining pixel.
+    auto *left = new QVBoxLayout;
+    left->addWidget(FrameSınav);
+    left->addWidget(FrameCevapAnahtari, 1);
+    auto *upper = new QHBoxLayout;
+    upper->addWidget(FrameIstatistik, 3);
+    upper->addWidget(FrameGrafik, 4);
+    upper->addWidget(FramePuanlar, 1);
+    auto *right = new QVBoxLayout;
+    right->addLayout(upper);
+    right->addWidget(FrameCevaplar, 1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addLayout(left);
+    outer->addLayout(right, 1);
+    FrameSınav->setFixedWidth(FrameSınav->sizeHint().width() + 20);
+    FrameCevapAnahtari->setFixedWidth(FrameSınav->width());
+    FrameIstatistik->setMinimumWidth(420);
+    FrameGrafik->setMinimumWidth(FrameGrafik->fontMetrics().horizontalAdvance(FrameGrafik->title()) + 24);
+    FramePuanlar->setMinimumWidth(140);
+    for (QWidget *w : {static_cast<QWidget *>(FrameIstatistik), static_cast<QWidget *>(FrameGrafik),
+                       static_cast<QWidget *>(FramePuanlar)})
+        w->setFixedHeight(250);
 
     connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &TestFrm::TxtSoruSayisiChange);
     connect(TxtEFpuan, &QLineEdit::textChanged, this, &TestFrm::TxtEFpuanChange);
@@ -242,6 +253,7 @@ void TestFrm::Load()
     Gridistatistik->setColAlignment(1, Sheet::Align::Center);
     Gridistatistik->setColAlignment(2, Sheet::Align::Left);
     Gridistatistik->setColAlignment(3, Sheet::Align::Center);
+    GridistatistikView->fitHeightToRows();
 
     GridPuanlar->setRows(1);
     GridPuanlar->setCols(2);

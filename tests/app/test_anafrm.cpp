@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,9 +39,11 @@ void AnaFrmTest::init()
 
 void AnaFrmTest::cleanup()
 {
+    QList<QPointer<QWidget>> exam;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != menu && w->isWindow() && w->objectName() == "TestFrm")
-            delete w;
+        if (w->objectName() == "TestFrm")
+            exam << w;
+    qDeleteAll(exam); // a deleted window takes its own top-level children with it
     delete menu;
     setPrompts(nullptr);
     delete script;

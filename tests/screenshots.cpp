@@ -1,0 +1,84 @@
+// Opens the program's windows with sample data and saves a picture of each, for the README
+// and for looking at what a teacher sees: screenshots OUTPUT_DIR
+#include "app/AnaFrm.h"
+#include "app/Windows.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "test/TestFrm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+void save(QWidget *w, const QString &dir, const QString &name)
+{
+    QTest::qWait(200);
+    const QString path = QDir(dir).filePath(name);
+    if (!w->grab().save(path))
+        qWarning("could not save %s", qPrintable(path));
+}
+
+void sampleTestExam(TestFrm *frm)
+{
+    auto field = [frm](const char *name, const QString &text) {
+        frm->findChild<QLineEdit *>(QString::fromUtf8(name))->setText(text);
+    };
+    field("TxtOkulAdı", "Atatürk Anadolu Lisesi");
+    field("TxtOgretimYili", "2026-2027");
+    field("TxtDönem", "1. Dönem");
+    field("TxtSinavAdi", "1. Yazılı");
+    field("CBoxSinif", "9-A");
+    field("CBoxDers", "Fizik");
+    field("TxtÖgretmen", "AYŞE YILMAZ");
+    field("TxtSoruSayisi", "20");
+    frm->findChild<QPushButton *>("BtnGöster")->click();
+    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
+    const QString letters = "ABCDE";
+    for (int q = 1; q <= 20; ++q)
+        for (int g = 1; g <= 4; ++g)
+            key->setText(q, g, QString(letters[(q + g) % 5]));
+    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    const QStringList names{"Gökçe Çetin", "Ali Şahin", "Zeynep Öztürk", "Mehmet Yıldız",
+                            "Ayşe Kılıç", "Emre Doğan", "Elif Aydın", "Burak Çelik"};
+    answers->setRows(names.size() + 1);
+    for (int i = 0; i < names.size(); ++i) {
+        const int r = i + 1;
+        answers->setText(r, 0, QString::number(r));
+        answers->setText(r, 5, QString::number(1101 + i));
+        answers->setText(r, 6, "9-A");
+        answers->setText(r, 7, names[i]);
+        answers->setText(r, 8, QString(QChar('A' + i % 4)));
+        for (int q = 1; q <= 20; ++q)
+            answers->setText(r, 8 + q, (q * 7 + i) % 6 == 0 ? "" : QString(letters[(q + i) % 5]));
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Windows::installTurkishQtTranslation();
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(dir);
+    ScriptedPrompts quiet;
+    setPrompts(&quiet);
+
+    AnaFrm menu;
+    menu.show();
+    save(&menu, dir, "ana-menu.png");
+
+    auto *frm = new TestFrm;
+    frm->show();
+    // No window manager under Xvfb: give the window the screen as maximising would.
+    frm->setGeometry(frm->screen()->availableGeometry());
+    sampleTestExam(frm);
+    save(frm, dir, "test-penceresi.png");
+    frm->close();
+    setPrompts(nullptr);
+    return 0;
+}
