@@ -7,6 +7,7 @@
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
+#include "stats/ScoreChart.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -117,9 +118,10 @@ void TestFrm::buildControls()
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *caption =
-        new QLabel(QStringLiteral("Testin Çarpıklık Değeri (Zorluk Derecesi) :"), FrameIstatistik);
-    plainFont(caption);
+    Label12 = named(new QLabel(QStringLiteral("Testin Çarpıklık Değeri (Zorluk Derecesi) :"),
+                               FrameIstatistik),
+                    "Label12");
+    plainFont(Label12);
     auto resultLabel = [&](const char *name) {
         auto *l = named(new QLabel(FrameIstatistik), name);
         QPalette p = l->palette();
@@ -133,7 +135,7 @@ void TestFrm::buildControls()
     auto *statLayout = new QVBoxLayout(FrameIstatistik);
     statLayout->addWidget(GridistatistikView);
     statLayout->addSpacing(6);
-    statLayout->addWidget(caption);
+    statLayout->addWidget(Label12);
     statLayout->addWidget(Label13);
     statLayout->addWidget(Label16);
     statLayout->addStretch(1);
@@ -145,15 +147,16 @@ void TestFrm::buildControls()
     plainFont(ComboGrafik);
     auto *styleLabel = new QLabel(QStringLiteral("Grafik Stili:"), FrameGrafik);
     plainFont(styleLabel);
-    GrafikAlanı = named(new QWidget(FrameGrafik), "GrafikAlanı");
-    GrafikAlanı->setMinimumSize(260, 150);
+    MSChart1 = named(new ScoreChart(FrameGrafik), "MSChart1");
+    plainFont(MSChart1);
     auto *chartLayout = new QVBoxLayout(FrameGrafik);
     auto *styleRow = new QHBoxLayout;
     styleRow->addStretch();
     styleRow->addWidget(styleLabel);
     styleRow->addWidget(ComboGrafik);
     chartLayout->addLayout(styleRow);
-    chartLayout->addWidget(GrafikAlanı, 1);
+    chartLayout->setSpacing(2);
+    chartLayout->addWidget(MSChart1, 1);
 
     // Puanlar
     FramePuanlar = frame(this, "FramePuanlar", QStringLiteral("Puanlar"));
@@ -169,12 +172,32 @@ void TestFrm::buildControls()
     // The running number, counts, score, number, class, name and group stay in sight
     // while the question columns scroll.
     GridCevaplarView->setFrozenCols(9);
+    auto *hint =
+        new QLabel(QStringLiteral("(Sıralama için sütun başlıklarına tıklatınız.)"), FrameCevaplar);
+    plainFont(hint);
+    ComboGrup = named(new QComboBox(FrameCevaplar), "ComboGrup");
+    plainFont(ComboGrup);
+    BtnCevKopyala =
+        named(new QPushButton(QStringLiteral("Cevapları Kopyala"), FrameCevaplar), "BtnCevKopyala");
+    plainFont(BtnCevKopyala);
+    BtnCevapKontrol =
+        named(new QPushButton(QStringLiteral("Kontrol Et"), FrameCevaplar), "BtnCevapKontrol");
+    BtnCevapKontrol->setToolTip(QStringLiteral("Cevapları kontrol et"));
+    plainFont(BtnCevapKontrol);
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(hint);
+    commands->addStretch(1);
+    commands->addWidget(new QLabel(QStringLiteral("Grup:"), FrameCevaplar));
+    commands->addWidget(ComboGrup);
+    commands->addWidget(BtnCevKopyala);
+    commands->addWidget(BtnCevapKontrol);
     Bar1 = named(new QProgressBar(FrameCevaplar), "Bar1");
     Bar1->setTextVisible(true);
     Bar1->setAlignment(Qt::AlignCenter);
     plainFont(Bar1);
     Bar1->hide();
     auto *answerLayout = new QVBoxLayout(FrameCevaplar);
+    answerLayout->addLayout(commands);
     answerLayout->addWidget(GridCevaplarView, 1);
     answerLayout->addWidget(Bar1);
 
@@ -210,6 +233,17 @@ void TestFrm::buildControls()
     connect(CBoxSinif, &QLineEdit::selectionChanged, this, &TestFrm::BtnGösterEnb);
     connect(CBoxDers, &QLineEdit::selectionChanged, this, &TestFrm::BtnGösterEnb);
     connect(BtnGöster, &QPushButton::clicked, this, &TestFrm::BtnGösterClick);
+    connect(ComboGrafik, &QComboBox::currentIndexChanged, this, &TestFrm::ComboGrafikChange);
+    connect(ComboGrafik, &QComboBox::activated, this, &TestFrm::ComboGrafikChange);
+    connect(ComboGrup, &QComboBox::activated, this, &TestFrm::GrupSeç);
+    connect(BtnCevKopyala, &QPushButton::clicked, this, &TestFrm::CevapKopyala);
+    connect(BtnCevapKontrol, &QPushButton::clicked, this, &TestFrm::CevapKontrol);
+    connect(GridCevaplar, &Sheet::currentCellChanging, this, &TestFrm::HücreDeğişimi);
+    connect(GridCevaplar, &Sheet::clicked, this, &TestFrm::BaşlıkSırala);
+    connect(GridCevaplar, &Sheet::keyPressed, this, &TestFrm::CevaplarEnter);
+    connect(GridCevapAnahtari, &Sheet::keyPressed, this, &TestFrm::AnahtarEnter);
+    connect(GridCevaplar, &Sheet::doubleClicked, GridCevaplar, &Sheet::startEdit);
+    connect(GridCevapAnahtari, &Sheet::doubleClicked, GridCevapAnahtari, &Sheet::startEdit);
 }
 
 void TestFrm::Load()
@@ -223,6 +257,7 @@ void TestFrm::Load()
     DersAdı.clear();
     CvpYolu.clear();
     CvpAnahYolu.clear();
+    BtnCevKopyala->setEnabled(false);
 
     ComboGrafik->clear();
     ComboGrafik->addItems({QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")});
@@ -232,6 +267,11 @@ void TestFrm::Load()
     TxtOgretimYili->clear();
     TxtDönem->clear();
     TxtSinavAdi->clear();
+    ComboGrup->clear();
+    ComboGrup->addItems({QStringLiteral(" "), QStringLiteral("Tümü A Grubu"),
+                         QStringLiteral("Tümü B Grubu"), QStringLiteral("Tümü C Grubu"),
+                         QStringLiteral("Tümü D Grubu")});
+    ComboGrup->setCurrentIndex(0);
     SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
 
     // Statistics table: labels in columns 0 and 2, values in 1 and 3.
@@ -263,8 +303,7 @@ void TestFrm::Load()
     GridPuanlar->setText(0, 1, QStringLiteral("ADET"));
     GridPuanlar->setColAlignment(0, Sheet::Align::Center);
     GridPuanlar->setColAlignment(1, Sheet::Align::Center);
-    GridPuanlar->setColWidth(0, 900);
-    GridPuanlar->setColWidth(1, 700);
+    GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
 
     // Answer key.
     GridCevapAnahtari->setRows(1);
@@ -371,6 +410,13 @@ void TestFrm::fitColumnsToWidth()
     const int widths[4] = {3 * w, w, 3 * w, w};
     for (int c = 0; c < 4; ++c)
         Gridistatistik->setColWidth(c, widths[c]);
+    GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
+}
+
+int TestFrm::puanlarGenişliği() const
+{
+    return int(GridPuanlarView->viewport()->width() * 1440.0 / GridPuanlarView->logicalDpiX() +
+               2 * GridPuanlarView->frameWidth() * 1440.0 / GridPuanlarView->logicalDpiX());
 }
 
 void TestFrm::resizeEvent(QResizeEvent *e)

@@ -1,5 +1,7 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
+#include "stats/Statistics.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -8,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class ScoreChart;
 class Sheet;
 class SheetView;
 
@@ -25,12 +28,27 @@ public:
     // "Tabloyu Oluştur" only with both class and course given.
     void BtnGösterEnb();
 
+    // Scoring (TestFrmScoring.cpp).
+    void ÖğrenciPuanı();
+    void Renk();
+    void HücreDeğişimi(); // the answer sheet's cell-leave handling
+    void CevapKontrol();  // "Kontrol Et"
+    void CevapKopyala();  // "Cevapları Kopyala"
+    void GrupSeç(int item);
+    void BaşlıkSırala();  // header click of the answer sheet
+    void İstatistikleriYenile();
+    void ComboGrafikChange();
+
     // Window values.
     int SoruSayısı = 0;
     double EnFazlaPuan = 0;
     double SoruBaşınaPuan = 0;
     QString SınıfAdı, DersAdı;
     QString CvpYolu, CvpAnahYolu, AyarYolu;
+    int DoğruSayısı = 0, YanlışSayısı = 0, BoşSayısı = 0;
+    double Puan = 0;
+    int GrupNo = 1;
+    Sınıfİstatistikleri İstatistik;
 
     // The most questions a sheet is built for; more would only exhaust memory.
     static constexpr int EnFazlaSoru = 1000;
@@ -47,6 +65,9 @@ private:
     void SınıfDersChange();
     void BtnGösterClick();
     void fitColumnsToWidth();
+    void AnahtarEnter(int &key);
+    void CevaplarEnter(int &key);
+    int puanlarGenişliği() const;
 
     // Sınav Bilgileri
     QGroupBox *FrameSınav;
@@ -64,12 +85,12 @@ private:
     QGroupBox *FrameIstatistik;
     Sheet *Gridistatistik;
     SheetView *GridistatistikView;
-    QLabel *Label13, *Label16;
+    QLabel *Label12, *Label13, *Label16;
 
     // Frekans Dağılım Grafiği
     QGroupBox *FrameGrafik;
     QComboBox *ComboGrafik;
-    QWidget *GrafikAlanı;
+    ScoreChart *MSChart1;
 
     // Puanlar
     QGroupBox *FramePuanlar;
@@ -80,5 +101,8 @@ private:
     QGroupBox *FrameCevaplar;
     Sheet *GridCevaplar;
     SheetView *GridCevaplarView;
+    QComboBox *ComboGrup;
+    QPushButton *BtnCevKopyala;
+    QPushButton *BtnCevapKontrol;
     QProgressBar *Bar1;
 };

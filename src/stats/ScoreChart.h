@@ -1,0 +1,38 @@
+#pragma once
+// The score distribution chart: students per score as a bar, pie or line chart.
+#include "stats/Statistics.h"
+
+#include <QWidget>
+
+class QChartView;
+
+class ScoreChart : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Style { Bar = 1, Line = 3, Pie = 14 };
+
+    explicit ScoreChart(QWidget *parent = nullptr);
+
+    // Replaces the data (ascending scores). An empty list keeps the first column as it was,
+    // as the chart always has at least the one column it was given.
+    void setData(const QList<DağılımSütunu> &bins);
+    const QList<DağılımSütunu> &data() const { return m_data; }
+
+    void setStyle(Style s);
+    Style style() const { return m_style; }
+
+    // Draws pending changes now (before the chart is pictured, e.g. for a report).
+    void flush();
+    QImage picture(const QSize &size);
+    QChartView *view() const { return m_view; }
+
+private:
+    void scheduleRebuild();
+    void rebuild();
+
+    QChartView *m_view;
+    QList<DağılımSütunu> m_data;
+    Style m_style = Style::Bar;
+    bool m_pending = false;
+};

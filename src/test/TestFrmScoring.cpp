@@ -1,0 +1,233 @@
+// Scoring the answer sheet and everything that runs when its current cell moves.
+#include "app/SheetView.h"
+#include "core/NumberText.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "core/WaitCursor.h"
+#include "stats/ScoreChart.h"
+#include "test/TestFrm.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+const QColor boşRenk(255, 224, 192);
+const QColor doğruRenk(192, 255, 192);
+const QColor yanlışRenk(255, 255, 192);
+
+// Columns of the answer sheet.
+constexpr int colD = 1, colY = 2, colB = 3, colPuan = 4, colNo = 5, colGrup = 8, colSoru1 = 9;
+
+// Group letter to key column; `fallback` for anything else.
+int grupNumarası(const QString &grup, int fallback)
+{
+    if (grup == QStringLiteral("A"))
+        return 1;
+    if (grup == QStringLiteral("B"))
+        return 2;
+    if (grup == QStringLiteral("C"))
+        return 3;
+    if (grup == QStringLiteral("D"))
+        return 4;
+    return fallback;
+}
+
+// The direction of the next header sort lives as long as the program: the first click
+// sorts descending.
+bool sonrakiSıralamaAzalan = true;
+} // namespace
+
+void TestFrm::ÖğrenciPuanı()
+{
+    DoğruSayısı = YanlışSayısı = BoşSayısı = 0;
+    Puan = 0;
+    İstatistik.PuanlamaÖncesiSıfırla();
+    GrupNo = 1;
+    const int row = GridCevaplar->row();
+    if (row == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->text(row, colNo).isEmpty())
+        return;
+    GrupNo = grupNumarası(GridCevaplar->text(row, colGrup), 1);
+    for (int q = 1; q <= SoruSayısı; ++q) {
+        const QString cevap = GridCevaplar->text(row, colSoru1 - 1 + q);
+        if (cevap.isEmpty())
+            ++BoşSayısı;
+        else if (cevap == GridCevapAnahtari->text(q, GrupNo))
+            ++DoğruSayısı;
+        else
+            ++YanlışSayısı;
+    }
+    // The score per question as shown, two decimals: 3.33 for 30 questions of 100.
+    const double soruPuanı = NumberText::value(TxtSBpuan->text());
+    Puan = DoğruSayısı * soruPuanı;
+    GridCevaplar->setText(row, colD, QString::number(DoğruSayısı));
+    GridCevaplar->setText(row, colY, QString::number(YanlışSayısı));
+    GridCevaplar->setText(row, colB, QString::number(BoşSayısı));
+    GridCevaplar->setText(row, colPuan, NumberText::plain(Puan));
+}
+
+void TestFrm::Renk()
+{
+    const int row = GridCevaplar->row();
+    const int col = GridCevaplar->col();
+    if (row == 0 || col < colSoru1)
+        return;
+    const int q = int(GridCevaplar->number(0, col));
+    const QString cevap = GridCevaplar->text(row, col);
+    if (cevap.isEmpty())
+        GridCevaplar->setBackground(row, col, boşRenk);
+    else if (cevap == GridCevapAnahtari->text(q, GrupNo))
+        GridCevaplar->setBackground(row, col, doğruRenk);
+    else
+        GridCevaplar->setBackground(row, col, yanlışRenk);
+}
+
+void TestFrm::İstatistikleriYenile()
+{
+    const YenilemeSonucu r = ::İstatistikleriYenile(
+        *GridCevaplar, *Gridistatistik, *GridPuanlar, puanlarGenişliği(),
+        NumberText::value(TxtBSiniri->text()), NumberText::value(TxtEFpuan->text()),
+        StatsParams::test(), İstatistik);
+    if (r.etiketler.etiketlerYazılır) {
+        Label13->setText(r.etiketler.label13);
+        Label16->setText(r.etiketler.label16);
+    }
+    if (r.grafikYenilenir)
+        MSChart1->setData(r.grafik);
+}
+
+void TestFrm::HücreDeğişimi()
+{
+    if (GridCevaplar->rows() <= 1)
+        return;
+    ÖğrenciPuanı();
+    İstatistikleriYenile();
+    Renk();
+}
+
+void TestFrm::CevapKontrol()
+{
+    {
+        WaitCursor wait;
+        Bar1->setMaximum(GridCevaplar->rows());
+        Bar1->setValue(1);
+        Bar1->setFormat(QStringLiteral("Cevaplar kontrol ediliyor."));
+        Bar1->show();
+        for (int r = 1; r < GridCevaplar->rows(); ++r) {
+            QCoreApplication::processEvents();
+            for (int c = colSoru1; c < GridCevaplar->cols(); ++c) {
+                GridCevaplar->setRow(r);
+                GridCevaplar->setCol(c);
+            }
+            Bar1->setValue(std::min(Bar1->value() + 1, Bar1->maximum()));
+        }
+        Bar1->hide();
+    }
+    prompts().message(Icon::None, QStringLiteral("BİLGİ"), QStringLiteral("Cevaplar kontrol edildi."),
+                      Buttons::Ok);
+}
+
+void TestFrm::CevapKopyala()
+{
+    const int row = GridCevaplar->row();
+    if (row == 0 || GridCevaplar->cols() < 10)
+        return;
+    const QString grup = GridCevaplar->text(row, colGrup);
+    if (grup.isEmpty()) {
+        prompts().message(Icon::Error, QStringLiteral("Uyarı"), QStringLiteral("Grup seçiniz."),
+                          Buttons::Ok);
+        return;
+    }
+    WaitCursor wait;
+    // A group other than A to D copies group A's key, as scoring uses it.
+    GrupNo = grupNumarası(grup, 1);
+    const int kalınan = GridCevaplar->col();
+    for (int q = 1; q < GridCevapAnahtari->rows(); ++q) {
+        const int col = colSoru1 - 1 + q;
+        if (col >= GridCevaplar->cols())
+            break;
+        GridCevaplar->setCol(col);
+        GridCevaplar->setText(row, col, GridCevapAnahtari->text(q, GrupNo));
+    }
+    GridCevaplar->setCol(kalınan);
+}
+
+void TestFrm::GrupSeç(int item)
+{
+    static const QString gruplar[5] = {QString(), QStringLiteral("A"), QStringLiteral("B"),
+                                       QStringLiteral("C"), QStringLiteral("D")};
+    if (item < 0 || item > 4)
+        return;
+    WaitCursor wait;
+    const int kalınan = GridCevaplar->row();
+    QCoreApplication::processEvents();
+    for (int i = 1; i < GridCevaplar->rows(); ++i) {
+        GridCevaplar->setRow(i);
+        GridCevaplar->setText(i, colGrup, gruplar[item]);
+    }
+    GridCevaplar->setRow(kalınan);
+    GridCevaplarView->setFocus();
+}
+
+void TestFrm::BaşlıkSırala()
+{
+    if (GridCevaplar->mouseRow() != 0 || GridCevaplar->mouseCol() < 0)
+        return;
+    WaitCursor wait;
+    GridCevaplar->setRow(0);
+    const int tıklanan = GridCevaplar->mouseCol();
+    for (int c = 0; c < GridCevaplar->cols(); ++c) {
+        GridCevaplar->setCol(c);
+        GridCevaplar->setBold(0, c, false);
+    }
+    GridCevaplar->setCol(tıklanan);
+    const bool azalan = sonrakiSıralamaAzalan;
+    sonrakiSıralamaAzalan = !sonrakiSıralamaAzalan;
+    GridCevaplar->sortRows(tıklanan, !azalan, Sheet::SortKind::Generic);
+    GridCevaplar->setBold(0, tıklanan, true);
+}
+
+void TestFrm::AnahtarEnter(int &key)
+{
+    if (key != 13)
+        return;
+    key = 0;
+    Sheet *s = GridCevapAnahtari;
+    if (s->col() < s->cols() - 1)
+        s->setCol(s->col() + 1);
+    else if (s->row() < s->rows() - 1)
+        s->setCurrent(s->row() + 1, 1);
+}
+
+void TestFrm::CevaplarEnter(int &key)
+{
+    if (key != 13)
+        return;
+    key = 0;
+    Sheet *s = GridCevaplar;
+    if (s->col() < s->cols() - 1) {
+        s->setCol(s->col() + 1);
+    } else if (s->row() < s->rows() - 1) {
+        s->setCurrent(s->row() + 1, colNo);
+    } else {
+        s->setRows(s->rows() + 1);
+        const int yeni = s->rows() - 1;
+        s->setText(yeni, 0, QString::number(yeni));
+        s->setCurrent(yeni, colNo);
+    }
+    s->showCell(s->row(), s->col());
+}
+
+void TestFrm::ComboGrafikChange()
+{
+    const QString t = ComboGrafik->currentText();
+    if (t == QStringLiteral("Çubuk"))
+        MSChart1->setStyle(ScoreChart::Style::Bar);
+    else if (t == QStringLiteral("Daire"))
+        MSChart1->setStyle(ScoreChart::Style::Pie);
+    else if (t == QStringLiteral("Çizgi"))
+        MSChart1->setStyle(ScoreChart::Style::Line);
+}
