@@ -7,6 +7,7 @@
 #include "test/TestFrm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,8 +43,12 @@ void sampleTestExam(TestFrm *frm)
         for (int g = 1; g <= 4; ++g)
             key->setText(q, g, QString(letters[(q + g) % 5]));
     Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
-    const QStringList names{"Gökçe Çetin", "Ali Şahin", "Zeynep Öztürk", "Mehmet Yıldız",
-                            "Ayşe Kılıç", "Emre Doğan", "Elif Aydın", "Burak Çelik"};
+    const QStringList first{"Gökçe", "Ali", "Zeynep", "Mehmet", "Ayşe", "Emre", "Elif", "Burak",
+                            "Deniz", "Can"};
+    const QStringList last{"Çetin", "Şahin", "Öztürk", "Yıldız", "Kılıç", "Doğan"};
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names << first[i % first.size()] + " " + last[(i * 7) % last.size()];
     answers->setRows(names.size() + 1);
     for (int i = 0; i < names.size(); ++i) {
         const int r = i + 1;
@@ -53,7 +58,15 @@ void sampleTestExam(TestFrm *frm)
         answers->setText(r, 7, names[i]);
         answers->setText(r, 8, QString(QChar('A' + i % 4)));
         for (int q = 1; q <= 20; ++q)
-            answers->setText(r, 8 + q, (q * 7 + i) % 6 == 0 ? "" : QString(letters[(q + i) % 5]));
+        {
+            // Most answers right, some wrong, a few blank, varying by student.
+            const int roll = (q * 37 + i * 11) % 10;
+            const int group = 1 + i % 4;
+            const QString right = key->text(q, group);
+            answers->setText(r, 8 + q, roll < i % 5 ? QString()
+                                       : roll < 6 + i % 4 ? right
+                                       : QString(letters[(q + i + 1) % 5]));
+        }
     }
 }
 } // namespace
@@ -77,7 +90,14 @@ int main(int argc, char *argv[])
     // No window manager under Xvfb: give the window the screen as maximising would.
     frm->setGeometry(frm->screen()->availableGeometry());
     sampleTestExam(frm);
+    frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
+    auto *style = frm->findChild<QComboBox *>("ComboGrafik");
     save(frm, dir, "test-penceresi.png");
+    style->setCurrentIndex(1);
+    save(frm, dir, "test-penceresi-daire.png");
+    style->setCurrentIndex(2);
+    save(frm, dir, "test-penceresi-cizgi.png");
+    style->setCurrentIndex(0);
     frm->close();
     setPrompts(nullptr);
     return 0;

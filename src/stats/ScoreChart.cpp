@@ -98,7 +98,7 @@ void ScoreChart::rebuild()
         xAxis->setLabelsFont(small);
         xAxis->setTitleFont(small);
         auto *yAxis = new QValueAxis;
-        yAxis->setRange(0, std::max(1, top + (top >= 5 ? top / 5 : 1)));
+        yAxis->setRange(0, top + std::max(1, (top + 3) / 4)); // room for the value labels
         yAxis->setLabelFormat(QStringLiteral("%d"));
         yAxis->setTickType(QValueAxis::TicksDynamic);
         yAxis->setTickAnchor(0);
@@ -111,6 +111,7 @@ void ScoreChart::rebuild()
         if (m_style == Style::Bar) {
             auto *set = new QBarSet(QStringLiteral("Öğrenci Sayısı"));
             set->setColor(barColour);
+            set->setLabelColor(QColor(0x20, 0x20, 0x20));
             for (const DağılımSütunu &b : m_data)
                 *set << b.adet;
             auto *bars = new QBarSeries;

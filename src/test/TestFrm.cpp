@@ -177,6 +177,7 @@ void TestFrm::buildControls()
     plainFont(hint);
     ComboGrup = named(new QComboBox(FrameCevaplar), "ComboGrup");
     plainFont(ComboGrup);
+    ComboGrup->setMinimumContentsLength(12);
     BtnCevKopyala =
         named(new QPushButton(QStringLiteral("Cevapları Kopyala"), FrameCevaplar), "BtnCevKopyala");
     plainFont(BtnCevKopyala);
@@ -187,7 +188,9 @@ void TestFrm::buildControls()
     auto *commands = new QHBoxLayout;
     commands->addWidget(hint);
     commands->addStretch(1);
-    commands->addWidget(new QLabel(QStringLiteral("Grup:"), FrameCevaplar));
+    auto *grupLabel = new QLabel(QStringLiteral("Grup:"), FrameCevaplar);
+    plainFont(grupLabel);
+    commands->addWidget(grupLabel);
     commands->addWidget(ComboGrup);
     commands->addWidget(BtnCevKopyala);
     commands->addWidget(BtnCevapKontrol);
