@@ -57,6 +57,7 @@ void Sheet::setRows(int n)
     const int old = rows();
     if (n == old)
         return;
+    ++m_structureRevision;
     if (n > old) {
         beginInsertRows({}, old, n - 1);
         m_cells.resize(size_t(n), std::vector<Cell>(size_t(m_cols)));
@@ -92,6 +93,8 @@ void Sheet::setCols(int n)
     for (auto &r : m_cells)
         r.resize(size_t(n));
     m_colInfo.resize(size_t(n));
+    m_colRevisions.resize(size_t(n), 0);
+    ++m_structureRevision;
     if (n > old)
         endInsertColumns();
     else
@@ -125,6 +128,19 @@ QString Sheet::text(int row, int col) const
     return c ? c->text : QString();
 }
 
+const QString &Sheet::textRef(int row, int col) const
+{
+    static const QString empty;
+    const Cell *c = cellAt(row, col);
+    return c ? c->text : empty;
+}
+
+quint64 Sheet::revision(int col) const
+{
+    const quint64 own = col >= 0 && col < m_cols ? m_colRevisions[size_t(col)] : 0;
+    return m_structureRevision + own;
+}
+
 void Sheet::setText(int row, int col, const QString &t)
 {
     Cell *c = cellAt(row, col);
@@ -132,6 +148,7 @@ void Sheet::setText(int row, int col, const QString &t)
         return;
     c->text = t;
     c->numValid = false;
+    ++m_colRevisions[size_t(col)];
     cellChanged(row, col);
     // Merged header blocks depend on neighbouring texts.
     if ((row < m_fixedRows || col < m_fixedCols) && (mergeRow(row) || mergeCol(col)))
@@ -327,6 +344,7 @@ void Sheet::sortRows(int col, bool ascending, SortKind kind)
         std::stable_sort(keys.begin(), keys.end(),
                          [&](const Key &a, const Key &b) { return less(b, a); });
 
+    ++m_structureRevision;
     emit layoutAboutToBeChanged();
     std::vector<std::vector<Cell>> sorted;
     std::vector<int> heights;
@@ -348,6 +366,7 @@ void Sheet::removeRow(int row)
 {
     if (row < 0 || row >= rows())
         return;
+    ++m_structureRevision;
     beginRemoveRows({}, row, row);
     m_cells.erase(m_cells.begin() + row);
     m_rowHeights.erase(m_rowHeights.begin() + row);

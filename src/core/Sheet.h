@@ -26,9 +26,14 @@ public:
     void setFixedCols(int);
 
     QString text(int row, int col) const;            // "" outside the sheet
+    // The same without a copy, for loops over a whole class.
+    const QString &textRef(int row, int col) const;
     void setText(int row, int col, const QString &); // moves nothing, emits no cell event
     // The leading number of a cell's text, cached until the cell is written.
     double number(int row, int col) const;
+    // Grows whenever a cell of the column changes or rows are added, removed or sorted, so a
+    // computation over a column can tell that its input is unchanged.
+    quint64 revision(int col) const;
 
     // The current cell. Moving it emits currentCellChanging() first, while the cell being
     // left is still current; a move to the same place emits nothing.
@@ -142,6 +147,8 @@ private:
 
     std::vector<std::vector<Cell>> m_cells;
     std::vector<Column> m_colInfo;
+    std::vector<quint64> m_colRevisions;
+    quint64 m_structureRevision = 0;
     std::vector<int> m_rowHeights;
     std::vector<bool> m_rowMerge;
     int m_cols = 0;

@@ -48,7 +48,8 @@ QString ZorlukDerecesi(double çarpıklık, const QString &prefix)
         k.Ortalama = k.PuanToplamı / n;
 
         // The median of the sorted scores: the middle one, or the mean of the middle two.
-        std::vector<double> sorted(scores);
+        thread_local std::vector<double> sorted;
+        sorted.assign(scores.begin(), scores.end());
         const size_t mid = size_t(n) / 2;
         std::nth_element(sorted.begin(), sorted.begin() + long(mid), sorted.end());
         if (n % 2 == 1) {
@@ -86,14 +87,29 @@ QString ZorlukDerecesi(double çarpıklık, const QString &prefix)
 
 QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores, double enFazlaPuan)
 {
-    // Only whole scores from 0 up to the maximum have a bin.
+    // Only whole scores from 0 up to the maximum have a bin. Usual maxima are counted in an
+    // array; an odd, huge maximum falls back to sorting the few scores there are.
+    QList<DağılımSütunu> bins;
+    constexpr double countingLimit = 100000;
+    if (enFazlaPuan < 0)
+        return bins;
+    if (enFazlaPuan <= countingLimit) {
+        thread_local std::vector<int> counts;
+        const size_t size = size_t(std::floor(enFazlaPuan)) + 1;
+        counts.assign(size, 0);
+        for (double s : scores)
+            if (s >= 0 && s <= enFazlaPuan && s == std::floor(s))
+                ++counts[size_t(s)];
+        for (size_t v = 0; v < size; ++v)
+            if (counts[v] > 0)
+                bins.append({plain(double(v)), counts[v]});
+        return bins;
+    }
     std::vector<double> whole;
-    whole.reserve(scores.size());
     for (double s : scores)
         if (s >= 0 && s <= enFazlaPuan && s == std::floor(s))
             whole.push_back(s);
     std::sort(whole.begin(), whole.end());
-    QList<DağılımSütunu> bins;
     for (size_t i = 0; i < whole.size();) {
         size_t j = i;
         while (j < whole.size() && whole[j] == whole[i])
@@ -116,15 +132,26 @@ void GridAyarıPuanlar(Sheet &puanlar, int genişlik, const StatsParams &params)
 YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatistik, Sheet &puanlar,
                                      int puanlarGenişliği, double başarıSınırı,
                                      double enFazlaPuan, const StatsParams &p,
-                                     Sınıfİstatistikleri &kayıt)
+                                     Sınıfİstatistikleri &kayıt, StatsCache *cache)
 {
+    const bool onHeader = öğrenciler.row() == 0;
+    if (cache && cache->valid && cache->numberRevision == öğrenciler.revision(p.numberCol) &&
+        cache->scoreRevision == öğrenciler.revision(p.scoreCol) &&
+        cache->rows == öğrenciler.rows() && cache->onHeader == onHeader &&
+        cache->başarıSınırı == başarıSınırı && cache->enFazlaPuan == enFazlaPuan &&
+        cache->genişlik == puanlarGenişliği) {
+        kayıt = cache->kayıt;
+        return cache->sonuç;
+    }
+
     const bool usable = öğrenciler.cols() >= p.minCols && öğrenciler.rows() >= 2;
     // One walk over the class collects every student's score (cached in the sheet).
-    std::vector<double> scores;
+    thread_local std::vector<double> scores;
+    scores.clear();
     if (usable) {
         scores.reserve(size_t(öğrenciler.rows()));
         for (int r = 1; r < öğrenciler.rows(); ++r)
-            if (!öğrenciler.text(r, p.numberCol).isEmpty())
+            if (!öğrenciler.textRef(r, p.numberCol).isEmpty())
                 scores.push_back(öğrenciler.number(r, p.scoreCol));
     }
 
@@ -161,5 +188,17 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
     // Grafik: with no student in any bin the chart keeps its first column as it was.
     out.grafikYenilenir = usable;
     out.grafik = bins;
+    if (cache) {
+        cache->valid = true;
+        cache->numberRevision = öğrenciler.revision(p.numberCol);
+        cache->scoreRevision = öğrenciler.revision(p.scoreCol);
+        cache->rows = öğrenciler.rows();
+        cache->onHeader = onHeader;
+        cache->başarıSınırı = başarıSınırı;
+        cache->enFazlaPuan = enFazlaPuan;
+        cache->genişlik = puanlarGenişliği;
+        cache->kayıt = kayıt;
+        cache->sonuç = out;
+    }
     return out;
 }

@@ -76,10 +76,24 @@ struct YenilemeSonucu {
     bool grafikYenilenir = false;     // false: the chart keeps what it has
     QList<DağılımSütunu> grafik;      // ascending; see PuanDağılımı
 };
+// Remembers the last refresh's inputs and results: while the numbers, the scores, the pass
+// mark and the maximum are unchanged, a refresh would write exactly what is already there,
+// so it is skipped. Cursor moves that rescore a row to the same score cost almost nothing.
+struct StatsCache {
+    bool valid = false;
+    quint64 numberRevision = 0, scoreRevision = 0;
+    int rows = 0;
+    bool onHeader = false;
+    double başarıSınırı = 0, enFazlaPuan = 0;
+    int genişlik = 0;
+    Sınıfİstatistikleri kayıt;
+    YenilemeSonucu sonuç;
+};
+
 YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatistik, Sheet &puanlar,
                                      int puanlarGenişliği, double başarıSınırı,
                                      double enFazlaPuan, const StatsParams &params,
-                                     Sınıfİstatistikleri &kayıt);
+                                     Sınıfİstatistikleri &kayıt, StatsCache *cache = nullptr);
 
 // Sets the two equal column widths of the distribution table for its width in twips.
 void GridAyarıPuanlar(Sheet &puanlar, int genişlik, const StatsParams &params);

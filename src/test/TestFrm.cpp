@@ -2,6 +2,7 @@
 
 #include "app/KeyFilters.h"
 #include "app/SheetView.h"
+#include "app/WrapButton.h"
 #include "app/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
@@ -9,6 +10,7 @@
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -108,7 +110,18 @@ void TestFrm::buildControls()
         frame(this, "FrameCevapAnahtari", QStringLiteral("CEVAPLAR (Cevap Anahtarı)"));
     GridCevapAnahtari = named(new Sheet(this), "GridCevapAnahtari");
     GridCevapAnahtariView = viewFor(GridCevapAnahtari, FrameCevapAnahtari);
+    BtnCevapAnahtarıAl = named(new QPushButton(QStringLiteral("Aç ..."), FrameCevapAnahtari),
+                               "BtnCevapAnahtarıAl");
+    BtnCevapAnahtarıAl->setToolTip(QStringLiteral("Cevap anahtarı aç ..."));
+    BrnCevAnahTemizle = named(new QPushButton(QStringLiteral("Temizle"), FrameCevapAnahtari),
+                              "BrnCevAnahTemizle");
+    auto *keyButtons = new QHBoxLayout;
+    for (QPushButton *b : {BtnCevapAnahtarıAl, BrnCevAnahTemizle}) {
+        plainFont(b);
+        keyButtons->addWidget(b);
+    }
     auto *keyLayout = new QVBoxLayout(FrameCevapAnahtari);
+    keyLayout->addLayout(keyButtons);
     keyLayout->addWidget(GridCevapAnahtariView);
 
     // İstatiksel Bilgiler
@@ -185,15 +198,31 @@ void TestFrm::buildControls()
         named(new QPushButton(QStringLiteral("Kontrol Et"), FrameCevaplar), "BtnCevapKontrol");
     BtnCevapKontrol->setToolTip(QStringLiteral("Cevapları kontrol et"));
     plainFont(BtnCevapKontrol);
+    BtnÖgrenciCevapAl =
+        named(new QPushButton(QStringLiteral("Aç..."), FrameCevaplar), "BtnÖgrenciCevapAl");
+    BtnÖgrenciCevapAl->setToolTip(QStringLiteral("(*.txt dosyasından öğrenci cevaplarını al...)"));
+    BtnKaydet = named(new QPushButton(QStringLiteral("Kaydet"), FrameCevaplar), "BtnKaydet");
+    CBotoKayıt = named(new QCheckBox(QStringLiteral("Otomatik Kayıt"), FrameCevaplar), "CBotoKayıt");
+    BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
+    BtnSatırEkle = named(new QPushButton(QStringLiteral("Satır Ekle"), FrameCevaplar), "BtnSatırEkle");
+    BtnSatırSil = named(new QPushButton(QStringLiteral("Satır Sil"), FrameCevaplar), "BtnSatırSil");
     auto *commands = new QHBoxLayout;
-    commands->addWidget(hint);
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, CBotoKayıt, BtnYeni}) {
+        plainFont(w);
+        commands->addWidget(w);
+    }
     commands->addStretch(1);
     auto *grupLabel = new QLabel(QStringLiteral("Grup:"), FrameCevaplar);
     plainFont(grupLabel);
     commands->addWidget(grupLabel);
     commands->addWidget(ComboGrup);
-    commands->addWidget(BtnCevKopyala);
-    commands->addWidget(BtnCevapKontrol);
+    for (QPushButton *b : {BtnCevKopyala, BtnSatırEkle, BtnSatırSil, BtnCevapKontrol}) {
+        plainFont(b);
+        commands->addWidget(b);
+    }
+    auto *hintRow = new QHBoxLayout;
+    hintRow->addWidget(hint);
+    hintRow->addStretch(1);
     Bar1 = named(new QProgressBar(FrameCevaplar), "Bar1");
     Bar1->setTextVisible(true);
     Bar1->setAlignment(Qt::AlignCenter);
@@ -201,6 +230,7 @@ void TestFrm::buildControls()
     Bar1->hide();
     auto *answerLayout = new QVBoxLayout(FrameCevaplar);
     answerLayout->addLayout(commands);
+    answerLayout->addLayout(hintRow);
     answerLayout->addWidget(GridCevaplarView, 1);
     answerLayout->addWidget(Bar1);
 
@@ -216,10 +246,21 @@ void TestFrm::buildControls()
     auto *right = new QVBoxLayout;
     right->addLayout(upper);
     right->addWidget(FrameCevaplar, 1);
+    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), this),
+                     "Command1");
+    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
+    auto *buttons = new QVBoxLayout;
+    buttons->setContentsMargins(0, 18, 0, 0);
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnKapat);
+    Command1->setFixedWidth(130);
+    BtnKapat->setFixedWidth(130);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addLayout(left);
     outer->addLayout(right, 1);
+    outer->addLayout(buttons);
     FrameSınav->setFixedWidth(FrameSınav->sizeHint().width() + 20);
     FrameCevapAnahtari->setFixedWidth(FrameSınav->width());
     FrameIstatistik->setMinimumWidth(420);
@@ -241,6 +282,15 @@ void TestFrm::buildControls()
     connect(ComboGrup, &QComboBox::activated, this, &TestFrm::GrupSeç);
     connect(BtnCevKopyala, &QPushButton::clicked, this, &TestFrm::CevapKopyala);
     connect(BtnCevapKontrol, &QPushButton::clicked, this, &TestFrm::CevapKontrol);
+    connect(BtnÖgrenciCevapAl, &QPushButton::clicked, this, &TestFrm::CevaplarıAl);
+    connect(BtnKaydet, &QPushButton::clicked, this, &TestFrm::Kaydet);
+    connect(BtnCevapAnahtarıAl, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıAl);
+    connect(BrnCevAnahTemizle, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıTemizle);
+    connect(BtnSatırEkle, &QPushButton::clicked, this, &TestFrm::SatırEkle);
+    connect(BtnSatırSil, &QPushButton::clicked, this, &TestFrm::SatırSil);
+    connect(BtnYeni, &QPushButton::clicked, this, &TestFrm::Yeni);
+    connect(Command1, &QPushButton::clicked, this, &TestFrm::AyarlarıAç);
+    connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &TestFrm::HücreDeğişimi);
     connect(GridCevaplar, &Sheet::clicked, this, &TestFrm::BaşlıkSırala);
     connect(GridCevaplar, &Sheet::keyPressed, this, &TestFrm::CevaplarEnter);
@@ -260,7 +310,7 @@ void TestFrm::Load()
     DersAdı.clear();
     CvpYolu.clear();
     CvpAnahYolu.clear();
-    BtnCevKopyala->setEnabled(false);
+    satırDüğmeleri(false);
 
     ComboGrafik->clear();
     ComboGrafik->addItems({QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")});
@@ -362,6 +412,7 @@ void TestFrm::Load()
     GridleriHazırla();
     FrameAyarla();
     BtnGösterEnb();
+    TxtAyarYükle();
 }
 
 void TestFrm::GridleriHazırla()
@@ -463,6 +514,14 @@ void TestFrm::TxtSoruSayisiChange()
 void TestFrm::TxtEFpuanChange()
 {
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+}
+
+bool TestFrm::event(QEvent *e)
+{
+    // The layout saved in the settings window is in force as soon as the teacher comes back.
+    if (e->type() == QEvent::WindowActivate)
+        TxtAyarYükle();
+    return QWidget::event(e);
 }
 
 void TestFrm::closeEvent(QCloseEvent *e)

@@ -1,9 +1,12 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
 #include "stats/Statistics.h"
+#include "test/OptikDuzen.h"
 
 #include <QWidget>
+#include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +42,22 @@ public:
     void İstatistikleriYenile();
     void ComboGrafikChange();
 
+    // Files (TestFrmFiles.cpp).
+    void TxtAyarYükle();
+    void CevaplarıAl();      // "Aç..." of the answer area: the optical reader's file
+    void Kaydet();           // "Kaydet"
+    bool SonuçKaydet();
+    bool CevapKaydet();
+    void CevapAnahtarıAl();  // "Aç ..." of the key area
+    void CevapAnahtarıTemizle();
+    void OtoKayıt();
+
+    // Row commands (TestFrmCommands.cpp).
+    void SatırEkle();
+    void SatırSil();
+    void Yeni();
+    void AyarlarıAç();
+
     // Window values.
     int SoruSayısı = 0;
     double EnFazlaPuan = 0;
@@ -49,15 +68,43 @@ public:
     double Puan = 0;
     int GrupNo = 1;
     Sınıfİstatistikleri İstatistik;
+    StatsCache m_istatistikÖnbelleği;
+    OptikDüzen Düzen;
 
     // The most questions a sheet is built for; more would only exhaust memory.
     static constexpr int EnFazlaSoru = 1000;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // A command that moves the cursor over many cells: the auto-save writes once, at its end.
+    class TopluKomut
+    {
+    public:
+        explicit TopluKomut(TestFrm *f) : m_f(f) { ++m_f->m_topluDerinlik; }
+        ~TopluKomut();
+        TopluKomut(const TopluKomut &) = delete;
+        TopluKomut &operator=(const TopluKomut &) = delete;
+
+    private:
+        TestFrm *m_f;
+    };
+    friend class TopluKomut;
+    int m_topluDerinlik = 0;
+    bool m_bekleyenOtoKayıt = false;
+    QString m_sonOtoKayıtHatası;
+
+    // Asks for a file name to save under, asking before an existing file is replaced; nullopt
+    // when the dialog was cancelled.
+    std::optional<QString> kayıtYolu(const QString &title, const QString &filter,
+                                     const QString &proposed);
+    void soruSütunlarınıHazırla(int first, int count);
+    void satırDüğmeleri(bool enabled);
+    void SıraNumarala();
+
     void buildControls();
     void Load();
     void TxtSoruSayisiChange();
@@ -75,11 +122,15 @@ private:
     QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
     QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtSBpuan, *TxtBSiniri;
     QPushButton *BtnGöster;
+    QPushButton *Command1;
+    QPushButton *BtnKapat;
 
     // CEVAPLAR (Cevap Anahtarı)
     QGroupBox *FrameCevapAnahtari;
     Sheet *GridCevapAnahtari;
     SheetView *GridCevapAnahtariView;
+    QPushButton *BtnCevapAnahtarıAl;
+    QPushButton *BrnCevAnahTemizle;
 
     // İstatiksel Bilgiler
     QGroupBox *FrameIstatistik;
@@ -101,6 +152,12 @@ private:
     QGroupBox *FrameCevaplar;
     Sheet *GridCevaplar;
     SheetView *GridCevaplarView;
+    QPushButton *BtnÖgrenciCevapAl;
+    QPushButton *BtnKaydet;
+    QCheckBox *CBotoKayıt;
+    QPushButton *BtnYeni;
+    QPushButton *BtnSatırEkle;
+    QPushButton *BtnSatırSil;
     QComboBox *ComboGrup;
     QPushButton *BtnCevKopyala;
     QPushButton *BtnCevapKontrol;

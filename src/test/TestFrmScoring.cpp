@@ -7,6 +7,7 @@
 #include "stats/ScoreChart.h"
 #include "test/TestFrm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -48,14 +49,14 @@ void TestFrm::ÖğrenciPuanı()
     İstatistik.PuanlamaÖncesiSıfırla();
     GrupNo = 1;
     const int row = GridCevaplar->row();
-    if (row == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->text(row, colNo).isEmpty())
+    if (row == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->textRef(row, colNo).isEmpty())
         return;
-    GrupNo = grupNumarası(GridCevaplar->text(row, colGrup), 1);
+    GrupNo = grupNumarası(GridCevaplar->textRef(row, colGrup), 1);
     for (int q = 1; q <= SoruSayısı; ++q) {
-        const QString cevap = GridCevaplar->text(row, colSoru1 - 1 + q);
+        const QString &cevap = GridCevaplar->textRef(row, colSoru1 - 1 + q);
         if (cevap.isEmpty())
             ++BoşSayısı;
-        else if (cevap == GridCevapAnahtari->text(q, GrupNo))
+        else if (cevap == GridCevapAnahtari->textRef(q, GrupNo))
             ++DoğruSayısı;
         else
             ++YanlışSayısı;
@@ -90,7 +91,7 @@ void TestFrm::İstatistikleriYenile()
     const YenilemeSonucu r = ::İstatistikleriYenile(
         *GridCevaplar, *Gridistatistik, *GridPuanlar, puanlarGenişliği(),
         NumberText::value(TxtBSiniri->text()), NumberText::value(TxtEFpuan->text()),
-        StatsParams::test(), İstatistik);
+        StatsParams::test(), İstatistik, &m_istatistikÖnbelleği);
     if (r.etiketler.etiketlerYazılır) {
         Label13->setText(r.etiketler.label13);
         Label16->setText(r.etiketler.label16);
@@ -106,11 +107,14 @@ void TestFrm::HücreDeğişimi()
     ÖğrenciPuanı();
     İstatistikleriYenile();
     Renk();
+    if (CBotoKayıt->isChecked())
+        OtoKayıt();
 }
 
 void TestFrm::CevapKontrol()
 {
     {
+        TopluKomut toplu(this);
         WaitCursor wait;
         Bar1->setMaximum(GridCevaplar->rows());
         Bar1->setValue(1);
@@ -141,6 +145,7 @@ void TestFrm::CevapKopyala()
                           Buttons::Ok);
         return;
     }
+    TopluKomut toplu(this);
     WaitCursor wait;
     // A group other than A to D copies group A's key, as scoring uses it.
     GrupNo = grupNumarası(grup, 1);
@@ -161,6 +166,7 @@ void TestFrm::GrupSeç(int item)
                                        QStringLiteral("C"), QStringLiteral("D")};
     if (item < 0 || item > 4)
         return;
+    TopluKomut toplu(this);
     WaitCursor wait;
     const int kalınan = GridCevaplar->row();
     QCoreApplication::processEvents();
@@ -176,6 +182,7 @@ void TestFrm::BaşlıkSırala()
 {
     if (GridCevaplar->mouseRow() != 0 || GridCevaplar->mouseCol() < 0)
         return;
+    TopluKomut toplu(this);
     WaitCursor wait;
     GridCevaplar->setRow(0);
     const int tıklanan = GridCevaplar->mouseCol();

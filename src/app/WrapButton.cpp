@@ -1,0 +1,51 @@
+#include "app/WrapButton.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+constexpr int margin = 8;
+}
+
+WrapButton::WrapButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    p.setHeightForWidth(true);
+    setSizePolicy(p);
+}
+
+QRect WrapButton::textRect(const QRect &r) const
+{
+    return r.adjusted(margin, 4, -margin, -4);
+}
+
+int WrapButton::heightForWidth(int width) const
+{
+    const QRect bound = fontMetrics().boundingRect(QRect(0, 0, std::max(20, width - 2 * margin), 10000),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, text());
+    return std::max(bound.height() + 14, QPushButton::sizeHint().height());
+}
+
+QSize WrapButton::sizeHint() const
+{
+    const int w = 150;
+    return {w, heightForWidth(w)};
+}
+
+QSize WrapButton::minimumSizeHint() const
+{
+    return {80, heightForWidth(80)};
+}
+
+void WrapButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::ButtonText));
+    p.drawText(textRect(rect()), Qt::AlignCenter | Qt::TextWordWrap, text());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The optical reader's layout (where each field of a line lies), its settings file TAy.ayr,
+// and reading one line of an optical reader's file.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+struct OptikDüzen {
+    int NoBaşlangıç = 1;
+    int NoUzunluk = 5;
+    int SınıfBaşlangıç = 6;
+    int SınıfUzunluk = 3;
+    int AdBaşlangıç = 9;
+    int AdUzunluk = 20;
+    int GrupBaşlangıç = 29;
+    int GrupUzunluk = 1;
+    int CevapBaşlangıç = 30;
+    int CevapSayısı = 20; // a 16-bit whole number in the settings file
+
+    // The largest CevapSayısı the settings file can hold.
+    static constexpr int kEnÇokCevap = 32767;
+
+    // The ten values in file order.
+    std::array<int, 10> values() const;
+    void setValue(int index, int value); // an index outside 0..9 changes nothing
+    // Whether lines can be read with this layout: every start 1 or more, every length 0 or
+    // more, and CevapSayısı at most kEnÇokCevap. A settings file can hold anything, so
+    // callers check this before sizing a sheet from CevapSayısı.
+    bool isValid() const;
+    bool operator==(const OptikDüzen &) const = default;
+};
+
+// Where TAy.ayr lives: beside the program when that folder can be written, otherwise in the
+// user's configuration folder (an installed program), in the same format. The folder is not
+// created here; TAyYaz creates it.
+QString ayarYolu();
+// The same choice for a program in `programFolder`.
+QString ayarYolu(const QString &programFolder);
+// Tests point ayarYolu() at a file of their own; an empty path goes back to the normal place.
+void setAyarYoluForTests(const QString &path);
+
+// Loads the layout from TAy.ayr: line k sets field k to the line's leading number, rounded
+// half to even and held within int; missing lines keep the field's value in `layout`, extra
+// lines are ignored. A missing file gives the defaults. Returns false (layout untouched) only
+// when the file exists but cannot be read.
+bool TAyOku(const QString &path, OptikDüzen &layout);
+
+// The ten lines of TAy.ayr, read for the settings window: each line's leading number, or
+// nothing for a missing line. Empty when the file does not exist or cannot be read.
+QList<std::optional<double>> TAySatırları(const QString &path);
+
+// The settings window's cell texts, each left-padded with "0" to three characters
+// ("5" → "005", "" → "000", "1234" stays).
+QString TAyHücresi(const QString &cell);
+
+// Writes TAy.ayr from the settings window's cells, each padded by TAyHücresi, creating the
+// folder when it is missing. On failure `error` (when given) holds a message for the user.
+bool TAyYaz(const QString &path, const QStringList &cells, QString *error = nullptr);
+
+// One student as an optical-reader line gives it. Fields are copied exactly (blanks kept);
+// answers other than "A" to "E" are blank (empty).
+struct OptikSatır {
+    QString no, sınıf, ad, grup;
+    QStringList cevaplar; // CevapSayısı entries
+};
+// Fails (nullopt) for a layout that is not isValid(). A field that starts past the end of the
+// line is empty; one that runs past it is cut.
+std::optional<OptikSatır> OptikSatırOku(const QString &line, const OptikDüzen &layout);
+// The class field alone, for the class filter.
+std::optional<QString> OptikSınıf(const QString &line, const OptikDüzen &layout);

@@ -1,0 +1,104 @@
+#include "TestFiles.h"
+
+#include "core/Sheet.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+
+// The answer sheet's columns.
+constexpr int kNoSütunu = 5;
+constexpr int kSınıfSütunu = 6;
+constexpr int kAdSütunu = 7;
+constexpr int kGrupSütunu = 8;
+constexpr int kİlkCevapSütunu = 9;
+
+// The key sheet has one column per group (A to D) from column 1.
+constexpr int kİlkGrupSütunu = 1;
+constexpr int kGrupSayısı = 4;
+
+QString solaYasla(const QString &text, int length)
+{
+    return text.leftJustified(std::max(length, 0), u' ', true);
+}
+
+// A number longer than its field keeps its first digits, as the optical reader's own files do.
+QString sağaYasla(const QString &text, int length)
+{
+    const qsizetype n = std::max(length, 0);
+    if (text.size() >= n) return text.left(n);
+    return QString(n - text.size(), u' ') + text;
+}
+
+// A key cell's first character; a surrogate pair stays whole so that a refused write names
+// the character the teacher typed.
+QString ilkKarakter(const QString &text)
+{
+    if (text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
+        return text.left(2);
+    return text.left(1);
+}
+
+} // namespace
+
+QString SonuçSatırı(const Sheet &cevaplar, int row, const OptikDüzen &layout)
+{
+    QString line = sağaYasla(cevaplar.text(row, kNoSütunu), layout.NoUzunluk);
+    line += solaYasla(cevaplar.text(row, kSınıfSütunu), layout.SınıfUzunluk);
+    line += solaYasla(cevaplar.text(row, kAdSütunu), layout.AdUzunluk);
+    // Cut like the others: a group longer than its field would push every answer along.
+    line += solaYasla(cevaplar.text(row, kGrupSütunu), layout.GrupUzunluk);
+    // An answer cell is written as it stands, even if a teacher typed more than one
+    // character; the reader takes one character per question.
+    for (int c = kİlkCevapSütunu; c < cevaplar.cols(); ++c) {
+        const QString answer = cevaplar.text(row, c);
+        line += answer.isEmpty() ? QStringLiteral("X") : answer;
+    }
+    return line;
+}
+
+QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout)
+{
+    QStringList lines;
+    lines.reserve(std::max(cevaplar.rows() - 1, 0));
+    for (int r = 1; r < cevaplar.rows(); ++r)
+        lines.append(SonuçSatırı(cevaplar, r, layout));
+    return lines;
+}
+
+QStringList AnahtarSatırları(const Sheet &anahtar)
+{
+    QStringList lines;
+    for (int g = 0; g < kGrupSayısı; ++g) {
+        QString line;
+        line.reserve(std::max(anahtar.rows() - 1, 0));
+        for (int r = 1; r < anahtar.rows(); ++r) {
+            // One character per question keeps every later answer in its place: an empty
+            // cell is a blank, and a cell holding several characters gives only its first.
+            const QString key = ilkKarakter(anahtar.text(r, kİlkGrupSütunu + g));
+            line += key.isEmpty() ? QStringLiteral(" ") : key;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines)
+{
+    AnahtarDosyası key;
+    key.soruSayısı = lines.isEmpty() ? 0 : int(std::min<qsizetype>(lines.first().size(), INT_MAX));
+    for (int g = 0; g < kGrupSayısı; ++g) {
+        const QString line = g < lines.size() ? lines.at(g) : QString();
+        // Extra characters would belong to questions the first line does not have.
+        if (line.size() > key.soruSayısı) return std::nullopt;
+        QStringList &group = key.gruplar[g];
+        group.reserve(key.soruSayısı);
+        for (qsizetype q = 0; q < key.soruSayısı; ++q) {
+            const QChar c = q < line.size() ? line.at(q) : QChar(u' ');
+            group.append(c == u' ' ? QString() : QString(c));
+        }
+    }
+    return key;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The test window's two files: the answer key (four lines, groups A to D) and the results
+// (one line per student in the optical reader's layout).
+#include "test/OptikDuzen.h"
+
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class Sheet;
+
+// A results line from columns 5 onward of an answer-sheet row: number right-aligned, class,
+// name and group left-aligned, each padded with blanks or cut to its length, then each answer
+// cell with "X" for an empty one.
+QString SonuçSatırı(const Sheet &cevaplar, int row, const OptikDüzen &layout);
+// Every student row from 1 to the last.
+QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout);
+
+// The four key lines: the cells of columns 1 to 4 from row 1 down, an empty cell written as a
+// blank so that every line keeps one character per question.
+QStringList AnahtarSatırları(const Sheet &anahtar);
+
+// A key file as read: at most four lines; a blank is an empty key. Fails (nullopt) when a
+// later line is longer than the first, which has no row for the extra characters.
+struct AnahtarDosyası {
+    int soruSayısı = 0;
+    std::array<QStringList, 4> gruplar; // per group, one entry per question ("" for a blank)
+};
+std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines);

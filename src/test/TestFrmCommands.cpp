@@ -1,0 +1,87 @@
+// Commands on the student rows, and opening the settings window.
+#include "app/SheetView.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "test/TestFrm.h"
+#include "test/TestFrmtxtAc.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+void TestFrm::satırDüğmeleri(bool enabled)
+{
+    BtnCevKopyala->setEnabled(enabled);
+    BtnSatırSil->setEnabled(enabled);
+}
+
+void TestFrm::SıraNumarala()
+{
+    for (int r = 1; r < GridCevaplar->rows(); ++r)
+        GridCevaplar->setText(r, 0, QString::number(r));
+}
+
+void TestFrm::SatırEkle()
+{
+    TopluKomut toplu(this);
+    GridCevaplar->setRows(GridCevaplar->rows() + 1);
+    satırDüğmeleri(true);
+    const int row = GridCevaplar->rows() - 1;
+    GridCevaplar->setCurrent(row, 5);
+    SıraNumarala();
+    GridCevaplar->showCell(row, 5);
+}
+
+void TestFrm::SatırSil()
+{
+    const int row = GridCevaplar->row();
+    if (row < 1)
+        return;
+    if (!GridCevaplar->text(row, 5).isEmpty() || !GridCevaplar->text(row, 6).isEmpty()) {
+        if (prompts().message(Icon::Question, QStringLiteral("SATIR SİLMEYİ ONAYLA"),
+                              QStringLiteral("%1. satır silinecek. Emin misiniz?").arg(row),
+                              Buttons::YesNo) != Answer::Yes)
+            return;
+    }
+    TopluKomut toplu(this);
+    const int col = GridCevaplar->col();
+    GridCevaplar->removeRow(row);
+    if (GridCevaplar->rows() <= 1)
+        GridCevaplar->setRows(2); // the sheet always keeps one student row
+    HücreDeğişimi();
+    SıraNumarala();
+    GridCevaplar->setCurrent(0, 5);
+    GridCevaplar->setCol(col);
+    GridCevaplar->setRow(std::min(row, GridCevaplar->rows() - 1));
+    satırDüğmeleri(false);
+    if (GridCevaplar->rows() > 1)
+        satırDüğmeleri(true);
+}
+
+void TestFrm::Yeni()
+{
+    if (prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                          QStringLiteral("Tablo verileri Yeniden giriş için temizlenecek. EMİN "
+                                         "MİSİNİZ?"),
+                          Buttons::YesNo) != Answer::Yes)
+        return;
+    TopluKomut toplu(this);
+    satırDüğmeleri(false);
+    GridCevaplar->setRows(1);
+    GridCevaplar->setRows(2);
+    GridCevaplar->setRow(1);
+    GridCevaplar->setText(1, 0, QStringLiteral("1"));
+    GridCevaplar->setCol(5);
+    for (int r = 0; r < 4; ++r) {
+        Gridistatistik->setText(r, 1, QString());
+        Gridistatistik->setText(r, 3, QString());
+    }
+    Label13->clear();
+    Label16->clear();
+    CvpYolu.clear();
+}
+
+void TestFrm::AyarlarıAç()
+{
+    auto *w = new TestFrmtxtAc(this);
+    w->show();
+}

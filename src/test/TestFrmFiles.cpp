@@ -1,0 +1,320 @@
+// The test window's files: the optical reader's file, the results file and the answer key.
+#include "app/SheetView.h"
+#include "core/LineFile.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "core/WaitCursor.h"
+#include "test/TestFiles.h"
+#include "test/TestFrm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+const QString sonuçFiltresi =
+    QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*.*)");
+const QString anahtarFiltresi = QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*.*)");
+
+// A school's optical file is a few megabytes; anything far larger is not one.
+constexpr qint64 enBüyükOptikDosya = 64 * 1024 * 1024;
+
+// Lets the window repaint and react during a long loop, but not after every row: painting a
+// large sheet a thousand times would cost more than the work itself.
+class OlayPompası
+{
+public:
+    OlayPompası() { m_timer.start(); }
+    void pompala()
+    {
+        if (m_first || m_timer.elapsed() >= 40) {
+            m_first = false;
+            QCoreApplication::processEvents();
+            m_timer.restart();
+        }
+    }
+
+private:
+    QElapsedTimer m_timer;
+    bool m_first = true;
+};
+} // namespace
+
+TestFrm::TopluKomut::~TopluKomut()
+{
+    if (--m_f->m_topluDerinlik == 0 && m_f->m_bekleyenOtoKayıt) {
+        m_f->m_bekleyenOtoKayıt = false;
+        m_f->OtoKayıt();
+    }
+}
+
+void TestFrm::TxtAyarYükle()
+{
+    AyarYolu = ayarYolu();
+    TAyOku(AyarYolu, Düzen);
+}
+
+void TestFrm::soruSütunlarınıHazırla(int first, int count)
+{
+    for (int q = first; q < first + count; ++q) {
+        const int col = 8 + q;
+        GridCevaplar->setText(0, col, QString::number(q));
+        GridCevaplar->setColAlignment(col, Sheet::Align::Center);
+        GridCevaplar->setColWidth(col, 350);
+        GridCevaplar->setBold(0, col, true);
+    }
+}
+
+void TestFrm::CevaplarıAl()
+{
+    if (SınıfAdı.isEmpty())
+        prompts().message(Icon::Information, QStringLiteral("UYARI"),
+                          QStringLiteral("Sınıf adını boş bıraktınız. Eğer txt dosyasında birden "
+                                         "fazla sınıf varsa tüm sınıflar alınacak. Sınıf "
+                                         "girerseniz sadece o sınıf öğrencileri alınacak."),
+                          Buttons::Ok);
+    const std::optional<QString> path = prompts().openFile(
+        QStringLiteral("txt DOSYASI AÇ"), QStringLiteral("Sınav Kayıtları(*.txt);;Tüm Dosyalar(*.*)"),
+        QString());
+    if (!path || path->isEmpty())
+        return;
+
+    // A layout that cannot be read would leave the class erased and nothing imported.
+    const OptikDüzen düzen = Düzen;
+    if (!düzen.isValid()) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Optik okuyucu ayarları geçersiz: başlangıç karakterleri "
+                                         "en az 1, uzunluklar en az 0 olmalıdır. Ayarları "
+                                         "düzeltip yeniden deneyiniz."),
+                          Buttons::Ok);
+        return;
+    }
+    if (QFileInfo(*path).size() > enBüyükOptikDosya) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Dosya çok büyük (64 MB'tan büyük); bir optik okuyucu "
+                                         "dosyası olamaz:\n%1").arg(*path),
+                          Buttons::Ok);
+        return;
+    }
+    // The whole file is read before anything changes, so a file that cannot be read leaves the
+    // sheet as it was, and nothing is ever written into the file while it is being read.
+    const LineFile::ReadResult file = LineFile::read(*path);
+    if (!file.ok)
+        return;
+
+    TopluKomut toplu(this);
+    WaitCursor wait;
+    CvpYolu = *path;
+    Bar1->setMaximum(50);
+    Bar1->setValue(1);
+    Bar1->setFormat(QStringLiteral("Öğrenciler alınıyor."));
+    Bar1->show();
+    satırDüğmeleri(false);
+    GridCevaplar->setRows(1);
+    GridCevaplar->setCols(düzen.CevapSayısı + 9);
+    soruSütunlarınıHazırla(1, düzen.CevapSayısı);
+
+    OlayPompası pompa;
+    bool atlanan = false;
+    for (const QString &line : file.lines) {
+        const std::optional<OptikSatır> öğrenci = OptikSatırOku(line, düzen);
+        if (!öğrenci)
+            break;
+        if (!SınıfAdı.isEmpty() && öğrenci->sınıf != SınıfAdı) {
+            atlanan = true;
+            continue;
+        }
+        const int row = GridCevaplar->rows();
+        GridCevaplar->setRows(row + 1);
+        GridCevaplar->setRow(row);
+        pompa.pompala();
+        GridCevaplar->setText(row, 0, QString::number(row));
+        GridCevaplar->setText(row, 5, öğrenci->no);
+        GridCevaplar->setText(row, 6, öğrenci->sınıf);
+        GridCevaplar->setText(row, 7, öğrenci->ad);
+        GridCevaplar->setText(row, 8, öğrenci->grup);
+        satırDüğmeleri(true);
+        for (int q = 1; q <= düzen.CevapSayısı; ++q) {
+            GridCevaplar->setCurrent(row, 8 + q);
+            GridCevaplar->setText(row, 8 + q, öğrenci->cevaplar.value(q - 1));
+            GridCevaplar->showCell(row, 8 + q);
+        }
+        if (Bar1->maximum() < GridCevaplar->rows())
+            Bar1->setMaximum(Bar1->maximum() + 50);
+        Bar1->setValue(Bar1->value() + 1);
+        Bar1->setFormat(QStringLiteral("Öğrenciler alınıyor."));
+    }
+    // With other classes left out the file is not this class's file: the auto-save must ask
+    // for a name rather than overwrite the optical reader's whole-school file.
+    if (atlanan)
+        CvpYolu.clear();
+    if (GridCevaplar->rows() > 1)
+        GridCevaplar->setCurrent(1, 9);
+    Bar1->hide();
+    prompts().message(Icon::Information, QStringLiteral("BİLGİ"), QStringLiteral("Cevaplar alındı."),
+                      Buttons::Ok);
+}
+
+std::optional<QString> TestFrm::kayıtYolu(const QString &title, const QString &filter,
+                                          const QString &proposed)
+{
+    for (;;) {
+        const std::optional<QString> path = prompts().saveFile(title, filter, proposed);
+        if (!path || path->isEmpty())
+            return path;
+        if (!QFileInfo::exists(*path))
+            return path;
+        if (prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                              QStringLiteral("Aynı isimde bir dosya var. değiştirilsin mi?"),
+                              Buttons::YesNo) == Answer::Yes)
+            return path; // replaced whole when the new file is complete, never deleted first
+    }
+}
+
+void TestFrm::Kaydet()
+{
+    SınıfAdı = CBoxSinif->text();
+    DersAdı = CBoxDers->text();
+    if (SınıfAdı.isEmpty()) {
+        prompts().message(Icon::Information, QStringLiteral("Bilgi"),
+                          QStringLiteral("Sınıf adını giriniz."), Buttons::Ok);
+        return;
+    }
+    if (DersAdı.isEmpty()) {
+        prompts().message(Icon::Information, QStringLiteral("Bilgi"),
+                          QStringLiteral("Ders adını seçmediniz. Ders adını giriniz."), Buttons::Ok);
+        return;
+    }
+    SonuçKaydet();
+    if (prompts().message(Icon::Question, QStringLiteral("Onayla"),
+                          QStringLiteral("Cevap anahtarı kaydedilsin mi?"),
+                          Buttons::YesNo) == Answer::Yes)
+        CevapKaydet();
+}
+
+bool TestFrm::SonuçKaydet()
+{
+    auto fail = [](const QString &why) {
+        prompts().message(Icon::Error, QStringLiteral("BİLGİ"),
+                          QStringLiteral("İşlem iptal edildi...\n") + why, Buttons::Ok);
+        return false;
+    };
+    const std::optional<QString> path = kayıtYolu(QStringLiteral("SONUÇLARI KAYDET"), sonuçFiltresi,
+                                                  SınıfAdı + QStringLiteral("-") + DersAdı);
+    if (!path)
+        return fail(QStringLiteral("32755 Kayıt penceresinde İptal seçildi."));
+    if (path->isEmpty())
+        return false;
+    CvpYolu = *path;
+    const LineFile::WriteResult w = LineFile::write(*path, SonuçSatırları(*GridCevaplar, Düzen));
+    if (!w.ok)
+        return fail(w.error);
+    prompts().message(Icon::None, QStringLiteral("BİLGİ"),
+                      QStringLiteral("Veriler; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
+                      Buttons::Ok);
+    return true;
+}
+
+bool TestFrm::CevapKaydet()
+{
+    const std::optional<QString> path =
+        kayıtYolu(QStringLiteral("CEVAP ANAHTARI KAYDET"), anahtarFiltresi,
+                  SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" - Test Cevap Anahtarı"));
+    if (!path || path->isEmpty())
+        return false;
+    CvpAnahYolu = *path;
+    const LineFile::WriteResult w = LineFile::write(*path, AnahtarSatırları(*GridCevapAnahtari));
+    if (!w.ok) {
+        // The key's own save is silent on failure, but a character the file cannot hold is
+        // worth telling: the teacher would otherwise believe the key was saved.
+        prompts().message(Icon::Error, QStringLiteral("BİLGİ"), w.error, Buttons::Ok);
+        return false;
+    }
+    prompts().message(Icon::None, QStringLiteral("BİLGİ"),
+                      QStringLiteral("Cevaplar; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
+                      Buttons::Ok);
+    return true;
+}
+
+void TestFrm::CevapAnahtarıAl()
+{
+    const std::optional<QString> path = prompts().openFile(
+        QStringLiteral("CEVAP ANAHTARI DOSYASI AÇ"), sonuçFiltresi, QString());
+    if (!path || path->isEmpty())
+        return;
+    const LineFile::ReadResult file = LineFile::read(*path);
+    if (!file.ok)
+        return;
+    // A later line longer than the first cannot be placed: nothing changes.
+    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(file.lines);
+    if (!anahtar)
+        return;
+    if (anahtar->soruSayısı > EnFazlaSoru) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(EnFazlaSoru),
+                          Buttons::Ok);
+        return;
+    }
+
+    TopluKomut toplu(this);
+    WaitCursor wait;
+    CvpAnahYolu = *path;
+    const int n = anahtar->soruSayısı;
+    GridCevapAnahtari->setRows(n + 1);
+    for (int q = 1; q <= n; ++q) {
+        GridCevapAnahtari->setText(q, 0, QString::number(q));
+        for (int g = 0; g < 4; ++g)
+            GridCevapAnahtari->setText(q, g + 1, anahtar->gruplar[size_t(g)].value(q - 1));
+    }
+    QCoreApplication::processEvents();
+    TxtSoruSayisi->setText(QString::number(n));
+
+    GridCevaplar->setCols(9);
+    GridCevaplar->setCols(n + 9);
+    soruSütunlarınıHazırla(1, n);
+    if (GridCevaplar->rows() > 1) {
+        for (int r = 1; r < GridCevaplar->rows(); ++r)
+            GridCevaplar->setCurrent(r, 3);
+        GridCevaplar->setRow(1);
+    }
+    prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                      QStringLiteral("Cevap Anahtarı alındı."), Buttons::Ok);
+}
+
+void TestFrm::CevapAnahtarıTemizle()
+{
+    if (prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                          QStringLiteral("Cevap Anahtarı temizlenecek. EMİN MİSİNİZ?"),
+                          Buttons::YesNo) != Answer::Yes)
+        return;
+    for (int r = 1; r < GridCevapAnahtari->rows(); ++r)
+        for (int c = 1; c <= 4; ++c)
+            GridCevapAnahtari->setText(r, c, QString());
+}
+
+void TestFrm::OtoKayıt()
+{
+    if (m_topluDerinlik > 0) {
+        m_bekleyenOtoKayıt = true;
+        return;
+    }
+    if (CvpYolu.isEmpty()) {
+        const std::optional<QString> path = kayıtYolu(QStringLiteral("SONUÇLARI KAYDET"),
+                                                      sonuçFiltresi,
+                                                      SınıfAdı + QStringLiteral("-") + DersAdı);
+        if (!path || path->isEmpty())
+            return;
+        CvpYolu = *path;
+    }
+    // Silent on failure, as every cell move saves again; but a teacher must learn once that
+    // the file is not being written, or the work of a lesson could be lost unnoticed.
+    const LineFile::WriteResult w = LineFile::write(CvpYolu, SonuçSatırları(*GridCevaplar, Düzen));
+    if (!w.ok && w.error != m_sonOtoKayıtHatası)
+        prompts().message(Icon::Error, QStringLiteral("BİLGİ"),
+                          QStringLiteral("Otomatik kayıt yapılamadı.\n") + w.error, Buttons::Ok);
+    m_sonOtoKayıtHatası = w.ok ? QString() : w.error;
+}
