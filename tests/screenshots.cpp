@@ -98,6 +98,12 @@ int main(int argc, char *argv[])
     style->setCurrentIndex(2);
     save(frm, dir, "test-penceresi-cizgi.png");
     style->setCurrentIndex(0);
+    frm->findChild<QPushButton *>("Command1")->click();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("TestFrmtxtAç") && w->isVisible()) {
+            save(w, dir, "optik-ayarlari.png");
+            w->close();
+        }
     frm->close();
     setPrompts(nullptr);
     return 0;

@@ -206,6 +206,8 @@ void TestFrm::buildControls()
     BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
     BtnSatırEkle = named(new QPushButton(QStringLiteral("Satır Ekle"), FrameCevaplar), "BtnSatırEkle");
     BtnSatırSil = named(new QPushButton(QStringLiteral("Satır Sil"), FrameCevaplar), "BtnSatırSil");
+    // Two rows of commands keep the window within a 1366-pixel screen: files and groups
+    // above, rows and checking below, beside the sorting hint.
     auto *commands = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, CBotoKayıt, BtnYeni}) {
         plainFont(w);
@@ -216,13 +218,15 @@ void TestFrm::buildControls()
     plainFont(grupLabel);
     commands->addWidget(grupLabel);
     commands->addWidget(ComboGrup);
-    for (QPushButton *b : {BtnCevKopyala, BtnSatırEkle, BtnSatırSil, BtnCevapKontrol}) {
-        plainFont(b);
-        commands->addWidget(b);
-    }
+    commands->addWidget(BtnCevKopyala);
     auto *hintRow = new QHBoxLayout;
     hintRow->addWidget(hint);
     hintRow->addStretch(1);
+    for (QPushButton *b : {BtnCevKopyala, BtnSatırEkle, BtnSatırSil, BtnCevapKontrol}) {
+        plainFont(b);
+        if (b != BtnCevKopyala)
+            hintRow->addWidget(b);
+    }
     Bar1 = named(new QProgressBar(FrameCevaplar), "Bar1");
     Bar1->setTextVisible(true);
     Bar1->setAlignment(Qt::AlignCenter);
@@ -254,8 +258,8 @@ void TestFrm::buildControls()
     buttons->addWidget(Command1);
     buttons->addStretch(1);
     buttons->addWidget(BtnKapat);
-    Command1->setFixedWidth(130);
-    BtnKapat->setFixedWidth(130);
+    Command1->setFixedWidth(118);
+    BtnKapat->setFixedWidth(118);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addLayout(left);
@@ -263,9 +267,9 @@ void TestFrm::buildControls()
     outer->addLayout(buttons);
     FrameSınav->setFixedWidth(FrameSınav->sizeHint().width() + 20);
     FrameCevapAnahtari->setFixedWidth(FrameSınav->width());
-    FrameIstatistik->setMinimumWidth(420);
+    FrameIstatistik->setMinimumWidth(400);
     FrameGrafik->setMinimumWidth(FrameGrafik->fontMetrics().horizontalAdvance(FrameGrafik->title()) + 24);
-    FramePuanlar->setMinimumWidth(140);
+    FramePuanlar->setMinimumWidth(130);
     for (QWidget *w : {static_cast<QWidget *>(FrameIstatistik), static_cast<QWidget *>(FrameGrafik),
                        static_cast<QWidget *>(FramePuanlar)})
         w->setFixedHeight(250);
