@@ -512,6 +512,13 @@ QVariant Sheet::data(const QModelIndex &index, int role) const
     const bool fixed = index.row() < m_fixedRows || index.column() < m_fixedCols;
     switch (role) {
     case Qt::DisplayRole:
+        // Header texts carry CR LF line breaks; the view breaks lines at LF only.
+        if (c->text.contains(u'\r')) {
+            QString shown = c->text;
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            return shown;
+        }
+        return c->text;
     case Qt::EditRole:
         return c->text;
     case Qt::BackgroundRole:

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -252,13 +253,22 @@ void TestFrm::buildControls()
     right->addWidget(FrameCevaplar, 1);
     Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), this),
                      "Command1");
+    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), this),
+                            "BtnMaddeAnalizi");
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
+    // Holds the interpretation text for the analysis report; never shown.
+    TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
+    TxtAciklama->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtAciklama->hide();
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 18, 0, 0);
     buttons->addWidget(Command1);
+    buttons->addSpacing(12);
+    buttons->addWidget(BtnMaddeAnalizi);
     buttons->addStretch(1);
     buttons->addWidget(BtnKapat);
     Command1->setFixedWidth(118);
+    BtnMaddeAnalizi->setFixedWidth(118);
     BtnKapat->setFixedWidth(118);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
@@ -294,6 +304,7 @@ void TestFrm::buildControls()
     connect(BtnSatırSil, &QPushButton::clicked, this, &TestFrm::SatırSil);
     connect(BtnYeni, &QPushButton::clicked, this, &TestFrm::Yeni);
     connect(Command1, &QPushButton::clicked, this, &TestFrm::AyarlarıAç);
+    connect(BtnMaddeAnalizi, &QPushButton::clicked, this, [this] { MaddeAnaliziAç(true); });
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &TestFrm::HücreDeğişimi);
     connect(GridCevaplar, &Sheet::clicked, this, &TestFrm::BaşlıkSırala);

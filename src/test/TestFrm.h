@@ -1,13 +1,16 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
+#include "item/TestMaddeAnalizFrm.h"
 #include "stats/Statistics.h"
 #include "test/OptikDuzen.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
+class QPlainTextEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +61,13 @@ public:
     void Yeni();
     void AyarlarıAç();
 
+    // Item analysis and its interpretation.
+    TestMaddeAnalizFrm *MaddeAnaliziAç(bool göster); // loads the item analysis window
+    TestMaddeAnalizFrm *maddeAnalizi() const { return m_maddeAnalizi; }
+    void AçıklamaEkle();
+    // The interpretation text exactly as built, lines ended by CR LF.
+    const QString &açıklama() const { return m_açıklama; }
+
     // Window values.
     int SoruSayısı = 0;
     double EnFazlaPuan = 0;
@@ -96,6 +106,8 @@ private:
     int m_topluDerinlik = 0;
     bool m_bekleyenOtoKayıt = false;
     QString m_sonOtoKayıtHatası;
+    QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
+    QString m_açıklama;
 
     // Asks for a file name to save under, asking before an existing file is replaced; nullopt
     // when the dialog was cancelled.
@@ -123,7 +135,9 @@ private:
     QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtSBpuan, *TxtBSiniri;
     QPushButton *BtnGöster;
     QPushButton *Command1;
+    QPushButton *BtnMaddeAnalizi;
     QPushButton *BtnKapat;
+    QPlainTextEdit *TxtAciklama;
 
     // CEVAPLAR (Cevap Anahtarı)
     QGroupBox *FrameCevapAnahtari;

@@ -5,7 +5,14 @@
 #include "test/TestFrm.h"
 #include "test/TestFrmtxtAc.h"
 
+#include "core/NumberText.h"
+#include "item/ItemAnalysis.h"
+#include "item/TestMaddeAnalizFrm.h"
+#include "stats/Interpretation.h"
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 void TestFrm::satırDüğmeleri(bool enabled)
@@ -77,6 +84,8 @@ void TestFrm::Yeni()
     }
     Label13->clear();
     Label16->clear();
+    m_açıklama.clear();
+    TxtAciklama->clear();
     CvpYolu.clear();
 }
 
@@ -84,4 +93,30 @@ void TestFrm::AyarlarıAç()
 {
     auto *w = new TestFrmtxtAc(this);
     w->show();
+}
+
+TestMaddeAnalizFrm *TestFrm::MaddeAnaliziAç(bool göster)
+{
+    if (!m_maddeAnalizi)
+        m_maddeAnalizi = new TestMaddeAnalizFrm(this);
+    if (göster)
+        m_maddeAnalizi->show();
+    return m_maddeAnalizi;
+}
+
+void TestFrm::AçıklamaEkle()
+{
+    QStringList sınıflar;
+    if (m_maddeAnalizi) {
+        const Sheet *tablo = m_maddeAnalizi->tablo();
+        for (int r = Madde::başlıkSatırı; r < tablo->rows(); ++r)
+            sınıflar << tablo->text(r, Madde::sütunGüçlükSınıfı);
+    }
+    AçıklamaGirdisi g;
+    g.label16 = Label16->text();
+    g.ranj = Gridistatistik->number(2, 3);
+    g.sapma = Gridistatistik->number(3, 3);
+    g.enFazlaPuan = NumberText::value(TxtEFpuan->text());
+    m_açıklama = TestAçıklaması(sınıflar, g);
+    TxtAciklama->setPlainText(m_açıklama);
 }

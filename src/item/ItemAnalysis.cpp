@@ -1,0 +1,301 @@
+#include "item/ItemAnalysis.h"
+
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
+namespace Madde {
+
+namespace {
+// Answer-sheet columns.
+constexpr int cevapPuan = 4, cevapNo = 5, cevapGrup = 8;
+
+const QString seçenekler[5] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                QStringLiteral("D"), QStringLiteral("E")};
+
+int seçenekNumarası(const QString &cevap)
+{
+    if (cevap.size() != 1)
+        return -1;
+    const char16_t c = cevap.at(0).unicode();
+    return c >= u'A' && c <= u'E' ? int(c - u'A') : -1;
+}
+
+const QColor mavi(0, 0, 255);
+} // namespace
+
+void TabloHazırla(Sheet &t)
+{
+    t.setCols(sütunSayısı);
+    t.setRows(başlıkSatırı);
+    t.setFixedRows(başlıkSatırı);
+    t.setFixedCols(0);
+    const QString crlf = QStringLiteral("\r\n");
+    auto down = [&](int col, const QString &text) {
+        for (int r = 0; r < 3; ++r)
+            t.setText(r, col, text);
+    };
+    down(0, QStringLiteral("SORU"));
+    down(1, QStringLiteral("GRUP") + crlf + QStringLiteral(" (Kitapçık") + crlf +
+                QStringLiteral(" Türü)"));
+    down(2, QStringLiteral("ÖS"));
+    down(3, QStringLiteral("CVP") + crlf);
+    const QString harfler[6] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("BOŞ")};
+    for (int k = 0; k < 6; ++k) {
+        for (int c : {seçenekSütunu(k), seçenekSütunu(k) + 1}) {
+            t.setText(0, c, QStringLiteral("CEVAPLAR"));
+            t.setText(1, c, harfler[k]);
+        }
+        t.setText(2, seçenekSütunu(k), QStringLiteral("ÖS"));
+        t.setText(2, seçenekSütunu(k) + 1, QStringLiteral("%"));
+    }
+    down(16, QStringLiteral("MADDE") + crlf + QStringLiteral("GÜÇLÜK") + crlf +
+                 QStringLiteral("DERECESİ") + crlf);
+    down(17, QStringLiteral("MADDE GÜÇLÜK") + crlf + QStringLiteral("DERECESİ") + crlf +
+                 QStringLiteral("(AÇIKLAMA 1)") + crlf);
+    down(18, QStringLiteral("AYIRT") + crlf + QStringLiteral("EDİCİLİK") + crlf +
+                 QStringLiteral("GÜCÜ") + crlf);
+    down(19, QStringLiteral("AYIRT EDİCİLİK GÜCÜ") + crlf + QStringLiteral("(AÇIKLAMA 2)") + crlf);
+
+    const int widths[sütunSayısı] = {600, 1000, 350, 450, 350, 450, 350,  450,  350,  450,
+                                     350, 450,  350, 450, 350, 450, 1000, 1700, 1000, 3500};
+    for (int c = 0; c < sütunSayısı; ++c) {
+        t.setColWidth(c, widths[c]);
+        t.setColAlignment(c, Sheet::Align::Center);
+        for (int r = 0; r < 3; ++r)
+            t.setBold(r, c, true);
+    }
+    t.setMergeRow(0, true);
+    t.setMergeRow(1, true);
+    for (int c : {0, 1, 2, 3, 16, 17, 18, 19})
+        t.setMergeCol(c, true);
+}
+
+int GrupSütunu(const QString &grup)
+{
+    const int k = seçenekNumarası(grup);
+    return k >= 0 && k < 4 ? k + 1 : 0;
+}
+
+int GrupÖgrenciSayısıAl(const Sheet &cevaplar, const QString &grup)
+{
+    int n = 0;
+    for (int r = 1; r < cevaplar.rows(); ++r)
+        n += cevaplar.textRef(r, cevapGrup) == grup;
+    return n;
+}
+
+void GrupCevapAl(Sheet &t, const Sheet &anahtar, const Sheet &cevaplar, const QString &grup,
+                 int grupSütunu)
+{
+    t.setRows(başlıkSatırı); // drops every question row with its colours and fonts
+    t.setRows(anahtar.rows() + 2);
+    const QString n = QString::number(GrupÖgrenciSayısıAl(cevaplar, grup));
+    // The first key row carrying each question number (with numbers 1 to n, the row itself).
+    QHash<QString, int> first;
+    for (int i = 1; i < anahtar.rows(); ++i)
+        if (!first.contains(anahtar.textRef(i, 0)))
+            first.insert(anahtar.textRef(i, 0), i);
+    for (int i = 1; i < anahtar.rows(); ++i) {
+        const int j = first.value(anahtar.textRef(i, 0), i);
+        const int r = i + 2;
+        t.setText(r, sütunSoru, anahtar.textRef(j, 0));
+        t.setText(r, sütunGrup, grup);
+        t.setText(r, sütunÖS, n);
+        t.setText(r, sütunCevap, anahtar.textRef(j, grupSütunu));
+    }
+}
+
+void MadAnalizAl(Sheet &t, const Sheet &cevaplar)
+{
+    // The group's numbered students, found once rather than once per question.
+    QString grup;
+    std::vector<int> satırlar;
+    for (int q = 1; 8 + q < cevaplar.cols() && q + 2 < t.rows(); ++q) {
+        const int r = q + 2;
+        if (q == 1 || t.textRef(r, sütunGrup) != grup) {
+            grup = t.textRef(r, sütunGrup);
+            satırlar.clear();
+            for (int i = 1; i < cevaplar.rows(); ++i)
+                if (cevaplar.textRef(i, cevapGrup) == grup && !cevaplar.textRef(i, cevapNo).isEmpty())
+                    satırlar.push_back(i);
+        }
+        const double n = t.number(r, sütunÖS);
+        int sayılar[6] = {0, 0, 0, 0, 0, 0};
+        for (int i : satırlar) {
+            const QString &cevap = cevaplar.textRef(i, 8 + q);
+            if (cevap.isEmpty())
+                ++sayılar[5];
+            else if (const int k = seçenekNumarası(cevap); k >= 0)
+                ++sayılar[k];
+        }
+        for (int k = 0; k < 6; ++k) {
+            const int c = sayılar[k];
+            t.setText(r, seçenekSütunu(k), c ? QString::number(c) : QString());
+            t.setBold(r, seçenekSütunu(k) + 1, true);
+            if (n == 0)
+                continue; // no percentage of an empty group
+            const QString yüzde = NumberText::whole(100.0 * c / n);
+            t.setText(r, seçenekSütunu(k) + 1, yüzde == QStringLiteral("0") ? QString() : yüzde);
+        }
+    }
+}
+
+QString GüçlükSınıfı(double p)
+{
+    // The first test that holds wins, so a boundary value belongs to the lower class.
+    if (p < 0.20)
+        return QStringLiteral("ÇOK ZOR MADDE");
+    if (p <= 0.35)
+        return QStringLiteral("ZOR MADDE");
+    if (p <= 0.65)
+        return QStringLiteral("NORMAL MADDE");
+    if (p <= 0.80)
+        return QStringLiteral("KOLAY MADDE");
+    if (p <= 1)
+        return QStringLiteral("ÇOK KOLAY MADDE");
+    return QString();
+}
+
+void MaddeGüçlüğü(Sheet &t)
+{
+    for (int r = başlıkSatırı; r < t.rows(); ++r) {
+        const double n = t.number(r, sütunÖS);
+        if (n == 0)
+            continue;
+        const int k = seçenekNumarası(t.textRef(r, sütunCevap));
+        const double doğru = k >= 0 ? t.number(r, seçenekSütunu(k)) : 0;
+        const double p = doğru / n;
+        t.setText(r, sütunGüçlük, NumberText::grouped2(p));
+        t.setBold(r, sütunGüçlük, true);
+        t.setText(r, sütunGüçlükSınıfı, GüçlükSınıfı(p));
+        t.setAlignment(r, sütunGüçlükSınıfı, Sheet::Align::Left);
+    }
+}
+
+int ÜstGrupSayısı(int n)
+{
+    return int(NumberText::roundHalfEven(0.27 * n));
+}
+
+void GrupÖgrenciAl(Sheet &liste, const Sheet &cevaplar, const QString &grup)
+{
+    struct Öğrenci {
+        int satır;
+        bool puanlı;
+        double puan;
+    };
+    std::vector<Öğrenci> grubun;
+    for (int r = 1; r < cevaplar.rows(); ++r) {
+        if (cevaplar.textRef(r, cevapGrup) != grup)
+            continue;
+        const QString &puan = cevaplar.textRef(r, cevapPuan);
+        const bool puanlı = NumberText::isNumber(puan);
+        grubun.push_back({r, puanlı, puanlı ? cevaplar.number(r, cevapPuan) : 0});
+    }
+    std::stable_sort(grubun.begin(), grubun.end(), [](const Öğrenci &a, const Öğrenci &b) {
+        if (a.puanlı != b.puanlı)
+            return a.puanlı;
+        return a.puan > b.puan;
+    });
+    liste.setRows(1);
+    liste.setCols(cevaplar.cols());
+    liste.setRows(int(grubun.size()) + 1);
+    for (size_t i = 0; i < grubun.size(); ++i)
+        for (int c = 0; c < cevaplar.cols(); ++c)
+            liste.setText(int(i) + 1, c, cevaplar.textRef(grubun[i].satır, c));
+}
+
+QString AyırtEdicilikSınıfı(double d)
+{
+    // The bands leave gaps (0.19 < D < 0.20 and so on): a value there gets no class.
+    if (d >= 0.40)
+        return QStringLiteral("Ayırt ediciliği oldukça iyi madde");
+    if (d >= 0.30 && d <= 0.39)
+        return QStringLiteral("Ayırt ediciliği iyi madde");
+    if (d >= 0.20 && d <= 0.29)
+        return QStringLiteral("Maddenin Düzeltilmesi gerek");
+    if (d <= 0.19)
+        return QStringLiteral("Madde kullanılamaz. Testten çıkartılmalı");
+    return QString();
+}
+
+void MaddeAyırtedicilik(Sheet &t, Sheet &liste, const Sheet &cevaplar, const QString &grup)
+{
+    const int grupN = GrupÖgrenciSayısıAl(cevaplar, grup);
+    const int n = ÜstGrupSayısı(grupN);
+    GrupÖgrenciAl(liste, cevaplar, grup);
+    if (n == 0)
+        return;
+    for (int r = başlıkSatırı; r < t.rows(); ++r) {
+        const int q = int(t.number(r, sütunSoru));
+        const QString &anahtar = t.textRef(r, sütunCevap);
+        auto doğrular = [&](int from, int to) {
+            int count = 0;
+            for (int i = from; i <= to; ++i) {
+                const QString &cevap = liste.textRef(i, 8 + q);
+                count += !cevap.isEmpty() && cevap == anahtar;
+            }
+            return count;
+        };
+        const int u = doğrular(1, n);
+        const int l = doğrular(grupN - n + 1, grupN);
+        const double d = double(u - l) / n;
+        t.setText(r, sütunAyırt, NumberText::grouped2(d));
+        t.setBold(r, sütunAyırt, true);
+        t.setForeground(r, sütunAyırt, mavi);
+        t.setText(r, sütunAyırtSınıfı, AyırtEdicilikSınıfı(d));
+        t.setForeground(r, sütunAyırtSınıfı, mavi);
+        t.setAlignment(r, sütunAyırtSınıfı, Sheet::Align::Left);
+    }
+}
+
+QColor SınıfRengi(const QString &sınıf)
+{
+    if (sınıf == QStringLiteral("ÇOK KOLAY MADDE"))
+        return QColor(230, 255, 200);
+    if (sınıf == QStringLiteral("KOLAY MADDE"))
+        return QColor(183, 255, 111);
+    if (sınıf == QStringLiteral("NORMAL MADDE"))
+        return QColor(180, 210, 80);
+    if (sınıf == QStringLiteral("ZOR MADDE"))
+        return QColor(255, 150, 100);
+    if (sınıf == QStringLiteral("ÇOK ZOR MADDE"))
+        return QColor(240, 75, 110);
+    return QColor();
+}
+
+void Renklendir(Sheet &t)
+{
+    for (int r = başlıkSatırı; r < t.rows(); ++r) {
+        const QColor renk = SınıfRengi(t.textRef(r, sütunGüçlükSınıfı));
+        if (!renk.isValid())
+            continue;
+        for (int c = 0; c < sütunSayısı; ++c)
+            t.setBackground(r, c, renk);
+    }
+}
+
+void RenkYok(Sheet &t)
+{
+    for (int r = başlıkSatırı; r < t.rows(); ++r)
+        for (int c = 0; c < t.cols(); ++c)
+            t.setBackground(r, c, QColor());
+}
+
+void GrupSeç(Sheet &t, Sheet &liste, const Sheet &anahtar, const Sheet &cevaplar,
+             const QString &grup, int &grupSütunu)
+{
+    if (const int g = GrupSütunu(grup); g > 0)
+        grupSütunu = g;
+    GrupCevapAl(t, anahtar, cevaplar, grup, grupSütunu);
+    MadAnalizAl(t, cevaplar);
+    MaddeGüçlüğü(t);
+    MaddeAyırtedicilik(t, liste, cevaplar, grup);
+}
+
+} // namespace Madde

@@ -1,0 +1,47 @@
+#pragma once
+// The item analysis window: the item table of one booklet group of the open test exam.
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class Sheet;
+class SheetView;
+
+class TestMaddeAnalizFrm : public QWidget
+{
+    Q_OBJECT
+public:
+    // `test` is the test window whose sheets are analysed; it is disabled while this window
+    // exists. The window is built hidden; show() it, or keep it hidden for a report.
+    explicit TestMaddeAnalizFrm(QWidget *test);
+    ~TestMaddeAnalizFrm() override;
+
+    void GrupSeçimi();  // selecting a group in CBoxGrup
+    void Renklendir();
+    void RenkYok();
+    Sheet *tablo() const { return Gridistatistik; }
+
+    // Window values.
+    QString SeçiliGrup;
+    int GrupSütunu = 1;
+    int GrupÖğrenciSayısı = 0;
+    int ÜstGrupSayısı = 0;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QPointer<QWidget> m_test;
+    QLabel *Label1, *Label2, *Label3;
+    QComboBox *CBoxGrup;
+    QCheckBox *Check1;
+    Sheet *Gridistatistik;
+    SheetView *GridistatistikView;
+    QPlainTextEdit *Text1, *Text2;
+    QPushButton *Command1, *Command2, *Command3;
+    Sheet *VSFlex;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The interpretation texts: fixed Turkish sentences chosen by thresholds, printed by the
+// analysis reports. Lines are separated by CR LF.
+#include <QString>
+#include <QStringList>
+
+struct AçıklamaGirdisi {
+    QString label16;       // the exam's difficulty class as shown
+    double ranj = 0;       // statistics cell (2, 3)
+    double sapma = 0;      // statistics cell (3, 3) as shown, two decimals
+    double enFazlaPuan = 0;
+};
+
+// Test window: `maddeSınıfları` are the difficulty classes of the item table's question rows.
+QString TestAçıklaması(const QStringList &maddeSınıfları, const AçıklamaGirdisi &g);
+QString KlasikAçıklaması(const AçıklamaGirdisi &g);

@@ -1,0 +1,198 @@
+#include "app/Windows.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "item/TestMaddeAnalizFrm.h"
+#include "test/TestFrm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+class MaddeAnalizFrmTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensOnGroupAColouredAndDisablesTheTestWindow();
+    void colouringFollowsTheCheckBox();
+    void legendsAreReadOnly();
+    void interpretationUsesTheItemTable();
+    void largeGroupSelection();
+
+private:
+    TestMaddeAnalizFrm *open();
+    void fill(int students, int questions);
+
+    ScriptedPrompts *script = nullptr;
+    QWidget *menu = nullptr;
+    TestFrm *frm = nullptr;
+};
+
+void MaddeAnalizFrmTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    script = new ScriptedPrompts;
+    setPrompts(script);
+    menu = new QWidget;
+    Windows::setMainMenu(menu);
+    frm = new TestFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frm));
+}
+
+void MaddeAnalizFrmTest::cleanup()
+{
+    delete frm;
+    delete menu;
+    setPrompts(nullptr);
+    delete script;
+}
+
+void MaddeAnalizFrmTest::fill(int students, int questions)
+{
+    frm->findChild<QLineEdit *>("TxtSoruSayisi")->setText(QString::number(questions));
+    frm->GridleriHazırla();
+    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
+    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    QRandomGenerator rng(3);
+    for (int q = 1; q <= questions; ++q)
+        for (int g = 1; g <= 4; ++g)
+            key->setText(q, g, QString(QChar('A' + (q + g) % 5)));
+    answers->setRows(students + 1);
+    for (int r = 1; r <= students; ++r) {
+        answers->setText(r, 5, QString::number(r));
+        const QString group(QChar('A' + r % 2));
+        answers->setText(r, 8, group);
+        int right = 0;
+        for (int q = 1; q <= questions; ++q) {
+            const bool knows = int(rng.bounded(100)) < 30 + (r * 37) % 60;
+            const QString a = knows ? key->text(q, group == "A" ? 1 : 2)
+                                    : QString(QChar("ABCDE"[rng.bounded(5)]));
+            answers->setText(r, 8 + q, a);
+            right += a == key->text(q, group == "A" ? 1 : 2);
+        }
+        answers->setText(r, 4, QString::number(right * 5));
+    }
+}
+
+TestMaddeAnalizFrm *MaddeAnalizFrmTest::open()
+{
+    frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
+    auto *w = frm->maddeAnalizi();
+    if (!w)
+        qFatal("the item analysis window did not open");
+    return w;
+}
+
+void MaddeAnalizFrmTest::opensOnGroupAColouredAndDisablesTheTestWindow()
+{
+    fill(40, 20);
+    QCOMPARE(frm->findChild<QPushButton *>("BtnMaddeAnalizi")->text(), "Madde ve Konu Analizi ...");
+    TestMaddeAnalizFrm *w = open();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->objectName(), "TestMaddeAnalizFrm");
+    QCOMPARE(w->windowTitle(), "MADDE ANALİZİ");
+    QVERIFY(!frm->isEnabled());
+    auto *group = w->findChild<QComboBox *>("CBoxGrup");
+    QCOMPARE(group->currentText(), "A");
+    QCOMPARE(group->count(), 4);
+    QVERIFY(w->findChild<QCheckBox *>("Check1")->isChecked());
+    Sheet *table = w->findChild<Sheet *>("Gridistatistik");
+    QCOMPARE(table->rows(), 23);
+    QCOMPARE(table->text(3, 1), "A");
+    QCOMPARE(table->text(3, 2), "20");
+    QVERIFY(table->background(3, 0).isValid());
+    QCOMPARE(w->SeçiliGrup, "A");
+    QCOMPARE(w->GrupÖğrenciSayısı, 20);
+    QCOMPARE(w->ÜstGrupSayısı, 5);
+    for (const char *name : {"Command1", "Command2", "Command3"})
+        QVERIFY(w->findChild<QPushButton *>(name));
+    QCOMPARE(w->findChild<QLabel *>("Label2")->text(), "MADDE GÜÇLÜK DERECESİ:");
+    QCOMPARE(w->findChild<QLabel *>("Label3")->text(), "MADDE AYIRTEDİCİLİK GÜCÜ: ");
+
+    group->setCurrentIndex(1);
+    QCOMPARE(table->text(3, 1), "B");
+    QCOMPARE(w->GrupSütunu, 2);
+    w->findChild<QPushButton *>("Command2")->click();
+    QVERIFY(frm->isEnabled());
+}
+
+void MaddeAnalizFrmTest::colouringFollowsTheCheckBox()
+{
+    fill(10, 5);
+    TestMaddeAnalizFrm *w = open();
+    Sheet *table = w->findChild<Sheet *>("Gridistatistik");
+    auto *check = w->findChild<QCheckBox *>("Check1");
+    check->click();
+    for (int r = 3; r < table->rows(); ++r)
+        QVERIFY(!table->background(r, 5).isValid());
+    w->findChild<QComboBox *>("CBoxGrup")->setCurrentIndex(1);
+    QVERIFY(!table->background(3, 0).isValid()); // still cleared after another group
+    check->click();
+    QVERIFY(table->background(3, 0).isValid());
+    // A group without students has no classes, so nothing is coloured.
+    w->findChild<QComboBox *>("CBoxGrup")->setCurrentIndex(3);
+    QCOMPARE(table->text(3, 17), "");
+    QVERIFY(!table->background(3, 0).isValid());
+    w->close();
+    QVERIFY(frm->isEnabled());
+}
+
+void MaddeAnalizFrmTest::legendsAreReadOnly()
+{
+    TestMaddeAnalizFrm *w = open();
+    auto *text1 = w->findChild<QPlainTextEdit *>("Text1");
+    auto *text2 = w->findChild<QPlainTextEdit *>("Text2");
+    const QString before = text1->toPlainText();
+    QCOMPARE(before.split('\n').size(), 6);
+    QCOMPARE(before.split('\n').at(1), "     0 - 0,20 arası:  ÇOK ZOR MADDE");
+    QCOMPARE(text2->toPlainText().split('\n').last(), "   0,40 ve büyük:  Ayırtediciliği çok iyi madde");
+    text1->setFocus();
+    QTest::keyClicks(text1, "xyz");
+    QTest::keyClick(text1, Qt::Key_Backspace);
+    QCOMPARE(text1->toPlainText(), before);
+    w->close();
+}
+
+void MaddeAnalizFrmTest::interpretationUsesTheItemTable()
+{
+    fill(30, 10);
+    frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
+    TestMaddeAnalizFrm *w = frm->MaddeAnaliziAç(false);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!frm->isEnabled());
+    frm->AçıklamaEkle();
+    const QString text = frm->açıklama();
+    QVERIFY(text.startsWith("\r\nMadde Analizine göre; Öğrencilere, Testteki soruların %"));
+    QVERIFY(text.contains(" gelmiştir.\r\n\r\n"));
+    QCOMPARE(frm->findChild<QPlainTextEdit *>("TxtAciklama")->toPlainText(),
+             QString(text).replace("\r\n", "\n"));
+    w->close();
+    QVERIFY(frm->isEnabled());
+}
+
+void MaddeAnalizFrmTest::largeGroupSelection()
+{
+    fill(1000, 100);
+    TestMaddeAnalizFrm *w = open();
+    auto *group = w->findChild<QComboBox *>("CBoxGrup");
+    QElapsedTimer timer;
+    timer.start();
+    group->setCurrentIndex(1);
+    qInfo("group selection, 1000 students x 100 questions: %lld ms", timer.elapsed());
+    QCOMPARE(w->findChild<Sheet *>("Gridistatistik")->rows(), 103);
+    QCOMPARE(w->GrupÖğrenciSayısı, 500);
+    w->close();
+}
+
+QTEST_MAIN(MaddeAnalizFrmTest)
+#include "test_maddeanalizfrm.moc"

@@ -1,0 +1,114 @@
+#include "stats/Interpretation.h"
+
+#include <QTest>
+
+namespace {
+const QString kolay = "Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Kolaydır. Öğrenci "
+                      "seviyesinin altındadır yada beklenen davranışlar çok iyi kazanılmıştır.";
+const QString çokZor = "Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Çok Zordur. Öğrenci "
+                       "seviyesinin üzerindedir yada beklenen davranışlar kazanılmamıştır.";
+const QString geniş = "Dizi genişliği büyük olduğundan öğrenciler arasında bir seviye farkı vardır.";
+const QString dar = "Dizi genişliği küçük olduğundan sorular öğrencilerin seviyelerinin üzerindedir.";
+const QString beklenen = "Dizi genişliği beklenen değerdedir ve öğrenciler arasında seviye farkı yoktur.";
+const QString yüksek = "Standart Sapma büyüktür ve Testin güvenilirliği yüksektir.";
+const QString düşük = "Standart Sapma küçüktür ve Testin güvenilirliği düşüktür.";
+const QString iyi = "Standart Sapma beklenen değerdedir ve Testin güvenilirliği iyidir.";
+
+QStringList classes(int kolay, int normal, int zor)
+{
+    QStringList out;
+    for (int i = 0; i < kolay; ++i)
+        out << "KOLAY MADDE";
+    for (int i = 0; i < normal; ++i)
+        out << "NORMAL MADDE";
+    for (int i = 0; i < zor; ++i)
+        out << "ZOR MADDE";
+    return out;
+}
+} // namespace
+
+class InterpretationTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+    void testTextWhole_data();
+    void testTextWhole();
+    void classicTextWhole_data();
+    void classicTextWhole();
+};
+
+void InterpretationTest::testTextWhole_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("label16");
+    QTest::addColumn<double>("range");
+    QTest::addColumn<double>("deviation");
+    QTest::addColumn<QString>("expected");
+
+    const QString head = "\r\nMadde Analizine göre; Öğrencilere, Testteki soruların ";
+    QTest::newRow("20 questions, range 60, ratio 4")
+        << classes(4, 10, 6) << "TEST KOLAY" << 60.0 << 15.0
+        << head + "%20 i KOLAY, %50 i NORMAL, %30 i ZOR,  gelmiştir.\r\n\r\n" + kolay +
+               "\r\n\r\n" + geniş + "\r\n\r\n" + iyi;
+    QTest::newRow("thirds are not rounded; ratio just below 4")
+        << QStringList{"ÇOK KOLAY MADDE", "ZOR MADDE", "ÇOK ZOR MADDE"} << "TEST ÇOK ZOR" << 20.0
+        << 5.01
+        << head + "%33,3333333333333 i ÇOK KOLAY, %33,3333333333333 i ZOR, "
+                  "%33,3333333333333 i ÇOK ZOR,  gelmiştir.\r\n\r\n" +
+               çokZor + "\r\n\r\n" + dar + "\r\n\r\n" + yüksek;
+    QTest::newRow("ratio above 6, no class yet, no items")
+        << QStringList{} << "" << 50.0 << 8.0
+        << head + " gelmiştir.\r\n\r\n\r\n" + beklenen + "\r\n\r\n" + düşük;
+    QTest::newRow("ratio exactly 6, unknown classes count nowhere")
+        << QStringList{"", "ZOR MADDE"} << "TEST KOLAY" << 60.0 << 10.0
+        << head + "%50 i ZOR,  gelmiştir.\r\n\r\n" + kolay + "\r\n\r\n" + geniş + "\r\n\r\n" + iyi;
+    QTest::newRow("zero deviation: no deviation sentence")
+        << QStringList{"KOLAY MADDE"} << "TEST KOLAY" << 0.0 << 0.0
+        << head + "%100 i KOLAY,  gelmiştir.\r\n\r\n" + kolay + "\r\n\r\n" + dar;
+}
+
+void InterpretationTest::testTextWhole()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, label16);
+    QFETCH(double, range);
+    QFETCH(double, deviation);
+    const QString got = TestAçıklaması(items, {label16, range, deviation, 100});
+    QTEST(got, "expected");
+}
+
+void InterpretationTest::classicTextWhole_data()
+{
+    QTest::addColumn<QString>("label16");
+    QTest::addColumn<double>("range");
+    QTest::addColumn<double>("deviation");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("expected");
+    const QString orta = "Sınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Orta Zordur. Sınav "
+                         "öğrenci seviyesinin biraz üzerindedir yada beklenen davranışların bir kısmı "
+                         "kazanılmamıştır.";
+    const QString belirgin = "Dizi genişliği büyük olduğundan öğrenciler arasında belirgin bir seviye farkı vardır.";
+    const QString çoğunluk = "Dizi genişliği küçük olduğundan öğrencilerin çoğunluğu aynı seviyededir.";
+    QTest::newRow("full") << "SINAV ORTA ZOR" << 60.0 << 20.0 << 100.0
+                          << "\r\n" + orta + "\r\n\r\n" + belirgin + "\r\n\r\n" +
+                                 "Standart Sapma büyüktür ve Sınavın güvenilirliği yüksektir.";
+    QTest::newRow("no class, zero deviation, no maximum")
+        << "" << -10.0 << 0.0 << 0.0 << "\r\n\r\n" + çoğunluk;
+    QTest::newRow("a test class is not a classic class")
+        << "TEST KOLAY" << 9.0 << 1.0 << 0.0
+        << "\r\n\r\n" + beklenen +
+               "\r\n\r\nStandart Sapma küçüktür ve Sınavın güvenilirliği düşüktür.";
+}
+
+void InterpretationTest::classicTextWhole()
+{
+    QFETCH(QString, label16);
+    QFETCH(double, range);
+    QFETCH(double, deviation);
+    QFETCH(double, max);
+    QTEST(KlasikAçıklaması({label16, range, deviation, max}), "expected");
+}
+
+QTEST_GUILESS_MAIN(InterpretationTest)
+#include "test_interpretation.moc"
