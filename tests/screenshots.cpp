@@ -104,6 +104,12 @@ int main(int argc, char *argv[])
             save(w, dir, "optik-ayarlari.png");
             w->close();
         }
+    frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("TestMaddeAnalizFrm") && w->isVisible()) {
+            save(w, dir, "madde-analizi.png");
+            w->close();
+        }
     frm->close();
     setPrompts(nullptr);
     return 0;

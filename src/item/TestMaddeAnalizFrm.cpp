@@ -120,18 +120,27 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     at(Command1, 12150, 7875, 1815, 390);
     at(Command3, 12150, 8325, 1815, 390);
     at(Command2, 12150, 8775, 1815, 390);
-    // The group list lines up with its caption whatever the font.
+    // The group list lines up with its caption, and the buttons take the width their captions
+    // need, whatever the font.
     CBoxGrup->move(std::max(CBoxGrup->x(), Label1->geometry().right() + 8), CBoxGrup->y());
-    frame->setGeometry(GridistatistikView->twipsToPixelsX(60), GridistatistikView->twipsToPixelsY(60),
-                       GridistatistikView->twipsToPixelsX(14700),
-                       GridistatistikView->twipsToPixelsY(9360));
-    setFixedSize(GridistatistikView->twipsToPixelsX(14910) - 10,
-                 GridistatistikView->twipsToPixelsY(9765) - 60);
+    const int frameWidth = GridistatistikView->twipsToPixelsX(14700);
+    int buttonWidth = Command1->width();
+    for (QPushButton *b : {Command1, Command2, Command3})
+        buttonWidth = std::max(buttonWidth, b->sizeHint().width());
+    for (QPushButton *b : {Command1, Command2, Command3})
+        b->setGeometry(frameWidth - buttonWidth - 10, b->y(), buttonWidth, b->height());
+    Text2->resize(std::min(Text2->width(), Command1->x() - Text2->x() - 10), Text2->height());
+    const int frameHeight = Command2->geometry().bottom() + 10;
+    frame->setGeometry(4, 4, frameWidth, frameHeight);
+    setFixedSize(frameWidth + 8, frameHeight + 8);
 
     connect(CBoxGrup, &QComboBox::activated, this, &TestMaddeAnalizFrm::GrupSeçimi);
     connect(CBoxGrup, &QComboBox::currentTextChanged, this, &TestMaddeAnalizFrm::GrupSeçimi);
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) { on ? Renklendir() : RenkYok(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // The two reports are not part of this build yet.
+    Command1->setEnabled(false);
+    Command3->setEnabled(false);
     if (m_test)
         connect(m_test, &QObject::destroyed, this, &QWidget::close);
 
