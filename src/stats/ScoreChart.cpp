@@ -47,6 +47,21 @@ void ScoreChart::setStyle(Style s)
     scheduleRebuild();
 }
 
+void ScoreChart::setStyleByName(const QString &name)
+{
+    if (name == QStringLiteral("Çubuk"))
+        setStyle(Style::Bar);
+    else if (name == QStringLiteral("Daire"))
+        setStyle(Style::Pie);
+    else if (name == QStringLiteral("Çizgi"))
+        setStyle(Style::Line);
+}
+
+QStringList ScoreChart::styleNames()
+{
+    return {QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")};
+}
+
 void ScoreChart::scheduleRebuild()
 {
     // Cell events come by the hundred in bulk commands; the chart is drawn once per pass of

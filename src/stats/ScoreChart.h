@@ -20,6 +20,9 @@ public:
     const QList<DağılımSütunu> &data() const { return m_data; }
 
     void setStyle(Style s);
+    // The style list's items: "Çubuk", "Daire", "Çizgi"; any other text changes nothing.
+    void setStyleByName(const QString &name);
+    static QStringList styleNames();
     Style style() const { return m_style; }
 
     // Draws pending changes now (before the chart is pictured, e.g. for a report).

@@ -202,3 +202,45 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
     }
     return out;
 }
+
+void İstatistikTablosuHazırla(Sheet &t)
+{
+    t.setFixedRows(0);
+    t.setFixedCols(0);
+    t.setRows(4);
+    t.setCols(4);
+    const QString labels[4][2] = {
+        {QStringLiteral("Öğrenci Sayısı :"), QStringLiteral("Aritmetik Ortalama :")},
+        {QStringLiteral("Başarılı Öğr. Sayısı :"), QStringLiteral("Medyan (Ortanca) :")},
+        {QStringLiteral("Başarısız Öğr. Sayısı :"), QStringLiteral("Ranj (Dizi Genişliği) :")},
+        {QStringLiteral("Başarı Oranı (%):"), QStringLiteral("Standart Sapma :")},
+    };
+    for (int r = 0; r < 4; ++r) {
+        t.setText(r, 0, labels[r][0]);
+        t.setText(r, 2, labels[r][1]);
+    }
+    t.setColAlignment(0, Sheet::Align::Left);
+    t.setColAlignment(1, Sheet::Align::Center);
+    t.setColAlignment(2, Sheet::Align::Left);
+    t.setColAlignment(3, Sheet::Align::Center);
+}
+
+void İstatistikSütunları(Sheet &t, int genişlik)
+{
+    const int w = std::max(150, genişlik / 8);
+    const int widths[4] = {3 * w, w, 3 * w, w};
+    for (int c = 0; c < 4; ++c)
+        t.setColWidth(c, widths[c]);
+}
+
+void PuanTablosuHazırla(Sheet &t)
+{
+    t.setRows(1);
+    t.setCols(2);
+    t.setFixedRows(1);
+    t.setFixedCols(0);
+    t.setText(0, 0, QStringLiteral("PUAN"));
+    t.setText(0, 1, QStringLiteral("ADET"));
+    t.setColAlignment(0, Sheet::Align::Center);
+    t.setColAlignment(1, Sheet::Align::Center);
+}

@@ -95,5 +95,12 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
                                      double enFazlaPuan, const StatsParams &params,
                                      Sınıfİstatistikleri &kayıt, StatsCache *cache = nullptr);
 
+// The statistics table as both windows lay it out: 4 × 4, labels in columns 0 and 2.
+void İstatistikTablosuHazırla(Sheet &istatistik);
+// Its column widths for a table `genişlik` twips wide: 3w, w, 3w, w with w an eighth.
+void İstatistikSütunları(Sheet &istatistik, int genişlik);
+// The distribution table's header row: "PUAN" and "ADET".
+void PuanTablosuHazırla(Sheet &puanlar);
+
 // Sets the two equal column widths of the distribution table for its width in twips.
 void GridAyarıPuanlar(Sheet &puanlar, int genişlik, const StatsParams &params);

@@ -1,5 +1,6 @@
 #include "test/TestFrm.h"
 
+#include "app/FormHelpers.h"
 #include "app/KeyFilters.h"
 #include "app/SheetView.h"
 #include "app/WrapButton.h"
@@ -25,39 +26,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *g = named(new QGroupBox(caption, parent), name);
-    QFont f = g->font();
-    f.setBold(true);
-    g->setFont(f);
-    return g;
-}
-
-// Children of a bold group box would inherit its bold font.
-void plainFont(QWidget *w)
-{
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-}
-
-SheetView *viewFor(Sheet *sheet, QWidget *parent)
-{
-    auto *v = named(new SheetView(parent), "");
-    v->setObjectName(sheet->objectName() + QStringLiteral("View"));
-    v->setSheet(sheet);
-    plainFont(v);
-    return v;
-}
-} // namespace
 
 TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -77,14 +45,8 @@ void TestFrm::buildControls()
     auto *form = new QFormLayout(FrameSınav);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(4);
-    auto field = [&](const char *name, const QString &label, Qt::Alignment align = Qt::AlignLeft) {
-        auto *e = named(new QLineEdit(FrameSınav), name);
-        e->setAlignment(align | Qt::AlignVCenter);
-        auto *l = new QLabel(label, FrameSınav);
-        plainFont(l);
-        plainFont(e);
-        form->addRow(l, e);
-        return e;
+    auto field = [&](const char *name, const QString &label, bool right = false) {
+        return headerField(form, FrameSınav, name, label, right);
     };
     TxtOkulAdı = field("TxtOkulAdı", QStringLiteral("Okul Adı :"));
     TxtOgretimYili = field("TxtOgretimYili", QStringLiteral("Öğretim Yılı :"));
@@ -93,10 +55,10 @@ void TestFrm::buildControls()
     CBoxSinif = field("CBoxSinif", QStringLiteral("Sınıf :"));
     CBoxDers = field("CBoxDers", QStringLiteral("Ders :"));
     TxtÖgretmen = field("TxtÖgretmen", QStringLiteral("Öğretmen :"));
-    TxtSoruSayisi = field("TxtSoruSayisi", QStringLiteral("Soru Sayısı :"), Qt::AlignRight);
-    TxtEFpuan = field("TxtEFpuan", QStringLiteral("En Fazla Puan :"), Qt::AlignRight);
-    TxtSBpuan = field("TxtSBpuan", QStringLiteral("Soru Başına Puan :"), Qt::AlignRight);
-    TxtBSiniri = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), Qt::AlignRight);
+    TxtSoruSayisi = field("TxtSoruSayisi", QStringLiteral("Soru Sayısı :"), true);
+    TxtEFpuan = field("TxtEFpuan", QStringLiteral("En Fazla Puan :"), true);
+    TxtSBpuan = field("TxtSBpuan", QStringLiteral("Soru Başına Puan :"), true);
+    TxtBSiniri = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), true);
     TxtSoruSayisi->setText(QStringLiteral("0"));
     TxtEFpuan->setText(QStringLiteral("100"));
     TxtBSiniri->setText(QStringLiteral("50"));
@@ -328,7 +290,7 @@ void TestFrm::Load()
     satırDüğmeleri(false);
 
     ComboGrafik->clear();
-    ComboGrafik->addItems({QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")});
+    ComboGrafik->addItems(ScoreChart::styleNames());
     ComboGrafik->setCurrentIndex(0);
 
     TxtOkulAdı->clear();
@@ -342,35 +304,10 @@ void TestFrm::Load()
     ComboGrup->setCurrentIndex(0);
     SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
 
-    // Statistics table: labels in columns 0 and 2, values in 1 and 3.
-    Gridistatistik->setFixedRows(0);
-    Gridistatistik->setFixedCols(0);
-    Gridistatistik->setRows(4);
-    Gridistatistik->setCols(4);
-    const QString labels[4][2] = {
-        {QStringLiteral("Öğrenci Sayısı :"), QStringLiteral("Aritmetik Ortalama :")},
-        {QStringLiteral("Başarılı Öğr. Sayısı :"), QStringLiteral("Medyan (Ortanca) :")},
-        {QStringLiteral("Başarısız Öğr. Sayısı :"), QStringLiteral("Ranj (Dizi Genişliği) :")},
-        {QStringLiteral("Başarı Oranı (%):"), QStringLiteral("Standart Sapma :")},
-    };
-    for (int r = 0; r < 4; ++r) {
-        Gridistatistik->setText(r, 0, labels[r][0]);
-        Gridistatistik->setText(r, 2, labels[r][1]);
-    }
-    Gridistatistik->setColAlignment(0, Sheet::Align::Left);
-    Gridistatistik->setColAlignment(1, Sheet::Align::Center);
-    Gridistatistik->setColAlignment(2, Sheet::Align::Left);
-    Gridistatistik->setColAlignment(3, Sheet::Align::Center);
+    İstatistikTablosuHazırla(*Gridistatistik);
     GridistatistikView->fitHeightToRows();
 
-    GridPuanlar->setRows(1);
-    GridPuanlar->setCols(2);
-    GridPuanlar->setFixedRows(1);
-    GridPuanlar->setFixedCols(0);
-    GridPuanlar->setText(0, 0, QStringLiteral("PUAN"));
-    GridPuanlar->setText(0, 1, QStringLiteral("ADET"));
-    GridPuanlar->setColAlignment(0, Sheet::Align::Center);
-    GridPuanlar->setColAlignment(1, Sheet::Align::Center);
+    PuanTablosuHazırla(*GridPuanlar);
     GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
 
     // Answer key.
@@ -474,11 +411,8 @@ void TestFrm::fitColumnsToWidth()
     for (int c = 0; c < 5; ++c)
         GridCevapAnahtari->setColWidth(c, keyCol);
 
-    const int statWidth = int(GridistatistikView->viewport()->width() * twipsPerPixel);
-    const int w = std::max(150, statWidth / 8);
-    const int widths[4] = {3 * w, w, 3 * w, w};
-    for (int c = 0; c < 4; ++c)
-        Gridistatistik->setColWidth(c, widths[c]);
+    İstatistikSütunları(*Gridistatistik,
+                        int(GridistatistikView->viewport()->width() * twipsPerPixel));
     GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
 }
 

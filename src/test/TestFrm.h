@@ -1,6 +1,7 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
 #include "item/TestMaddeAnalizFrm.h"
+#include "core/SaveFlow.h"
 #include "stats/Statistics.h"
 #include "test/OptikDuzen.h"
 
@@ -91,28 +92,12 @@ protected:
 
 private:
     // A command that moves the cursor over many cells: the auto-save writes once, at its end.
-    class TopluKomut
-    {
-    public:
-        explicit TopluKomut(TestFrm *f) : m_f(f) { ++m_f->m_topluDerinlik; }
-        ~TopluKomut();
-        TopluKomut(const TopluKomut &) = delete;
-        TopluKomut &operator=(const TopluKomut &) = delete;
-
-    private:
-        TestFrm *m_f;
-    };
-    friend class TopluKomut;
-    int m_topluDerinlik = 0;
-    bool m_bekleyenOtoKayıt = false;
+    AutoSaveGate m_otoKayıtKapısı{[this] { OtoKayıt(); }};
+    using TopluKomut = AutoSaveGate::Scope;
     QString m_sonOtoKayıtHatası;
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QString m_açıklama;
 
-    // Asks for a file name to save under, asking before an existing file is replaced; nullopt
-    // when the dialog was cancelled.
-    std::optional<QString> kayıtYolu(const QString &title, const QString &filter,
-                                     const QString &proposed);
     void soruSütunlarınıHazırla(int first, int count);
     void satırDüğmeleri(bool enabled);
     void SıraNumarala();

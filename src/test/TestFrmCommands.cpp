@@ -29,7 +29,7 @@ void TestFrm::SıraNumarala()
 
 void TestFrm::SatırEkle()
 {
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     GridCevaplar->setRows(GridCevaplar->rows() + 1);
     satırDüğmeleri(true);
     const int row = GridCevaplar->rows() - 1;
@@ -49,7 +49,7 @@ void TestFrm::SatırSil()
                               Buttons::YesNo) != Answer::Yes)
             return;
     }
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     const int col = GridCevaplar->col();
     GridCevaplar->removeRow(row);
     if (GridCevaplar->rows() <= 1)
@@ -71,7 +71,7 @@ void TestFrm::Yeni()
                                          "MİSİNİZ?"),
                           Buttons::YesNo) != Answer::Yes)
         return;
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     satırDüğmeleri(false);
     GridCevaplar->setRows(1);
     GridCevaplar->setRows(2);

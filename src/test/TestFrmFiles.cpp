@@ -44,14 +44,6 @@ private:
 };
 } // namespace
 
-TestFrm::TopluKomut::~TopluKomut()
-{
-    if (--m_f->m_topluDerinlik == 0 && m_f->m_bekleyenOtoKayıt) {
-        m_f->m_bekleyenOtoKayıt = false;
-        m_f->OtoKayıt();
-    }
-}
-
 void TestFrm::TxtAyarYükle()
 {
     AyarYolu = ayarYolu();
@@ -106,7 +98,7 @@ void TestFrm::CevaplarıAl()
     if (!file.ok)
         return;
 
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     CvpYolu = *path;
     Bar1->setMaximum(50);
@@ -159,22 +151,6 @@ void TestFrm::CevaplarıAl()
                       Buttons::Ok);
 }
 
-std::optional<QString> TestFrm::kayıtYolu(const QString &title, const QString &filter,
-                                          const QString &proposed)
-{
-    for (;;) {
-        const std::optional<QString> path = prompts().saveFile(title, filter, proposed);
-        if (!path || path->isEmpty())
-            return path;
-        if (!QFileInfo::exists(*path))
-            return path;
-        if (prompts().message(Icon::Question, QStringLiteral("UYARI"),
-                              QStringLiteral("Aynı isimde bir dosya var. değiştirilsin mi?"),
-                              Buttons::YesNo) == Answer::Yes)
-            return path; // replaced whole when the new file is complete, never deleted first
-    }
-}
-
 void TestFrm::Kaydet()
 {
     SınıfAdı = CBoxSinif->text();
@@ -203,7 +179,7 @@ bool TestFrm::SonuçKaydet()
                           QStringLiteral("İşlem iptal edildi...\n") + why, Buttons::Ok);
         return false;
     };
-    const std::optional<QString> path = kayıtYolu(QStringLiteral("SONUÇLARI KAYDET"), sonuçFiltresi,
+    const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"), sonuçFiltresi,
                                                   SınıfAdı + QStringLiteral("-") + DersAdı);
     if (!path)
         return fail(QStringLiteral("32755 Kayıt penceresinde İptal seçildi."));
@@ -222,7 +198,7 @@ bool TestFrm::SonuçKaydet()
 bool TestFrm::CevapKaydet()
 {
     const std::optional<QString> path =
-        kayıtYolu(QStringLiteral("CEVAP ANAHTARI KAYDET"), anahtarFiltresi,
+        kayıtYoluSor(QStringLiteral("CEVAP ANAHTARI KAYDET"), anahtarFiltresi,
                   SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" - Test Cevap Anahtarı"));
     if (!path || path->isEmpty())
         return false;
@@ -260,7 +236,7 @@ void TestFrm::CevapAnahtarıAl()
         return;
     }
 
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     CvpAnahYolu = *path;
     const int n = anahtar->soruSayısı;
@@ -298,12 +274,10 @@ void TestFrm::CevapAnahtarıTemizle()
 
 void TestFrm::OtoKayıt()
 {
-    if (m_topluDerinlik > 0) {
-        m_bekleyenOtoKayıt = true;
+    if (m_otoKayıtKapısı.defer())
         return;
-    }
     if (CvpYolu.isEmpty()) {
-        const std::optional<QString> path = kayıtYolu(QStringLiteral("SONUÇLARI KAYDET"),
+        const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"),
                                                       sonuçFiltresi,
                                                       SınıfAdı + QStringLiteral("-") + DersAdı);
         if (!path || path->isEmpty())

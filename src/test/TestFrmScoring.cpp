@@ -114,7 +114,7 @@ void TestFrm::HücreDeğişimi()
 void TestFrm::CevapKontrol()
 {
     {
-        TopluKomut toplu(this);
+        TopluKomut toplu(m_otoKayıtKapısı);
         WaitCursor wait;
         Bar1->setMaximum(GridCevaplar->rows());
         Bar1->setValue(1);
@@ -145,7 +145,7 @@ void TestFrm::CevapKopyala()
                           Buttons::Ok);
         return;
     }
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     // A group other than A to D copies group A's key, as scoring uses it.
     GrupNo = grupNumarası(grup, 1);
@@ -166,7 +166,7 @@ void TestFrm::GrupSeç(int item)
                                        QStringLiteral("C"), QStringLiteral("D")};
     if (item < 0 || item > 4)
         return;
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     const int kalınan = GridCevaplar->row();
     QCoreApplication::processEvents();
@@ -182,7 +182,7 @@ void TestFrm::BaşlıkSırala()
 {
     if (GridCevaplar->mouseRow() != 0 || GridCevaplar->mouseCol() < 0)
         return;
-    TopluKomut toplu(this);
+    TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     GridCevaplar->setRow(0);
     const int tıklanan = GridCevaplar->mouseCol();
@@ -230,11 +230,5 @@ void TestFrm::CevaplarEnter(int &key)
 
 void TestFrm::ComboGrafikChange()
 {
-    const QString t = ComboGrafik->currentText();
-    if (t == QStringLiteral("Çubuk"))
-        MSChart1->setStyle(ScoreChart::Style::Bar);
-    else if (t == QStringLiteral("Daire"))
-        MSChart1->setStyle(ScoreChart::Style::Pie);
-    else if (t == QStringLiteral("Çizgi"))
-        MSChart1->setStyle(ScoreChart::Style::Line);
+    MSChart1->setStyleByName(ComboGrafik->currentText());
 }
