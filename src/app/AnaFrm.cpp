@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
+#include "classic/KlasikFrm.h"
 #include "test/TestFrm.h"
 
 #include <QApplication>
@@ -100,8 +101,6 @@ AnaFrm::AnaFrm(QWidget *parent)
     outer->setContentsMargins(10, 10, 10, 10);
     outer->addWidget(frame);
 
-    // The classic exam window is not part of this build yet.
-    Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &AnaFrm::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &AnaFrm::Command2Click);
     connect(Command3, &QPushButton::clicked, this, &AnaFrm::Command3Click);
@@ -118,6 +117,8 @@ AnaFrm::AnaFrm(QWidget *parent)
 
 void AnaFrm::Command1Click()
 {
+    auto *w = new KlasikFrm;
+    w->show();
 }
 
 void AnaFrm::Command2Click()

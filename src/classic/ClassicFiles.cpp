@@ -1,0 +1,79 @@
+#include "classic/ClassicFiles.h"
+
+#include "core/Sheet.h"
+
+namespace Klasik {
+
+QString AlanYaz(const QString &text, bool *replaced)
+{
+    QString t = text;
+    if (t.contains(u'"') || t.contains(u'*')) {
+        t.replace(u'"', QChar(0x201D)).replace(u'*', QChar(0x00D7));
+        if (replaced)
+            *replaced = true;
+    }
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString SatırYaz(const QStringList &cells, bool *replaced)
+{
+    QString joined;
+    for (const QString &c : cells) {
+        QString t = c;
+        if (t.contains(u'"') || t.contains(u'*')) {
+            t.replace(u'"', QChar(0x201D)).replace(u'*', QChar(0x00D7));
+            if (replaced)
+                *replaced = true;
+        }
+        joined += t + QLatin1Char('*');
+    }
+    return QLatin1Char('"') + joined + QLatin1Char('"');
+}
+
+QString AlanOku(const QString &line)
+{
+    if (line.startsWith(u'"')) {
+        const qsizetype end = line.indexOf(u'"', 1);
+        return end < 0 ? line.mid(1) : line.mid(1, end - 1);
+    }
+    const qsizetype comma = line.indexOf(u',');
+    return (comma < 0 ? line : line.left(comma)).trimmed();
+}
+
+QStringList Hücreler(const QString &field)
+{
+    QStringList cells;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field.at(i) == u'*') {
+            cells << field.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return cells;
+}
+
+QStringList PuanDeğerleriSatırları(const QStringList &header, const Sheet &kazanımlar,
+                                   bool *replaced)
+{
+    QStringList lines;
+    for (const QString &h : header)
+        lines << AlanYaz(h, replaced);
+    for (int i = 1; i < kazanımlar.rows(); ++i)
+        lines << SatırYaz({kazanımlar.text(i, 1), kazanımlar.text(i, 2)}, replaced);
+    return lines;
+}
+
+QStringList SınıfSatırları(const Sheet &cevaplar, bool *replaced)
+{
+    QStringList lines;
+    for (int r = 1; r < cevaplar.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cevaplar.cols(); ++c)
+            cells << cevaplar.text(r, c);
+        lines << SatırYaz(cells, replaced);
+    }
+    return lines;
+}
+
+} // namespace Klasik

@@ -1,0 +1,455 @@
+#include "classic/KlasikFrm.h"
+
+#include "app/FormHelpers.h"
+#include "app/SheetView.h"
+#include "app/Windows.h"
+#include "classic/PointValues.h"
+#include "core/NumberText.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "core/WaitCursor.h"
+#include "stats/ScoreChart.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+KlasikFrm::KlasikFrm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("KlasikFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("KLASİK SINAV ANALİZİ"));
+    buildControls();
+    Load();
+}
+
+KlasikFrm::~KlasikFrm() = default;
+
+void KlasikFrm::buildControls()
+{
+    // Sınav Bilgileri
+    FrameSınav = frame(this, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
+    auto *form = new QFormLayout(FrameSınav);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(4);
+    auto field = [&](const char *name, const QString &label, bool right = false) {
+        return headerField(form, FrameSınav, name, label, right);
+    };
+    TxtOkulAdı = field("TxtOkulAdı", QStringLiteral("Okul Adı :"));
+    TxtOgretimYili = field("TxtOgretimYili", QStringLiteral("Öğretim Yılı :"));
+    TxtDönem = field("TxtDönem", QStringLiteral("Dönem:"));
+    TxtSinavAdi = field("TxtSinavAdi", QStringLiteral("Sınav Adı:"));
+    CBoxSinif = field("CBoxSinif", QStringLiteral("Sınıf :"));
+    CBoxDers = field("CBoxDers", QStringLiteral("Ders :"));
+    TxtÖgretmen = field("TxtÖgretmen", QStringLiteral("Öğretmen :"));
+    TxtSoruSayisi = field("TxtSoruSayisi", QStringLiteral("Soru Sayısı :"), true);
+    TxtEFpuan = field("TxtEFpuan", QStringLiteral("Max Puan :"), true);
+    TxtBSiniri = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), true);
+    TxtSoruSayisi->setText(QStringLiteral("10"));
+    TxtEFpuan->setText(QStringLiteral("100"));
+    TxtBSiniri->setText(QStringLiteral("50"));
+    BtnTabloOlustur =
+        named(new QPushButton(QStringLiteral("Tablo Oluştur"), FrameSınav), "BtnTabloOlustur");
+    BtnTabloOlustur->setToolTip(QStringLiteral("Soru sayısına göre tablo oluştur."));
+    plainFont(BtnTabloOlustur);
+    form->addRow(BtnTabloOlustur);
+
+    // İstatiksel Bilgiler
+    FrameIstatistik = frame(this, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
+    Gridistatistik = named(new Sheet(this), "Gridistatistik");
+    GridistatistikView = viewFor(Gridistatistik, FrameIstatistik);
+    GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridistatistikView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QFont tahoma(QStringLiteral("DejaVu Sans"));
+    tahoma.setPointSizeF(8.25);
+    tahoma.setBold(true);
+    auto coloured = [&](const char *name, const QString &text, const QColor &colour) {
+        auto *l = named(new QLabel(text, FrameIstatistik), name);
+        l->setFont(tahoma);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, colour);
+        l->setPalette(p);
+        return l;
+    };
+    const QColor blue(0, 0, 192), red(192, 0, 0);
+    Label7 = coloured("Label7", QStringLiteral("Çarpıklık Değeri :"), blue);
+    Label13 = coloured("Label13", QString(), blue);
+    Label8 = coloured("Label8", QStringLiteral("Zorluk Derecesi :"), red);
+    Label16 = coloured("Label16", QString(), red);
+    auto *skew = new QGridLayout;
+    skew->addWidget(Label7, 0, 0);
+    skew->addWidget(Label13, 0, 1);
+    skew->addWidget(Label8, 1, 0);
+    skew->addWidget(Label16, 1, 1);
+    skew->setColumnStretch(1, 1);
+    auto *statLayout = new QVBoxLayout(FrameIstatistik);
+    statLayout->addWidget(GridistatistikView);
+    statLayout->addLayout(skew);
+    statLayout->addStretch(1);
+
+    // Soruların Puan Değerleri - Konular ve Kazanımlar
+    FrameKazanımlar = frame(this, "FrameKazanımlar",
+                            QStringLiteral("Soruların Puan Değerleri - Konular ve Kazanımlar "));
+    GridKazanımlar = named(new Sheet(this), "GridKazanımlar");
+    GridKazanımlarView = viewFor(GridKazanımlar, FrameKazanımlar);
+    GridKazanımlar->setEditable(true);
+    auto button = [](QWidget *parent, const char *name, const QString &text, const QString &tip) {
+        auto *b = named(new QPushButton(text, parent), name);
+        if (!tip.isEmpty())
+            b->setToolTip(tip);
+        plainFont(b);
+        return b;
+    };
+    BtnAçPuanDegerleri = button(FrameKazanımlar, "BtnAçPuanDegerleri", QStringLiteral("Aç ..."),
+                                QStringLiteral("Kayıtlı puan değeri ve kazanım aç ..."));
+    BtnKaydetPuanDegerleri = button(FrameKazanımlar, "BtnKaydetPuanDegerleri",
+                                    QStringLiteral("Kaydet"),
+                                    QStringLiteral("Puan değerlerini ve kazanımları kaydet"));
+    BtnTemizle = button(FrameKazanımlar, "BtnTemizle", QStringLiteral("Temizle"),
+                        QStringLiteral("Puan değerleri ve kazanımları temizle"));
+    BtnEsitPuanDegeri = button(FrameKazanımlar, "BtnEsitPuanDegeri", QStringLiteral("Eşit Puanlama"),
+                               QStringLiteral("Tüm soruların puanlamasını eşitle ..."));
+    auto *totalLabel = new QLabel(QStringLiteral("Top Puan:"), FrameKazanımlar);
+    plainFont(totalLabel);
+    TxtToplamPuan = named(new QLineEdit(FrameKazanımlar), "TxtToplamPuan");
+    TxtToplamPuan->setReadOnly(true);
+    TxtToplamPuan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtToplamPuan->setMaximumWidth(70);
+    plainFont(TxtToplamPuan);
+    auto *pvButtons = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnAçPuanDegerleri, BtnKaydetPuanDegerleri,
+                                                      BtnTemizle, BtnEsitPuanDegeri})
+        pvButtons->addWidget(w);
+    pvButtons->addStretch(1);
+    pvButtons->addWidget(totalLabel);
+    pvButtons->addWidget(TxtToplamPuan);
+    auto *pvLayout = new QVBoxLayout(FrameKazanımlar);
+    pvLayout->addLayout(pvButtons);
+    pvLayout->addWidget(GridKazanımlarView, 1);
+
+    // Frekans Dağılım Grafiği
+    FrameGrafik = frame(this, "FrameGrafik",
+                        QStringLiteral("Frekans Dağılım Grafiği (Öğrenci Sayısı / Puan Grafiği)"));
+    ComboGrafik = named(new QComboBox(FrameGrafik), "ComboGrafik");
+    plainFont(ComboGrafik);
+    auto *styleLabel = new QLabel(QStringLiteral("Grafik Stili:"), FrameGrafik);
+    plainFont(styleLabel);
+    MSChart1 = named(new ScoreChart(FrameGrafik), "MSChart1");
+    plainFont(MSChart1);
+    auto *chartLayout = new QVBoxLayout(FrameGrafik);
+    auto *styleRow = new QHBoxLayout;
+    styleRow->addStretch();
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(ComboGrafik);
+    chartLayout->addLayout(styleRow);
+    chartLayout->addWidget(MSChart1, 1);
+
+    // The distribution table lives on, unseen, because the chart and reports are fed from it.
+    GridPuanlar = named(new Sheet(this), "GridPuanlar");
+
+    // Öğrenci Puanları
+    FrameCevaplar = frame(this, "FrameCevaplar", QStringLiteral("Öğrenci Puanları"));
+    GridCevaplar = named(new Sheet(this), "GridCevaplar");
+    GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
+    GridCevaplarView->setFrozenCols(6); // number, name and group stay in sight
+    BtnÖgrCevapAç = button(FrameCevaplar, "BtnÖgrCevapAç", QStringLiteral("Aç ..."),
+                           QStringLiteral("Kayıtlı sınıf puanları aç ..."));
+    BtnKaydet = button(FrameCevaplar, "BtnKaydet", QStringLiteral("Kaydet"),
+                       QStringLiteral("Sınıf puanlarını kaydet"));
+    BtnExcell = button(FrameCevaplar, "BtnExcell", QStringLiteral("EXCEL ..."),
+                       QStringLiteral("Excell' den öğrenci al..."));
+    BtnExcell->setEnabled(false); // the spreadsheet import is not part of this build yet
+    BtnYeni = button(FrameCevaplar, "BtnYeni", QStringLiteral("Yeni"),
+                     QStringLiteral("Listeyi yeni sınıf için temizle"));
+    CBotoKayıt = named(new QCheckBox(QStringLiteral("Otomatik Kayıt"), FrameCevaplar), "CBotoKayıt");
+    plainFont(CBotoKayıt);
+    BtnPuanKopyala = button(FrameCevaplar, "BtnPuanKopyala", QStringLiteral("Puanları Kopyala"),
+                            QStringLiteral("Puan değerlerini öğrenciye kopyala"));
+    BtnPuanlarıSil = button(FrameCevaplar, "BtnPuanlarıSil", QStringLiteral("Puanları Sil"),
+                            QStringLiteral("Öğrencinin puan değerlerini sil"));
+    BtnSatırEkle = button(FrameCevaplar, "BtnSatırEkle", QStringLiteral("Satır Ekle"), QString());
+    BtnSatırSil = button(FrameCevaplar, "BtnSatırSil", QStringLiteral("Satır Sil"), QString());
+    auto *row1 = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrCevapAç, BtnKaydet, CBotoKayıt, BtnExcell, BtnYeni})
+        row1->addWidget(w);
+    row1->addStretch(1);
+    auto *row2 = new QHBoxLayout;
+    auto *hint = new QLabel(QStringLiteral("(Sıralama için sütun başlıklarına tıklatınız.)"),
+                            FrameCevaplar);
+    plainFont(hint);
+    row2->addWidget(hint);
+    row2->addStretch(1);
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnPuanKopyala, BtnPuanlarıSil, BtnSatırEkle, BtnSatırSil})
+        row2->addWidget(w);
+    auto *answerLayout = new QVBoxLayout(FrameCevaplar);
+    answerLayout->addLayout(row1);
+    answerLayout->addLayout(row2);
+    answerLayout->addWidget(GridCevaplarView, 1);
+
+    // Reports and closing, in one row under the students.
+    const QString reportNames[3] = {QStringLiteral("Yazdır - (Sınav Analizi)"),
+                                    QStringLiteral("Yazdır - (Konu Analizi)"),
+                                    QStringLiteral("Yazdır - (Puanlar)")};
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    for (int i = 0; i < 3; ++i) {
+        BtnRaporlar[i] = new QPushButton(reportNames[i], this);
+        BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
+        BtnRaporlar[i]->setEnabled(false); // the reports are not part of this build yet
+        bottom->addWidget(BtnRaporlar[i]);
+    }
+    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
+    bottom->addWidget(BtnKapat);
+
+    TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
+    TxtAciklama->hide();
+
+    // Header and statistics over the chart on the left; the students on the right.
+    auto *upperLeft = new QHBoxLayout;
+    upperLeft->addWidget(FrameSınav, 1);
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(FrameIstatistik);
+    middle->addWidget(FrameKazanımlar, 1);
+    upperLeft->addLayout(middle, 1);
+    auto *left = new QVBoxLayout;
+    left->addLayout(upperLeft);
+    left->addWidget(FrameGrafik, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(FrameCevaplar, 1);
+    right->addLayout(bottom);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addLayout(left, 10);
+    outer->addLayout(right, 9);
+    FrameIstatistik->setMinimumWidth(330);
+
+    connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &KlasikFrm::TxtSoruSayisiChange);
+    connect(TxtEFpuan, &QLineEdit::textChanged, this,
+            [this] { EnFazlaPuan = NumberText::value(TxtEFpuan->text()); });
+    for (QLineEdit *e : {CBoxSinif, CBoxDers}) {
+        connect(e, &QLineEdit::textChanged, this, &KlasikFrm::BtnGösterEnb);
+        connect(e, &QLineEdit::selectionChanged, this, &KlasikFrm::BtnGösterEnb);
+    }
+    connect(BtnTabloOlustur, &QPushButton::clicked, this, &KlasikFrm::TabloOluştur);
+    connect(BtnEsitPuanDegeri, &QPushButton::clicked, this, &KlasikFrm::EşitPuanlama);
+    connect(BtnTemizle, &QPushButton::clicked, this, &KlasikFrm::PuanDeğerleriniTemizle);
+    connect(BtnAçPuanDegerleri, &QPushButton::clicked, this, &KlasikFrm::PuanDeğerleriniAç);
+    connect(BtnKaydetPuanDegerleri, &QPushButton::clicked, this, &KlasikFrm::PuanDeğerleriniKaydet);
+    connect(BtnÖgrCevapAç, &QPushButton::clicked, this, &KlasikFrm::SınıfıAç);
+    connect(BtnKaydet, &QPushButton::clicked, this, &KlasikFrm::SınıfıKaydet);
+    connect(BtnYeni, &QPushButton::clicked, this, &KlasikFrm::Yeni);
+    connect(BtnPuanKopyala, &QPushButton::clicked, this, &KlasikFrm::PuanlarıKopyala);
+    connect(BtnPuanlarıSil, &QPushButton::clicked, this, &KlasikFrm::PuanlarıSil);
+    connect(BtnSatırEkle, &QPushButton::clicked, this, &KlasikFrm::SatırEkle);
+    connect(BtnSatırSil, &QPushButton::clicked, this, &KlasikFrm::SatırSil);
+    connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
+    connect(ComboGrafik, &QComboBox::currentTextChanged, MSChart1, &ScoreChart::setStyleByName);
+    connect(ComboGrafik, &QComboBox::activated, this,
+            [this] { MSChart1->setStyleByName(ComboGrafik->currentText()); });
+    // Leaving a cell of the point values (its edit already committed) updates the total.
+    connect(GridKazanımlar, &Sheet::currentCellChanging, this, &KlasikFrm::PuanDegeriTopla);
+    connect(GridKazanımlar, &Sheet::doubleClicked, GridKazanımlar, &Sheet::startEdit);
+    connect(GridCevaplar, &Sheet::currentCellChanging, this, &KlasikFrm::HücreDeğişimi);
+    connect(GridCevaplar, &Sheet::keyPressed, this, &KlasikFrm::CevaplarEnter);
+    connect(GridCevaplar, &Sheet::doubleClicked, GridCevaplar, &Sheet::startEdit);
+    connect(GridCevaplar, &Sheet::clicked, this, &KlasikFrm::BaşlıkSırala);
+}
+
+void KlasikFrm::Load()
+{
+    WaitCursor wait;
+    Windows::enterExamWindow(this);
+    Windows::placeTopLeft(this);
+    setWindowState(Qt::WindowMaximized);
+    Datyolu.clear();
+    PuanDeğeriToplamı = 0;
+    TxtToplamPuan->setText(QStringLiteral("0"));
+    ComboGrafik->clear();
+    ComboGrafik->addItems(ScoreChart::styleNames());
+    ComboGrafik->setCurrentIndex(0);
+    TxtOkulAdı->clear();
+    TxtOgretimYili->clear();
+    TxtDönem->clear();
+    SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    İstatistikTablosuHazırla(*Gridistatistik);
+    GridistatistikView->fitHeightToRows();
+    PuanTablosuHazırla(*GridPuanlar);
+    GridAyarıPuanlar(*GridPuanlar, 1600, StatsParams::classic());
+    Klasik::KazanımlarHazırla(*GridKazanımlar, 0);
+
+    GridCevaplar->setRows(1);
+    GridCevaplar->setCols(6);
+    GridCevaplar->setFixedRows(1);
+    GridCevaplar->setFixedCols(2);
+    GridCevaplar->setRowHeight(0, 480);
+    struct Column {
+        const char16_t *header;
+        Sheet::Align align;
+        int width;
+    };
+    const Column columns[6] = {
+        {u"SIRA", Sheet::Align::Center, 500},  {u"PUAN", Sheet::Align::Center, 500},
+        {u"NO", Sheet::Align::Right, 500},     {u"SINIF", Sheet::Align::Right, 500},
+        {u"ADI SOYADI", Sheet::Align::Left, 1600}, {u"GRUP", Sheet::Align::Left, 600},
+    };
+    for (int c = 0; c < 6; ++c) {
+        GridCevaplar->setText(0, c, QString::fromUtf16(columns[c].header));
+        GridCevaplar->setColAlignment(c, columns[c].align);
+        GridCevaplar->setColWidth(c, columns[c].width);
+    }
+    GridCevaplar->setComboList(5, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                   QStringLiteral("D")});
+    GridCevaplar->setEditable(true);
+
+    EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    GridleriHazırla();
+    BtnTabloOlustur->setEnabled(false);
+    BtnEsitPuanDegeri->setEnabled(true);
+}
+
+int KlasikFrm::twips(const SheetView *v) const
+{
+    return int(v->viewport()->width() * 1440.0 / v->logicalDpiX());
+}
+
+void KlasikFrm::GridleriHazırla()
+{
+    if (SoruSayısı > EnFazlaSoru) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(EnFazlaSoru),
+                          Buttons::Ok);
+        return;
+    }
+    TopluKomut toplu(m_otoKayıtKapısı);
+    SoruSayısı = std::max(0, int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text()))));
+    Klasik::KazanımlarHazırla(*GridKazanımlar, SoruSayısı);
+    Klasik::GridAyarıKazanımlar(*GridKazanımlar, twips(GridKazanımlarView));
+    GridCevaplar->setCols(6);
+    GridCevaplar->setCols(SoruSayısı + 6);
+    GridAyarlaCevaplar();
+    if (GridCevaplar->rows() > 1) {
+        for (int i = 1; i < GridCevaplar->rows(); ++i) {
+            GridCevaplar->setCol(3);
+            GridCevaplar->setRow(i);
+        }
+    }
+}
+
+void KlasikFrm::GridAyarlaCevaplar()
+{
+    const int n = std::max(0, SoruSayısı);
+    const int w = GridCevaplar->cols() <= 16 && n > 0
+                      ? std::max(300, (twips(GridCevaplarView) - 550) / 2 / n)
+                      : 300;
+    for (int q = 1; q <= n && 5 + q < GridCevaplar->cols(); ++q) {
+        GridCevaplar->setText(0, 5 + q, QString::number(q));
+        GridCevaplar->setColAlignment(5 + q, Sheet::Align::Center);
+        GridCevaplar->setColWidth(5 + q, w);
+    }
+    if (GridCevaplar->rows() > 1)
+        GridCevaplar->setCurrent(1, 2);
+}
+
+void KlasikFrm::fitColumnsToWidth()
+{
+    İstatistikSütunları(*Gridistatistik, twips(GridistatistikView));
+    Klasik::GridAyarıKazanımlar(*GridKazanımlar, twips(GridKazanımlarView));
+    if (GridCevaplar->cols() <= 16 && SoruSayısı > 0) {
+        const int w = std::max(300, (twips(GridCevaplarView) - 550) / 2 / SoruSayısı);
+        for (int q = 1; q <= SoruSayısı && 5 + q < GridCevaplar->cols(); ++q)
+            GridCevaplar->setColWidth(5 + q, w);
+    }
+}
+
+void KlasikFrm::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitColumnsToWidth();
+}
+
+void KlasikFrm::PuanDegeriTopla()
+{
+    PuanDeğeriToplamı = Klasik::PuanDegeriTopla(*GridKazanımlar);
+    TxtToplamPuan->setText(NumberText::plain(PuanDeğeriToplamı));
+}
+
+void KlasikFrm::EşitPuanlama()
+{
+    EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    const int n = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    if (n == 0) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Soru sayısını giriniz."), Buttons::Ok);
+        return;
+    }
+    SoruSayısı = n;
+    SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
+    const QString değer = Klasik::EşitPuan(EnFazlaPuan, SoruSayısı);
+    for (int i = 1; i < GridKazanımlar->rows(); ++i) {
+        GridKazanımlar->setText(i, 1, değer);
+        PuanDegeriTopla();
+    }
+}
+
+void KlasikFrm::PuanDeğerleriniTemizle()
+{
+    // The total stays as shown until the next recomputation.
+    for (int i = 1; i < GridKazanımlar->rows(); ++i) {
+        GridKazanımlar->setText(i, 1, QString());
+        GridKazanımlar->setText(i, 2, QString());
+    }
+}
+
+void KlasikFrm::BtnGösterEnb()
+{
+    BtnTabloOlustur->setEnabled(false);
+    if (!CBoxSinif->text().isEmpty() && !CBoxDers->text().isEmpty())
+        BtnTabloOlustur->setEnabled(true);
+}
+
+void KlasikFrm::TxtSoruSayisiChange()
+{
+    BtnTabloOlustur->setEnabled(false);
+    BtnEsitPuanDegeri->setEnabled(false);
+    if (TxtSoruSayisi->text().isEmpty())
+        return;
+    const int n = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    // A negative count is no count either: the sheets could not be built for it.
+    if (n > 0) {
+        SoruSayısı = n;
+        BtnTabloOlustur->setEnabled(true);
+        BtnEsitPuanDegeri->setEnabled(true);
+        EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+        return;
+    }
+    SoruSayısı = 0;
+    prompts().message(Icon::Error, QStringLiteral("SORU SAYISINI GİRİNİZ."),
+                      QStringLiteral("Lütfen soru sayısını giriniz. "), Buttons::Ok);
+    TxtSoruSayisi->setFocus();
+}
+
+void KlasikFrm::TabloOluştur()
+{
+    if (SoruSayısı == 0) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Soru sayısını giriniz."), Buttons::Ok);
+        return;
+    }
+    GridleriHazırla();
+}
+
+void KlasikFrm::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    Windows::leaveExamWindow();
+}

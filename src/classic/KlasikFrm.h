@@ -1,0 +1,129 @@
+#pragma once
+// The classic (written) exam window: exam header, point values and outcomes, the students'
+// points, statistics and chart.
+#include "core/SaveFlow.h"
+#include "stats/Statistics.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ScoreChart;
+class Sheet;
+class SheetView;
+
+class KlasikFrm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KlasikFrm(QWidget *parent = nullptr);
+    ~KlasikFrm() override;
+
+    // Sheets and point values (KlasikFrm.cpp).
+    void GridleriHazırla();
+    void GridAyarlaCevaplar();
+    void PuanDegeriTopla();
+    void EşitPuanlama();
+    void PuanDeğerleriniTemizle();
+    void BtnGösterEnb();
+    void TabloOluştur();
+
+    // Scoring and commands (KlasikFrmScoring.cpp).
+    void ÖğrenciPuanı();
+    void Renk();
+    void HücreDeğişimi(); // the score sheet's recomputation
+    void AçıklamaEkle();
+    void PuanlarıKopyala();
+    void PuanlarıSil();
+    void SatırEkle();
+    void SatırSil();
+    void BaşlıkSırala();
+
+    // Files (KlasikFrmFiles.cpp).
+    void PuanDeğerleriniKaydet();
+    void PuanDeğerleriniAç();
+    void SınıfıKaydet();
+    void SınıfıAç();
+    void OtoKayıt();
+    void Yeni();
+
+    // The interpretation text exactly as built, lines ended by CR LF.
+    const QString &açıklama() const { return m_açıklama; }
+
+    // Window values.
+    int SoruSayısı = 0;
+    double EnFazlaPuan = 0;
+    double SoruBaşınaPuan = 0;
+    double PuanDeğeriToplamı = 0;
+    double Puan = 0;
+    int SeçiliSatır = 0;
+    QString Datyolu;
+    Sınıfİstatistikleri İstatistik;
+
+    static constexpr int EnFazlaSoru = 1000;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void buildControls();
+    void Load();
+    void TxtSoruSayisiChange();
+    void CevaplarEnter(int &key);
+    void fitColumnsToWidth();
+    int twips(const SheetView *v) const;
+    void SıraNumarala();
+    void kaydetmeUyarısı(bool replaced);
+
+    AutoSaveGate m_otoKayıtKapısı{[this] { OtoKayıt(); }};
+    using TopluKomut = AutoSaveGate::Scope;
+    StatsCache m_istatistikÖnbelleği;
+    QString m_açıklama;
+    QString m_sonOtoKayıtHatası;
+
+    // Sınav Bilgileri
+    QGroupBox *FrameSınav;
+    QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi;
+    QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
+    QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtBSiniri;
+    QPushButton *BtnTabloOlustur;
+
+    // İstatiksel Bilgiler
+    QGroupBox *FrameIstatistik;
+    Sheet *Gridistatistik;
+    SheetView *GridistatistikView;
+    QLabel *Label7, *Label8, *Label13, *Label16;
+
+    // Soruların Puan Değerleri - Konular ve Kazanımlar
+    QGroupBox *FrameKazanımlar;
+    Sheet *GridKazanımlar;
+    SheetView *GridKazanımlarView;
+    QPushButton *BtnAçPuanDegerleri, *BtnKaydetPuanDegerleri, *BtnTemizle, *BtnEsitPuanDegeri;
+    QLineEdit *TxtToplamPuan;
+
+    // Frekans Dağılım Grafiği
+    QGroupBox *FrameGrafik;
+    QComboBox *ComboGrafik;
+    ScoreChart *MSChart1;
+
+    // Puanlar (never shown, still filled)
+    Sheet *GridPuanlar;
+
+    // Öğrenci Puanları
+    QGroupBox *FrameCevaplar;
+    Sheet *GridCevaplar;
+    SheetView *GridCevaplarView;
+    QPushButton *BtnÖgrCevapAç, *BtnKaydet, *BtnExcell, *BtnYeni;
+    QCheckBox *CBotoKayıt;
+    QPushButton *BtnPuanKopyala, *BtnPuanlarıSil, *BtnSatırEkle, *BtnSatırSil;
+
+    QPushButton *BtnRaporlar[3];
+    QPushButton *BtnKapat;
+    QPlainTextEdit *TxtAciklama;
+};

@@ -1,0 +1,195 @@
+// Scoring the students' points and the commands on the score sheet.
+#include "app/SheetView.h"
+#include "classic/KlasikFrm.h"
+#include "core/NumberText.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "core/WaitCursor.h"
+#include "stats/Interpretation.h"
+#include "stats/ScoreChart.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+constexpr int colPuan = 1, colNo = 2, colAd = 4, colSoru1 = 6;
+const QColor boşRenk(255, 224, 192);
+const QColor doluRenk(192, 255, 192);
+
+// The direction of the header sort lives as long as the program.
+bool sıralamaAzalan = false;
+} // namespace
+
+void KlasikFrm::ÖğrenciPuanı()
+{
+    İstatistik.PuanlamaÖncesiSıfırla();
+    Puan = 0;
+    const int r = GridCevaplar->row();
+    if (r == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->cols() < 7)
+        return;
+    EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    for (int q = 1; q <= SoruSayısı; ++q) {
+        const double v = GridKazanımlar->number(q, 1);
+        const double p = GridCevaplar->number(r, 5 + q);
+        if (v > 0 && p > v)
+            prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                              QString::number(q) + QStringLiteral(". soru PUAN DEĞERİ HATALI"),
+                              Buttons::Ok);
+        Puan += p; // points above the value count too
+    }
+    // A row without number or name shows no total.
+    if (GridCevaplar->textRef(r, colNo).isEmpty() || GridCevaplar->textRef(r, colAd).isEmpty())
+        GridCevaplar->setText(r, colPuan, QString());
+    else if (SoruSayısı > 0)
+        GridCevaplar->setText(r, colPuan, NumberText::plain(Puan));
+}
+
+void KlasikFrm::Renk()
+{
+    const int r = GridCevaplar->row(), c = GridCevaplar->col();
+    if (r < 1 || c < colSoru1)
+        return;
+    GridCevaplar->setBackground(r, c, GridCevaplar->textRef(r, c).isEmpty() ? boşRenk : doluRenk);
+}
+
+void KlasikFrm::AçıklamaEkle()
+{
+    AçıklamaGirdisi g;
+    g.label16 = Label16->text();
+    g.ranj = Gridistatistik->number(2, 3);
+    g.sapma = Gridistatistik->number(3, 3);
+    g.enFazlaPuan = NumberText::value(TxtEFpuan->text());
+    m_açıklama = KlasikAçıklaması(g);
+    TxtAciklama->setPlainText(m_açıklama);
+}
+
+void KlasikFrm::HücreDeğişimi()
+{
+    if (GridCevaplar->rows() <= 1)
+        return;
+    ÖğrenciPuanı();
+    const YenilemeSonucu r = ::İstatistikleriYenile(
+        *GridCevaplar, *Gridistatistik, *GridPuanlar, 1600, NumberText::value(TxtBSiniri->text()),
+        NumberText::value(TxtEFpuan->text()), StatsParams::classic(), İstatistik,
+        &m_istatistikÖnbelleği);
+    if (r.etiketler.etiketlerYazılır) {
+        Label13->setText(r.etiketler.label13);
+        Label16->setText(r.etiketler.label16);
+    }
+    if (r.grafikYenilenir)
+        MSChart1->setData(r.grafik);
+    Renk();
+    AçıklamaEkle();
+    if (CBotoKayıt->isChecked())
+        OtoKayıt();
+}
+
+void KlasikFrm::CevaplarEnter(int &key)
+{
+    if (key != 13)
+        return;
+    key = 0;
+    Sheet *s = GridCevaplar;
+    if (s->col() == s->cols() - 1) {
+        if (s->row() == s->rows() - 1) {
+            s->setCol(colSoru1);
+            return;
+        }
+        s->setCol(colSoru1);
+        s->setRow(s->row() + 1);
+    } else {
+        s->setCol(s->col() + 1);
+    }
+    s->showCell(s->row(), s->col());
+    s->startEdit();
+}
+
+void KlasikFrm::BaşlıkSırala()
+{
+    if (GridCevaplar->mouseRow() != 0 || GridCevaplar->mouseCol() < 0)
+        return;
+    TopluKomut toplu(m_otoKayıtKapısı);
+    WaitCursor wait;
+    const int tıklanan = GridCevaplar->mouseCol();
+    GridCevaplar->setRow(0);
+    for (int c = 0; c < GridCevaplar->cols(); ++c)
+        GridCevaplar->setBold(0, c, false);
+    GridCevaplar->setBold(0, tıklanan, true);
+    GridCevaplar->sortRows(tıklanan, sıralamaAzalan, Sheet::SortKind::Generic);
+    sıralamaAzalan = !sıralamaAzalan;
+    GridCevaplar->setCurrent(0, tıklanan);
+}
+
+void KlasikFrm::PuanlarıKopyala()
+{
+    const int r = GridCevaplar->row();
+    if (r < 1) // never over the header row
+        return;
+    TopluKomut toplu(m_otoKayıtKapısı);
+    WaitCursor wait;
+    for (int c = colSoru1; c < GridCevaplar->cols(); ++c)
+        GridCevaplar->setText(r, c, QString());
+    // Only the questions the score sheet has columns for are copied.
+    for (int i = 1; i < GridKazanımlar->rows() && 5 + i < GridCevaplar->cols(); ++i) {
+        GridCevaplar->setText(r, 5 + i, GridKazanımlar->text(i, 1));
+        GridCevaplar->setCol(5 + i);
+        QCoreApplication::processEvents();
+    }
+}
+
+void KlasikFrm::PuanlarıSil()
+{
+    const int r = GridCevaplar->row();
+    if (r < 1)
+        return;
+    TopluKomut toplu(m_otoKayıtKapısı);
+    for (int c = colSoru1; c < GridCevaplar->cols(); ++c) {
+        GridCevaplar->setCol(c);
+        GridCevaplar->setText(r, c, QString());
+    }
+    if (GridCevaplar->cols() > colSoru1)
+        GridCevaplar->setCol(colSoru1);
+}
+
+void KlasikFrm::SıraNumarala()
+{
+    for (int i = 1; i < GridCevaplar->rows(); ++i)
+        GridCevaplar->setText(i, 0, QString::number(i));
+}
+
+void KlasikFrm::SatırEkle()
+{
+    TopluKomut toplu(m_otoKayıtKapısı);
+    GridCevaplar->setRows(GridCevaplar->rows() + 1);
+    const int row = GridCevaplar->rows() - 1;
+    GridCevaplar->setCurrent(row, colNo);
+    SıraNumarala();
+    GridCevaplar->showCell(row, colNo);
+}
+
+void KlasikFrm::SatırSil()
+{
+    const int r = GridCevaplar->row();
+    if (r < 1) // the header row stays, whatever the cursor rests on
+        return;
+    if (!GridCevaplar->textRef(r, colAd).isEmpty() || !GridCevaplar->textRef(r, colNo).isEmpty()) {
+        if (prompts().message(Icon::Question, QStringLiteral("SATIR SİLMEYİ ONAYLA"),
+                              QStringLiteral("%1. satır silinecek. Emin misiniz?").arg(r),
+                              Buttons::YesNo) != Answer::Yes)
+            return;
+    }
+    TopluKomut toplu(m_otoKayıtKapısı);
+    SeçiliSatır = r;
+    const int col = GridCevaplar->col();
+    GridCevaplar->removeRow(r);
+    if (GridCevaplar->rows() <= 2)
+        GridCevaplar->setRows(2);
+    HücreDeğişimi();
+    SıraNumarala();
+    GridCevaplar->setRow(0);
+    GridCevaplar->setCol(col);
+    GridCevaplar->setRow(std::min(SeçiliSatır, GridCevaplar->rows() - 1));
+}

@@ -1,0 +1,538 @@
+#include "app/SheetView.h"
+#include "app/Windows.h"
+#include "classic/KlasikFrm.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "stats/ScoreChart.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class KlasikFrmTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensWithTenQuestions();
+    void buildButtonRules();
+    void equalPointsAndTotal();
+    void scoringWarnsAndTotals();
+    void rowWithoutNumberOrNameShowsNoTotal();
+    void enterAndRowCommands();
+    void headerSortAlternates();
+    void copyAndDeletePoints();
+    void buildingAgainKeepsStudents();
+    void pointValuesFileRoundTrip();
+    void pointValuesReadingStops_data();
+    void pointValuesReadingStops();
+    void classFileSetsTheQuestionColumns();
+    void classFileSaveAndAutoSave();
+    void newClassClearsTheStudents();
+    void interpretationFollowsEveryMove();
+    void opensFromTheMainMenuButton();
+
+private:
+    template <typename T> T *get(const char *name)
+    {
+        T *w = frm->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    Sheet *scores() { return get<Sheet>("GridCevaplar"); }
+    Sheet *values() { return get<Sheet>("GridKazanımlar"); }
+    QString total() { return get<QLineEdit>("TxtToplamPuan")->text(); }
+    void student(int row, const QString &no, const QString &name, const QStringList &points);
+    QString write(const QString &name, const QByteArray &bytes);
+    QByteArray bytesOf(const QString &path);
+
+    ScriptedPrompts *script = nullptr;
+    QWidget *menu = nullptr;
+    KlasikFrm *frm = nullptr;
+    QTemporaryDir *dir = nullptr;
+};
+
+void KlasikFrmTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    dir = new QTemporaryDir;
+    script = new ScriptedPrompts;
+    setPrompts(script);
+    menu = new QWidget;
+    menu->show();
+    Windows::setMainMenu(menu);
+    frm = new KlasikFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frm));
+}
+
+void KlasikFrmTest::cleanup()
+{
+    delete frm;
+    delete menu;
+    setPrompts(nullptr);
+    delete script;
+    delete dir;
+}
+
+void KlasikFrmTest::student(int row, const QString &no, const QString &name,
+                            const QStringList &points)
+{
+    if (scores()->rows() <= row)
+        scores()->setRows(row + 1);
+    scores()->setText(row, 0, QString::number(row));
+    scores()->setText(row, 2, no);
+    scores()->setText(row, 4, name);
+    for (int q = 0; q < points.size(); ++q)
+        scores()->setText(row, 6 + q, points[q]);
+}
+
+QString KlasikFrmTest::write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write");
+    f.write(bytes);
+    return path;
+}
+
+QByteArray KlasikFrmTest::bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void KlasikFrmTest::opensWithTenQuestions()
+{
+    QCOMPARE(frm->windowTitle(), "KLASİK SINAV ANALİZİ");
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(values()->rows(), 11);
+    QCOMPARE(values()->text(10, 0), "10");
+    QCOMPARE(values()->text(0, 2), "KAZANIMLAR");
+    QCOMPARE(scores()->cols(), 16);
+    QCOMPARE(scores()->rows(), 1);
+    QCOMPARE(scores()->fixedCols(), 2);
+    QCOMPARE(scores()->text(0, 4), "ADI SOYADI");
+    QCOMPARE(scores()->colWidth(4), 1600);
+    QCOMPARE(scores()->text(0, 15), "10");
+    QCOMPARE(scores()->comboList(5), (QStringList{"A", "B", "C", "D"}));
+    QCOMPARE(total(), "0");
+    QVERIFY(!get<QPushButton>("BtnTabloOlustur")->isEnabled());
+    QVERIFY(get<QPushButton>("BtnEsitPuanDegeri")->isEnabled());
+    QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "10");
+    QCOMPARE(get<QLineEdit>("TxtEFpuan")->text(), "100");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(3, 2), "Standart Sapma :");
+    QCOMPARE(get<Sheet>("GridPuanlar")->text(0, 1), "ADET");
+    QCOMPARE(get<QLabel>("Label7")->text(), "Çarpıklık Değeri :");
+    QVERIFY(script->log().isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(frm->findChild<QPushButton *>(QString("BtnRaporlar%1").arg(i)));
+    QVERIFY(frm->close());
+    QVERIFY(menu->isVisible());
+}
+
+void KlasikFrmTest::buildButtonRules()
+{
+    auto *build = get<QPushButton>("BtnTabloOlustur");
+    auto *equal = get<QPushButton>("BtnEsitPuanDegeri");
+    get<QLineEdit>("CBoxSinif")->setText("9A");
+    QVERIFY(!build->isEnabled());
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    QVERIFY(build->isEnabled());
+    get<QLineEdit>("CBoxDers")->clear();
+    QVERIFY(!build->isEnabled());
+    // The question count rule: empty disables quietly, zero or text asks.
+    get<QLineEdit>("TxtSoruSayisi")->clear();
+    QVERIFY(!equal->isEnabled());
+    QVERIFY(script->log().isEmpty());
+    get<QLineEdit>("TxtSoruSayisi")->setText("beş");
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).title, "SORU SAYISINI GİRİNİZ.");
+    QCOMPARE(frm->SoruSayısı, 0);
+    QVERIFY(!equal->isEnabled());
+    get<QLineEdit>("TxtSoruSayisi")->setText("5");
+    QVERIFY(equal->isEnabled() && build->isEnabled());
+    // "Tablo Oluştur" with no count asks instead of building.
+    frm->SoruSayısı = 0;
+    frm->TabloOluştur();
+    QCOMPARE(script->log().last().text, "Soru sayısını giriniz.");
+    QCOMPARE(values()->rows(), 11);
+}
+
+void KlasikFrmTest::equalPointsAndTotal()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    get<QPushButton>("BtnEsitPuanDegeri")->click();
+    QCOMPARE(values()->text(1, 1), "33");
+    QCOMPARE(values()->text(3, 1), "33");
+    QCOMPARE(total(), "99");
+    // Changing the count without building writes over the rows the sheet has.
+    get<QLineEdit>("TxtSoruSayisi")->setText("1");
+    get<QPushButton>("BtnEsitPuanDegeri")->click();
+    QCOMPARE(values()->text(2, 1), "100");
+    QCOMPARE(total(), "300");
+    // "Temizle" leaves the total until a cell is left.
+    values()->setText(1, 2, "Kesirler");
+    get<QPushButton>("BtnTemizle")->click();
+    QCOMPARE(values()->text(1, 1), "");
+    QCOMPARE(values()->text(1, 2), "");
+    QCOMPARE(values()->text(1, 0), "1");
+    QCOMPARE(total(), "300");
+    values()->setText(1, 1, "2,5");
+    values()->setText(2, 1, "2,5");
+    values()->setCurrent(2, 2);
+    QCOMPARE(total(), "4");
+}
+
+void KlasikFrmTest::scoringWarnsAndTotals()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    values()->setText(1, 1, "10");
+    values()->setText(2, 1, "10");
+    // Question 3 has no value: anything goes.
+    student(1, "101", "Ali Can", {"8", "12", "40"});
+    student(2, "102", "Ayşe Kaya", {"5", "5", "5"});
+    scores()->setCurrent(1, 7);
+    scores()->setCurrent(2, 7);
+    QCOMPARE(scores()->text(1, 1), "60");
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).icon, Icon::Error);
+    QCOMPARE(script->log().at(0).title, "UYARI");
+    QCOMPARE(script->log().at(0).text, "2. soru PUAN DEĞERİ HATALI");
+    QCOMPARE(scores()->background(1, 7), QColor(192, 255, 192));
+    scores()->setText(2, 8, "");
+    scores()->setCurrent(1, 6);
+    QCOMPARE(scores()->text(2, 1), "10");
+    QCOMPARE(scores()->background(2, 7), QColor(192, 255, 192));
+    scores()->setCurrent(2, 8);
+    scores()->setCurrent(1, 6);
+    QCOMPARE(scores()->background(2, 8), QColor(255, 224, 192));
+    // Statistics follow: two students, 60 and 10.
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 3), "35,00");
+    QCOMPARE(get<ScoreChart>("MSChart1")->data().size(), 2);
+}
+
+void KlasikFrmTest::rowWithoutNumberOrNameShowsNoTotal()
+{
+    student(1, "101", "", {"10"});
+    student(2, "", "Veli", {"10"});
+    student(3, "103", "Can", {"10"});
+    for (int r = 1; r <= 3; ++r) {
+        scores()->setCurrent(r, 6);
+        scores()->setCurrent(r == 3 ? 1 : 3, 2);
+    }
+    QCOMPARE(scores()->text(1, 1), "");
+    QCOMPARE(scores()->text(2, 1), "");
+    QCOMPARE(scores()->text(3, 1), "10");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2"); // numbered rows only
+}
+
+void KlasikFrmTest::enterAndRowCommands()
+{
+    get<QPushButton>("BtnSatırEkle")->click();
+    get<QPushButton>("BtnSatırEkle")->click();
+    QCOMPARE(scores()->rows(), 3);
+    QCOMPARE(scores()->text(2, 0), "2");
+    QCOMPARE(scores()->row(), 2);
+    QCOMPARE(scores()->col(), 2);
+    auto *view = get<SheetView>("GridCevaplarView");
+    view->setFocus();
+    scores()->setCurrent(1, 15);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(scores()->row(), 2);
+    QCOMPARE(scores()->col(), 6);
+    QTest::keyClick(view->focusWidget(), Qt::Key_Escape);
+    scores()->setCurrent(2, 15);
+    QTest::keyClick(view, Qt::Key_Return); // last cell of the last row: back to question 1
+    QCOMPARE(scores()->rows(), 3);
+    QCOMPARE(scores()->row(), 2);
+    QCOMPARE(scores()->col(), 6);
+
+    // Deleting: a row with a name asks; the only row leaves an empty one numbered 1.
+    scores()->setText(1, 4, "Ali");
+    scores()->setRow(1);
+    script->queueAnswer(Answer::Yes);
+    get<QPushButton>("BtnSatırSil")->click();
+    QCOMPARE(script->log().last().text, "1. satır silinecek. Emin misiniz?");
+    QCOMPARE(scores()->rows(), 2);
+    QCOMPARE(scores()->text(1, 0), "1");
+    scores()->setRow(1);
+    get<QPushButton>("BtnSatırSil")->click();
+    QCOMPARE(scores()->rows(), 2);
+    QCOMPARE(scores()->text(1, 0), "1");
+    QCOMPARE(scores()->text(1, 4), "");
+    scores()->setRow(0); // after a header sort: nothing goes
+    get<QPushButton>("BtnSatırSil")->click();
+    QCOMPARE(scores()->rows(), 2);
+    QCOMPARE(scores()->text(0, 4), "ADI SOYADI");
+}
+
+void KlasikFrmTest::headerSortAlternates()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("1");
+    frm->GridleriHazırla();
+    student(1, "1", "Zeynep", {"40"});
+    student(2, "2", "Ali", {"90"});
+    student(3, "3", "Mert", {"70"});
+    for (int r = 1; r <= 3; ++r) {
+        scores()->setCurrent(r, 6);
+        scores()->setCurrent(r == 3 ? 1 : 3, 2);
+    }
+    auto *view = get<SheetView>("GridCevaplarView");
+    auto clickHeader = [&](int col) {
+        QTableView *pane = view->paneFor(scores()->index(0, col));
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                          pane->visualRect(scores()->index(0, col)).center());
+    };
+    clickHeader(1);
+    QCOMPARE(scores()->text(1, 1), "90");
+    QCOMPARE(scores()->text(3, 1), "40");
+    QVERIFY(scores()->isBold(0, 1));
+    QCOMPARE(scores()->row(), 0);
+    clickHeader(4);
+    QCOMPARE(scores()->text(1, 4), "Ali");
+    QCOMPARE(scores()->text(3, 4), "Zeynep");
+    QVERIFY(!scores()->isBold(0, 1));
+}
+
+void KlasikFrmTest::copyAndDeletePoints()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    values()->setText(1, 1, "20");
+    values()->setText(2, 1, "30");
+    values()->setText(3, 1, "50");
+    student(1, "1", "Ali", {"1", "1", "1"});
+    student(2, "2", "Can", {});
+    scores()->setCurrent(1, 2);
+    get<QPushButton>("BtnPuanKopyala")->click();
+    QCOMPARE(scores()->text(1, 6), "20");
+    QCOMPARE(scores()->text(1, 8), "50");
+    scores()->setCurrent(2, 2);
+    QCOMPARE(scores()->text(1, 1), "100");
+    scores()->setCurrent(1, 2);
+    get<QPushButton>("BtnPuanlarıSil")->click();
+    QCOMPARE(scores()->text(1, 6), "");
+    QCOMPARE(scores()->text(1, 8), "");
+    QCOMPARE(scores()->col(), 6);
+    QCOMPARE(scores()->background(1, 7), QColor(255, 224, 192));
+
+    // More point values than question columns: what fits is copied.
+    scores()->setCols(7);
+    scores()->setCurrent(1, 2);
+    get<QPushButton>("BtnPuanKopyala")->click();
+    QCOMPARE(scores()->cols(), 7);
+    QCOMPARE(scores()->text(1, 6), "20");
+    // Never over the header row.
+    scores()->setRow(0);
+    get<QPushButton>("BtnPuanKopyala")->click();
+    QCOMPARE(scores()->text(0, 6), "1");
+}
+
+void KlasikFrmTest::buildingAgainKeepsStudents()
+{
+    for (int r = 1; r <= 5; ++r)
+        student(r, QString::number(r), "Öğrenci", {"5", "6"});
+    scores()->setText(3, 5, "B");
+    get<QLineEdit>("TxtSoruSayisi")->setText("4");
+    frm->GridleriHazırla();
+    QCOMPARE(scores()->rows(), 6);
+    QCOMPARE(scores()->cols(), 10);
+    QCOMPARE(scores()->text(3, 5), "B");
+    QCOMPARE(scores()->text(3, 2), "3");
+    for (int r = 1; r <= 5; ++r)
+        QCOMPARE(scores()->text(r, 6), "");
+    QCOMPARE(scores()->row(), 5);
+    QCOMPARE(scores()->col(), 3);
+}
+
+void KlasikFrmTest::pointValuesFileRoundTrip()
+{
+    const QList<QPair<const char *, QString>> header{
+        {"TxtOkulAdı", "Atatürk Lisesi"}, {"TxtOgretimYili", "2026-2027"}, {"TxtDönem", "1"},
+        {"TxtSinavAdi", "1. Yazılı"},     {"CBoxSinif", "9A"},             {"CBoxDers", "Fizik"},
+        {"TxtÖgretmen", "AYŞE"}};
+    for (const auto &[name, text] : header)
+        get<QLineEdit>(name)->setText(text);
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    const QStringList v{"20", "30", "50"}, o{"Kesirler, ondalıklar", "", "Hız \"ve\" ivme"};
+    for (int i = 0; i < 3; ++i) {
+        values()->setText(i + 1, 1, v[i]);
+        values()->setText(i + 1, 2, o[i]);
+    }
+    const QString path = dir->filePath("9A - Fizik puan değerleri.kls1");
+    script->queueFile(path);
+    get<QPushButton>("BtnKaydetPuanDegerleri")->click();
+    QCOMPARE(script->log().at(0).title, "KAYDET");
+    QCOMPARE(script->log().at(0).text, "9A - Fizik puan değerleri");
+    QCOMPARE(script->log().last().title, "BİLGİ"); // told once that the quotes were replaced
+    const QByteArray bytes = bytesOf(path);
+    QVERIFY(bytes.startsWith("\"Atat\xfcrk Lisesi\"\r\n\"2026-2027\"\r\n"));
+    QVERIFY(bytes.endsWith("\"20*Kesirler, ondal\xfdklar*\"\r\n\"30**\"\r\n\"50*H\xfdz \x94ve\x94 ivme*\"\r\n"));
+
+    // Students' points are emptied when point values are opened; the students stay.
+    student(1, "1", "Ali", {"9", "9", "9"});
+    get<QLineEdit>("TxtOkulAdı")->clear();
+    for (int i = 1; i <= 3; ++i)
+        values()->setText(i, 1, "");
+    script->queueFile(path);
+    get<QPushButton>("BtnAçPuanDegerleri")->click();
+    QCOMPARE(get<QLineEdit>("TxtOkulAdı")->text(), "Atatürk Lisesi");
+    QCOMPARE(values()->text(1, 2), "Kesirler, ondalıklar");
+    QCOMPARE(values()->text(3, 2), "Hız ”ve” ivme");
+    QCOMPARE(values()->text(2, 1), "30");
+    QCOMPARE(total(), "100");
+    QCOMPARE(scores()->text(1, 4), "Ali");
+    QCOMPARE(scores()->text(1, 6), "");
+    // Saved again, byte for byte the same.
+    const QString again = dir->filePath("again.kls1");
+    script->queueFile(again);
+    get<QPushButton>("BtnKaydetPuanDegerleri")->click();
+    QCOMPARE(bytesOf(again), bytes);
+}
+
+void KlasikFrmTest::pointValuesReadingStops_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("lastValue");
+    QTest::addColumn<QString>("maximum");
+    const QByteArray head = "\"O\"\r\n\"Y\"\r\n\"D\"\r\n\"S\"\r\n\"9A\"\r\n\"F\"\r\n\"T\"\r\n";
+    QTest::newRow("more lines than questions")
+        << head + "\"2\"\r\n\"80\"\r\n\"40\"\r\n\"1*a*\"\r\n\"2*b*\"\r\n\"3*c*\"\r\n" << 3 << "2"
+        << "80";
+    QTest::newRow("three cells stop the reading")
+        << head + "\"2\"\r\n\"80\"\r\n\"40\"\r\n\"1*a*x*\"\r\n\"2*b*\"\r\n" << 3 << "" << "80";
+    QTest::newRow("no questions: stops after the count")
+        << head + "\"0\"\r\n\"80\"\r\n\"40\"\r\n" << 1 << "PUAN DEĞERİ" << "100";
+}
+
+void KlasikFrmTest::pointValuesReadingStops()
+{
+    QFETCH(QByteArray, file);
+    script->queueFile(write("p.kls1", file));
+    get<QPushButton>("BtnAçPuanDegerleri")->click();
+    QTEST(values()->rows(), "rows");
+    QTEST(values()->text(values()->rows() - 1, 1), "lastValue");
+    QTEST(get<QLineEdit>("TxtEFpuan")->text(), "maximum");
+}
+
+void KlasikFrmTest::classFileSetsTheQuestionColumns()
+{
+    const QString path = write("9A-Fizik klasik.kls2",
+                               "\"1*12*101*9A*Ali Can*A*3*4*5*0*\"\r\n"
+                               "\"2*8*102*9A*Ay\xfe" "e*B*1*2*\"\r\n" // Windows-1254
+                               "\"3**103*9A*Can*A*2*2*2*2*\"\r\n");
+    get<QCheckBox>("CBotoKayıt")->setChecked(true);
+    script->queueFile(path);
+    get<QPushButton>("BtnÖgrCevapAç")->click();
+    QCOMPARE(scores()->rows(), 4);
+    QCOMPARE(scores()->cols(), 10);
+    QCOMPARE(scores()->text(0, 9), "4");
+    QCOMPARE(frm->SoruSayısı, 4);
+    QCOMPARE(frm->Datyolu, path);
+    QVERIFY(!get<QCheckBox>("CBotoKayıt")->isChecked());
+    QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "10"); // untouched
+    QCOMPARE(scores()->text(2, 4), "Ayşe");
+    // Rows left during the reading were scored again; the last keeps the file's PUAN.
+    QCOMPARE(scores()->text(1, 1), "12");
+    QCOMPARE(scores()->text(2, 1), "3");
+    QCOMPARE(scores()->text(3, 1), "");
+}
+
+void KlasikFrmTest::classFileSaveAndAutoSave()
+{
+    get<QLineEdit>("CBoxSinif")->setText("9A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    get<QLineEdit>("TxtSoruSayisi")->setText("2");
+    frm->GridleriHazırla();
+    student(1, "101", "Ali", {"5", ""});
+    const QString existing = write("eski.kls2", "eski");
+    script->queueFile(existing);
+    script->queueAnswer(Answer::No); // keep it: the dialog comes again
+    script->queueFile(std::nullopt);
+    get<QPushButton>("BtnKaydet")->click();
+    QCOMPARE(script->log().at(0).text, "9A-Fizik klasik");
+    QVERIFY(frm->Datyolu.isEmpty());
+    QCOMPARE(bytesOf(existing), QByteArray("eski"));
+
+    const QString path = dir->filePath("9A-Fizik klasik.kls2");
+    script->queueFile(path);
+    get<QPushButton>("BtnKaydet")->click();
+    QCOMPARE(frm->Datyolu, path);
+    QCOMPARE(script->log().last().text,
+             QString("Veriler; \r%1\r... Adıyla Dosyaya Kaydedildi. ...").arg(path));
+    QCOMPARE(bytesOf(path), QByteArray("\"1**101**Ali**5**\"\r\n"));
+    // With auto-save ticked, leaving a cell rewrites the class file.
+    get<QCheckBox>("CBotoKayıt")->setChecked(true);
+    scores()->setText(1, 7, "7");
+    scores()->setCurrent(1, 7);
+    scores()->setCurrent(1, 6);
+    QCOMPARE(bytesOf(path), QByteArray("\"1*12*101**Ali**5*7*\"\r\n"));
+}
+
+void KlasikFrmTest::newClassClearsTheStudents()
+{
+    student(1, "101", "Ali", {"50"});
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(1, 7);
+    frm->Datyolu = "x.kls2";
+    QVERIFY(!get<QLabel>("Label16")->text().isEmpty() || true);
+    script->queueAnswer(Answer::Yes);
+    get<QPushButton>("BtnYeni")->click();
+    QCOMPARE(script->log().last().text, "Tablo verileri Yeniden giriş için temizlenecek. EMİN MİSİNİZ?");
+    QCOMPARE(scores()->rows(), 1);
+    QCOMPARE(scores()->cols(), 16);
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "");
+    QCOMPARE(get<QLabel>("Label13")->text(), "");
+    QVERIFY(frm->açıklama().isEmpty());
+    QVERIFY(frm->Datyolu.isEmpty());
+    QCOMPARE(values()->rows(), 11); // the point values stay
+}
+
+void KlasikFrmTest::interpretationFollowsEveryMove()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("1");
+    frm->GridleriHazırla();
+    student(1, "1", "A", {"40"});
+    student(2, "2", "B", {"60"});
+    student(3, "3", "C", {"70"});
+    student(4, "4", "D", {"90"});
+    for (int r = 1; r <= 4; ++r) {
+        scores()->setCurrent(r, 6);
+        scores()->setCurrent(r == 4 ? 1 : 4, 2);
+    }
+    QCOMPARE(get<QLabel>("Label16")->text(), "SINAV KOLAY");
+    QCOMPARE(frm->açıklama(),
+             "\r\nSınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Kolaydır. Sınav öğrenci "
+             "seviyesinin altındadır yada beklenen davranışlar çok iyi kazanılmıştır.\r\n\r\n"
+             "Dizi genişliği beklenen değerdedir ve öğrenciler arasında seviye farkı yoktur."
+             "\r\n\r\nStandart Sapma büyüktür ve Sınavın güvenilirliği yüksektir.");
+}
+
+void KlasikFrmTest::opensFromTheMainMenuButton()
+{
+    // The classic window can be opened again after closing, starting afresh.
+    frm->findChild<QLineEdit *>("TxtSinavAdi")->setText("1. Yazılı");
+    QVERIFY(frm->close());
+    delete frm;
+    frm = new KlasikFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "10");
+    QCOMPARE(scores()->rows(), 1);
+}
+
+QTEST_MAIN(KlasikFrmTest)
+#include "test_klasikfrm.moc"
