@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "classic/KlasikFrm.h"
 #include "test/TestFrm.h"
 
 #include <QApplication>
@@ -21,6 +22,14 @@ void save(QWidget *w, const QString &dir, const QString &name)
     const QString path = QDir(dir).filePath(name);
     if (!w->grab().save(path))
         qWarning("could not save %s", qPrintable(path));
+}
+
+QWidget *visibleWindow(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QString::fromUtf8(name) && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 void sampleTestExam(TestFrm *frm)
@@ -69,6 +78,43 @@ void sampleTestExam(TestFrm *frm)
         }
     }
 }
+void sampleClassicExam(KlasikFrm *frm)
+{
+    auto field = [frm](const char *name, const QString &text) {
+        frm->findChild<QLineEdit *>(QString::fromUtf8(name))->setText(text);
+    };
+    field("TxtOkulAdı", "Atatürk Anadolu Lisesi");
+    field("TxtSinavAdi", "2. Yazılı");
+    field("CBoxSinif", "10-B");
+    field("CBoxDers", "Matematik");
+    field("TxtÖgretmen", "MEHMET DEMİR");
+    Sheet *values = frm->findChild<Sheet *>("GridKazanımlar");
+    const QStringList outcomes{"Kümeler", "Kesirler", "Oran ve orantı", "Denklemler",
+                               "Eşitsizlikler", "Mutlak değer", "Üslü sayılar", "Köklü sayılar",
+                               "Çarpanlara ayırma", "Problemler"};
+    const int points[10] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    for (int q = 1; q <= 10; ++q) {
+        values->setText(q, 1, QString::number(points[q - 1]));
+        values->setText(q, 2, outcomes[q - 1]);
+    }
+    values->setCurrent(2, 1);
+    Sheet *scores = frm->findChild<Sheet *>("GridCevaplar");
+    const QStringList first{"Elif", "Mert", "Zehra", "Yusuf", "Ece", "Kerem", "Nehir", "Arda"};
+    const QStringList last{"Aksoy", "Yılmaz", "Şen", "Güneş", "Çelik"};
+    scores->setRows(26);
+    for (int r = 1; r <= 25; ++r) {
+        scores->setText(r, 0, QString::number(r));
+        scores->setText(r, 2, QString::number(2200 + r));
+        scores->setText(r, 3, "10-B");
+        scores->setText(r, 4, first[r % first.size()] + " " + last[(r * 3) % last.size()]);
+        for (int q = 1; q <= 10; ++q)
+            scores->setText(r, 5 + q, (q * r) % 11 == 0 ? QString() : QString::number((q * 7 + r * 3) % 11));
+    }
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 6; c <= 15; ++c)
+            scores->setCurrent(r, c);
+    scores->setCurrent(1, 2);
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,18 +145,22 @@ int main(int argc, char *argv[])
     save(frm, dir, "test-penceresi-cizgi.png");
     style->setCurrentIndex(0);
     frm->findChild<QPushButton *>("Command1")->click();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("TestFrmtxtAç") && w->isVisible()) {
-            save(w, dir, "optik-ayarlari.png");
-            w->close();
-        }
+    if (QWidget *w = visibleWindow("TestFrmtxtAç")) {
+        save(w, dir, "optik-ayarlari.png");
+        w->close();
+    }
     frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("TestMaddeAnalizFrm") && w->isVisible()) {
-            save(w, dir, "madde-analizi.png");
-            w->close();
-        }
+    if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
+        save(w, dir, "madde-analizi.png");
+        w->close();
+    }
     frm->close();
+    auto *klasik = new KlasikFrm;
+    klasik->show();
+    klasik->setGeometry(klasik->screen()->availableGeometry());
+    sampleClassicExam(klasik);
+    save(klasik, dir, "klasik-penceresi.png");
+    klasik->close();
     setPrompts(nullptr);
     return 0;
 }

@@ -216,7 +216,8 @@ void KlasikFrm::buildControls()
 
     // Header and statistics over the chart on the left; the students on the right.
     auto *upperLeft = new QHBoxLayout;
-    upperLeft->addWidget(FrameSınav, 1);
+    upperLeft->addWidget(FrameSınav, 0);
+    FrameSınav->setMinimumWidth(280);
     auto *middle = new QVBoxLayout;
     middle->addWidget(FrameIstatistik);
     middle->addWidget(FrameKazanımlar, 1);
@@ -229,7 +230,7 @@ void KlasikFrm::buildControls()
     right->addLayout(bottom);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
-    outer->addLayout(left, 10);
+    outer->addLayout(left, 11);
     outer->addLayout(right, 9);
     FrameIstatistik->setMinimumWidth(330);
 

@@ -20,6 +20,7 @@ void KazanımlarHazırla(Sheet &k, int n)
         k.setText(0, c, headers[c]);
         k.setAlignment(0, c, Sheet::Align::Center);
     }
+    k.setRowHeight(0, 480); // room for "PUAN DEĞERİ" on two lines in its narrow column
     k.setColAlignment(0, Sheet::Align::Center);
     k.setColAlignment(1, Sheet::Align::Center);
     for (int q = 1; q <= n; ++q)
