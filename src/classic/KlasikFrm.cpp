@@ -1,6 +1,8 @@
 #include "classic/KlasikFrm.h"
 
 #include "app/FormHelpers.h"
+#include "app/ReportPreview.h"
+#include "reports/Reports.h"
 #include "app/SheetView.h"
 #include "app/Windows.h"
 #include "classic/PointValues.h"
@@ -205,7 +207,7 @@ void KlasikFrm::buildControls()
     for (int i = 0; i < 3; ++i) {
         BtnRaporlar[i] = new QPushButton(reportNames[i], this);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
-        BtnRaporlar[i]->setEnabled(false); // the reports are not part of this build yet
+        connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
         bottom->addWidget(BtnRaporlar[i]);
     }
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
@@ -453,4 +455,40 @@ void KlasikFrm::closeEvent(QCloseEvent *e)
 {
     e->accept();
     Windows::leaveExamWindow();
+}
+
+RaporVerisi KlasikFrm::raporVerisi() const
+{
+    RaporVerisi v;
+    v.okul = TxtOkulAdı->text();
+    v.öğretimYılı = TxtOgretimYili->text();
+    v.dönem = TxtDönem->text();
+    v.sınavAdı = TxtSinavAdi->text();
+    v.sınıf = CBoxSinif->text();
+    v.ders = CBoxDers->text();
+    v.öğretmen = TxtÖgretmen->text();
+    v.istatistik = Gridistatistik;
+    v.öğrenciler = GridCevaplar;
+    v.kazanımlar = GridKazanımlar;
+    v.label7 = Label7->text();
+    v.label8 = Label8->text();
+    v.label13 = Label13->text();
+    v.label16 = Label16->text();
+    v.grafik = MSChart1->picture(QSize(1400, 686));
+    v.açıklama = m_açıklama;
+    return v;
+}
+
+void KlasikFrm::RaporGöster(int index)
+{
+    static const RaporTürü türler[3] = {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz,
+                                        RaporTürü::KlasikPuanlar};
+    static const char16_t *adlar[3] = {u" Sınav Analizi", u" Konu Analizi", u" Puanlar"};
+    if (index < 0 || index > 2)
+        return;
+    Report &r = rapor(türler[index], [this] { return raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+                               QString::fromUtf16(adlar[index]),
+                        this);
 }

@@ -52,6 +52,10 @@ public:
     void OtoKayıt();
     void Yeni();
 
+    // Reports: what they read of this window.
+    struct RaporVerisi raporVerisi() const;
+    void RaporGöster(int index);
+
     // The interpretation text exactly as built, lines ended by CR LF.
     const QString &açıklama() const { return m_açıklama; }
 

@@ -24,6 +24,10 @@ inline constexpr qint64 kMaxPartBytes = 64LL << 20;
 inline constexpr qint64 kMaxInflatedBytes = 256LL << 20;
 // No workbook part nests elements this deep; a file that does is built to hurt the reader.
 inline constexpr int kMaxXmlDepth = 256;
+// Nor has it this much text, or one tag this long, without markup: the XML reader holds a text
+// whole, and no cell text comes near (Excel's 32767 characters as character references fit in
+// a third of a megabyte).
+inline constexpr qint64 kMaxMarkupGap = 8LL << 20;
 } // namespace WorkbookLimits
 
 // A cell value as the file stores it; numbers keep their value so that they are shown under

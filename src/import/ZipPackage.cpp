@@ -39,75 +39,137 @@ bool ZipPackage::contains(const QString &part) const
     return zip_name_locate(archive, part.toUtf8().constData(), 0) >= 0;
 }
 
-std::optional<QByteArray> ZipPackage::read(const QString &part, ReadFailure *failure)
+std::unique_ptr<ZipPackage::Stream> ZipPackage::stream(const QString &part)
 {
+    auto failed = [&](WorkbookError kind) {
+        return std::unique_ptr<Stream>(new Stream(nullptr, &inflated, kind));
+    };
     const zip_int64_t index = zip_name_locate(archive, part.toUtf8().constData(), 0);
-    if (index < 0) {
-        failure->kind = WorkbookError::Damaged;
-        return std::nullopt;
-    }
+    if (index < 0) return failed(WorkbookError::Damaged);
     zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(index), 0);
     if (!file) {
         switch (zip_error_code_zip(zip_get_error(archive))) {
         case ZIP_ER_NOPASSWD:
         case ZIP_ER_WRONGPASSWD:
         case ZIP_ER_ENCRNOTSUPP:
-            failure->kind = WorkbookError::Password;
-            break;
+            return failed(WorkbookError::Password);
         case ZIP_ER_MEMORY:
-            failure->kind = WorkbookError::TooLarge;
-            break;
+            return failed(WorkbookError::TooLarge);
         default:
-            failure->kind = WorkbookError::Damaged;
+            return failed(WorkbookError::Damaged);
         }
+    }
+    return std::unique_ptr<Stream>(new Stream(file, &inflated, WorkbookError::None));
+}
+
+ZipPackage::Stream::~Stream()
+{
+    if (file) zip_fclose(file);
+}
+
+QByteArray ZipPackage::Stream::next()
+{
+    if (!file || error != WorkbookError::None) return {};
+    // Counted as it comes: the sizes in the zip headers are whatever the file says they are.
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
+    if (n < 0) {
+        error = WorkbookError::Damaged; // a CRC mismatch or broken deflate data
+        return {};
+    }
+    partInflated += n;
+    *packageInflated += n;
+    if (partInflated > kMaxPartBytes || *packageInflated > kMaxInflatedBytes) {
+        error = WorkbookError::TooLarge;
+        return {};
+    }
+    chunk.truncate(qsizetype(n));
+    return chunk;
+}
+
+std::optional<QByteArray> ZipPackage::read(const QString &part, ReadFailure *failure)
+{
+    const std::unique_ptr<Stream> s = stream(part);
+    QByteArray bytes;
+    for (QByteArray chunk = s->next(); !chunk.isEmpty(); chunk = s->next())
+        bytes += chunk;
+    if (s->failure() != WorkbookError::None) {
+        failure->kind = s->failure();
         return std::nullopt;
     }
-    // Inflated in chunks and counted as it comes: the sizes in the zip headers are whatever the
-    // file says they are.
-    QByteArray bytes;
-    char chunk[64 * 1024];
-    for (;;) {
-        const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
-        if (n < 0) {
-            failure->kind = WorkbookError::Damaged; // a CRC mismatch or broken deflate data
-            break;
-        }
-        if (n == 0) break;
-        if (bytes.size() + n > kMaxPartBytes || inflated + n > kMaxInflatedBytes) {
-            failure->kind = WorkbookError::TooLarge;
-            break;
-        }
-        inflated += n;
-        bytes.append(chunk, qsizetype(n));
-    }
-    zip_fclose(file);
-    if (failure->failed()) return std::nullopt;
     return bytes;
+}
+
+bool XmlScan::feed()
+{
+    if (!source) return false;
+    const QByteArray chunk = source->next();
+    if (chunk.isEmpty()) return false;
+    const qsizetype first = chunk.indexOf('<');
+    sinceMarkup += first < 0 ? chunk.size() : first;
+    if (sinceMarkup <= kMaxMarkupGap && first >= 0)
+        sinceMarkup = chunk.size() - 1 - chunk.lastIndexOf('<');
+    if (sinceMarkup > kMaxMarkupGap) {
+        refusal = WorkbookError::TooLarge;
+        return false;
+    }
+    reader.addData(chunk);
+    return true;
+}
+
+WorkbookError XmlScan::failure() const
+{
+    if (refusal != WorkbookError::None) return refusal;
+    if (source && source->failure() != WorkbookError::None) return source->failure();
+    return reader.hasError() ? WorkbookError::Damaged : WorkbookError::None;
 }
 
 bool XmlScan::next()
 {
-    if (refused || reader.atEnd()) return false;
-    switch (reader.readNext()) {
-    case QXmlStreamReader::DTD:
-    case QXmlStreamReader::EntityReference:
-        refused = true;
-        return false;
-    case QXmlStreamReader::StartElement:
-        if (++depthNow > kMaxXmlDepth) {
-            refused = true;
+    for (;;) {
+        if (refusal != WorkbookError::None || reader.tokenType() == QXmlStreamReader::EndDocument)
             return false;
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            refusal = WorkbookError::Damaged;
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (++depthNow > kMaxXmlDepth) {
+                refusal = WorkbookError::Damaged;
+                return false;
+            }
+            return true;
+        case QXmlStreamReader::EndElement:
+            --depthNow;
+            return true;
+        case QXmlStreamReader::Invalid:
+            // Out of data: more of the part, or the end of a document that stopped short.
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+                continue;
+            return false;
+        case QXmlStreamReader::EndDocument:
+            return false;
+        default:
+            return true;
         }
-        return true;
-    case QXmlStreamReader::EndElement:
-        --depthNow;
-        return true;
-    case QXmlStreamReader::Invalid:
-    case QXmlStreamReader::EndDocument:
-        return false;
-    default:
-        return true;
     }
+}
+
+QString XmlScan::attribute(QStringView name) const
+{
+    for (const QXmlStreamAttribute &a : reader.attributes()) {
+        if (a.qualifiedName() == name) return a.value().toString();
+    }
+    return {};
+}
+
+QString XmlScan::attribute(QStringView namespaceUri, QStringView localName) const
+{
+    for (const QXmlStreamAttribute &a : reader.attributes()) {
+        if (a.name() == localName && a.namespaceUri() == namespaceUri) return a.value().toString();
+    }
+    return {};
 }
 
 void XmlScan::skipElement()

@@ -10,6 +10,7 @@
 #include <optional>
 
 struct zip;
+struct zip_file;
 
 class ZipPackage
 {
@@ -20,10 +21,34 @@ public:
     ZipPackage(const ZipPackage &) = delete;
     ZipPackage &operator=(const ZipPackage &) = delete;
 
+    // A part being inflated, chunk by chunk, against the caps.
+    class Stream
+    {
+    public:
+        ~Stream();
+        Stream(const Stream &) = delete;
+        Stream &operator=(const Stream &) = delete;
+        // The next chunk; empty at the end of the part and on a failure.
+        QByteArray next();
+        WorkbookError failure() const { return error; }
+
+    private:
+        friend class ZipPackage;
+        Stream(zip_file *file, qint64 *inflated, WorkbookError error)
+            : file(file), packageInflated(inflated), error(error)
+        {
+        }
+        zip_file *file;
+        qint64 *packageInflated;
+        qint64 partInflated = 0;
+        WorkbookError error;
+    };
+
     // Part names are matched exactly, as stored: no case folding, no path normalisation.
     bool contains(const QString &part) const;
-    // A part's inflated bytes; nullopt with failure->kind set when it is missing, corrupt,
-    // encrypted or inflates beyond the caps.
+    // A missing, encrypted or unreadable part gives a stream that has failed already.
+    std::unique_ptr<Stream> stream(const QString &part);
+    // A whole small part; nullopt with failure->kind set when it cannot be read.
     std::optional<QByteArray> read(const QString &part, ReadFailure *failure);
 
 private:
@@ -33,17 +58,21 @@ private:
 };
 
 // A QXmlStreamReader that refuses what no workbook part holds: a DTD (the door to entity
-// expansion bombs), entity references (none but the five predefined are legal without one)
-// and absurd nesting. Element names are compared by local name; attributes as asked.
+// expansion bombs), entity references (none but the five predefined are legal without one),
+// absurd nesting and megabytes of text without markup (which the reader would have to hold
+// whole). Element names are compared by local name; attributes as asked.
 class XmlScan
 {
 public:
-    explicit XmlScan(const QByteArray &xml) : reader(xml) {}
+    // Parsed as it is inflated, so that a part is never held whole.
+    explicit XmlScan(std::unique_ptr<ZipPackage::Stream> source) : source(std::move(source)) {}
 
-    // The next token; false at the end of the document, on malformed XML and on a refusal.
+    // The next token; false at the end of the document, on malformed XML, on a refusal and
+    // when the part cannot be read.
     bool next();
-    // Whether reading stopped on something other than a clean end of the document.
-    bool failed() const { return refused || reader.hasError(); }
+    // Whether reading stopped on something other than a clean end of the document, and why.
+    bool failed() const { return failure() != WorkbookError::None; }
+    WorkbookError failure() const;
 
     bool isStart() const { return reader.isStartElement(); }
     bool isStart(QStringView localName) const
@@ -59,20 +88,20 @@ public:
     {
         return reader.isEndElement() && depthNow == startDepth - 1;
     }
+    bool isEnd(QStringView localName) const
+    {
+        return reader.isEndElement() && reader.name() == localName;
+    }
     bool isCharacters() const { return reader.isCharacters(); }
     QStringView name() const { return reader.name(); }
+    QStringView namespaceUri() const { return reader.namespaceUri(); }
     QStringView text() const { return reader.text(); }
     // The current element's depth (1 for the root) while at its start.
     int depth() const { return depthNow; }
 
-    QString attribute(QStringView localName) const
-    {
-        return reader.attributes().value(localName).toString();
-    }
-    QString attribute(QStringView namespaceUri, QStringView localName) const
-    {
-        return reader.attributes().value(namespaceUri, localName).toString();
-    }
+    // An attribute without a namespace (or one in `namespaceUri`); a null string when absent.
+    QString attribute(QStringView name) const;
+    QString attribute(QStringView namespaceUri, QStringView localName) const;
     const QXmlStreamAttributes attributes() const { return reader.attributes(); }
 
     // At a start element: moves past its end.
@@ -82,9 +111,13 @@ public:
     QString elementText();
 
 private:
+    bool feed();
+
     QXmlStreamReader reader;
+    std::unique_ptr<ZipPackage::Stream> source;
+    qint64 sinceMarkup = 0; // bytes since the last '<' fed
     int depthNow = 0;
-    bool refused = false;
+    WorkbookError refusal = WorkbookError::None;
 };
 
 // Appends `more` to a cell text, stopping at the longest text a cell holds.

@@ -4,7 +4,10 @@
 #include "app/Windows.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
+#include "app/ReportPreview.h"
 #include "item/ItemAnalysis.h"
+#include "reports/Reports.h"
+#include "test/TestFrm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -138,9 +141,8 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     connect(CBoxGrup, &QComboBox::currentTextChanged, this, &TestMaddeAnalizFrm::GrupSeçimi);
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) { on ? Renklendir() : RenkYok(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    // The two reports are not part of this build yet.
-    Command1->setEnabled(false);
-    Command3->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &TestMaddeAnalizFrm::MaddeAnaliziRaporu);
+    connect(Command3, &QPushButton::clicked, this, &TestMaddeAnalizFrm::KonuAnaliziRaporu);
     if (m_test)
         connect(m_test, &QObject::destroyed, this, &QWidget::close);
 
@@ -197,4 +199,38 @@ void TestMaddeAnalizFrm::closeEvent(QCloseEvent *e)
     e->accept();
     if (m_test)
         m_test->setEnabled(true);
+}
+
+void TestMaddeAnalizFrm::raporaEkle(RaporVerisi &v) const
+{
+    v.maddeTablosu = Gridistatistik;
+    v.lejantBaşlığı1 = Label2->text();
+    v.lejantBaşlığı2 = Label3->text();
+    // The legends print as the boxes hold them, CR LF line breaks included.
+    v.lejant1 = Text1->toPlainText().replace(QStringLiteral("\n"), crlf);
+    v.lejant2 = Text2->toPlainText().replace(QStringLiteral("\n"), crlf);
+}
+
+void TestMaddeAnalizFrm::MaddeAnaliziRaporu()
+{
+    auto *test = qobject_cast<TestFrm *>(m_test.data());
+    if (!test)
+        return;
+    Report &r = rapor(RaporTürü::TestMaddeAnaliz, [test] { return test->raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
+                               QStringLiteral(" Madde Analizi"),
+                        this);
+}
+
+void TestMaddeAnalizFrm::KonuAnaliziRaporu()
+{
+    auto *test = qobject_cast<TestFrm *>(m_test.data());
+    if (!test)
+        return;
+    Report &r = rapor(RaporTürü::TestKonuAnalizi, [test] { return test->raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
+                               QStringLiteral(" Konu Analizi"),
+                        this);
 }

@@ -24,6 +24,10 @@ public:
     void Renklendir();
     void RenkYok();
     Sheet *tablo() const { return Gridistatistik; }
+    // Adds what the reports read of this window: the item table and the legends.
+    void raporaEkle(struct RaporVerisi &v) const;
+    void MaddeAnaliziRaporu();
+    void KonuAnaliziRaporu();
 
     // Window values.
     QString SeçiliGrup;

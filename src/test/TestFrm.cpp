@@ -217,6 +217,13 @@ void TestFrm::buildControls()
                      "Command1");
     BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), this),
                             "BtnMaddeAnalizi");
+    const QString raporlar[2] = {QStringLiteral("Yazdır - Test Analiz"),
+                                 QStringLiteral("Yazdır - Puanlar")};
+    for (int i = 0; i < 2; ++i) {
+        BtnRaporlar[i] = new WrapButton(raporlar[i], this);
+        BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
+        BtnRaporlar[i]->setFixedWidth(118);
+    }
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
@@ -227,6 +234,9 @@ void TestFrm::buildControls()
     buttons->addWidget(Command1);
     buttons->addSpacing(12);
     buttons->addWidget(BtnMaddeAnalizi);
+    buttons->addSpacing(12);
+    buttons->addWidget(BtnRaporlar[0]);
+    buttons->addWidget(BtnRaporlar[1]);
     buttons->addStretch(1);
     buttons->addWidget(BtnKapat);
     Command1->setFixedWidth(118);
@@ -267,6 +277,8 @@ void TestFrm::buildControls()
     connect(BtnYeni, &QPushButton::clicked, this, &TestFrm::Yeni);
     connect(Command1, &QPushButton::clicked, this, &TestFrm::AyarlarıAç);
     connect(BtnMaddeAnalizi, &QPushButton::clicked, this, [this] { MaddeAnaliziAç(true); });
+    connect(BtnRaporlar[0], &QPushButton::clicked, this, &TestFrm::TestAnalizRaporu);
+    connect(BtnRaporlar[1], &QPushButton::clicked, this, &TestFrm::PuanlarRaporu);
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &TestFrm::HücreDeğişimi);
     connect(GridCevaplar, &Sheet::clicked, this, &TestFrm::BaşlıkSırala);

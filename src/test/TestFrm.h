@@ -66,6 +66,11 @@ public:
     TestMaddeAnalizFrm *MaddeAnaliziAç(bool göster); // loads the item analysis window
     TestMaddeAnalizFrm *maddeAnalizi() const { return m_maddeAnalizi; }
     void AçıklamaEkle();
+
+    // Reports: what they read of this window, and the two print buttons.
+    struct RaporVerisi raporVerisi() const;
+    void TestAnalizRaporu();
+    void PuanlarRaporu();
     // The interpretation text exactly as built, lines ended by CR LF.
     const QString &açıklama() const { return m_açıklama; }
 
@@ -121,6 +126,7 @@ private:
     QPushButton *BtnGöster;
     QPushButton *Command1;
     QPushButton *BtnMaddeAnalizi;
+    QPushButton *BtnRaporlar[2];
     QPushButton *BtnKapat;
     QPlainTextEdit *TxtAciklama;
 

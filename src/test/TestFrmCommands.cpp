@@ -1,5 +1,8 @@
 // Commands on the student rows, and opening the settings window.
+#include "app/ReportPreview.h"
 #include "app/SheetView.h"
+#include "reports/Reports.h"
+#include "stats/ScoreChart.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "test/TestFrm.h"
@@ -119,4 +122,48 @@ void TestFrm::AçıklamaEkle()
     g.enFazlaPuan = NumberText::value(TxtEFpuan->text());
     m_açıklama = TestAçıklaması(sınıflar, g);
     TxtAciklama->setPlainText(m_açıklama);
+}
+
+RaporVerisi TestFrm::raporVerisi() const
+{
+    RaporVerisi v;
+    v.okul = TxtOkulAdı->text();
+    v.öğretimYılı = TxtOgretimYili->text();
+    v.dönem = TxtDönem->text();
+    v.sınavAdı = TxtSinavAdi->text();
+    v.sınıf = CBoxSinif->text();
+    v.ders = CBoxDers->text();
+    v.öğretmen = TxtÖgretmen->text();
+    v.istatistik = Gridistatistik;
+    v.öğrenciler = GridCevaplar;
+    v.label12 = Label12->text();
+    v.label13 = Label13->text();
+    v.label16 = Label16->text();
+    // The chart as it is drawn now, in the style chosen; no clipboard is involved.
+    v.grafik = MSChart1->picture(QSize(1400, 700));
+    v.açıklama = m_açıklama;
+    if (m_maddeAnalizi)
+        m_maddeAnalizi->raporaEkle(v);
+    return v;
+}
+
+void TestFrm::TestAnalizRaporu()
+{
+    // The item analysis of group A feeds the interpretation; it stays loaded, hidden, until
+    // the preview closes.
+    QPointer<TestMaddeAnalizFrm> madde = MaddeAnaliziAç(false);
+    AçıklamaEkle();
+    Report &r = rapor(RaporTürü::TestAnaliz, [this] { return raporVerisi(); });
+    r.QueryClose = [madde](Report &) {
+        if (madde)
+            madde->close();
+    };
+    ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Test Analiz"), this);
+}
+
+void TestFrm::PuanlarRaporu()
+{
+    Report &r = rapor(RaporTürü::TestPuanlar, [this] { return raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Puanlar"), this);
 }

@@ -1,0 +1,129 @@
+#include "reports/Report.h"
+
+Report::Report(const QString &name, const QString &caption)
+    : name(name), caption(caption)
+{
+}
+
+ReportControl &Report::add(ReportSection &section, ReportControl::Kind kind, const QString &name,
+                           const QRect &twips, const QString &text)
+{
+    ReportControl control;
+    control.name = name;
+    control.kind = kind;
+    control.twips = twips;
+    control.text = text;
+    section.controls.append(std::move(control));
+    return section.controls.last();
+}
+
+ReportControl *Report::control(const QString &name)
+{
+    for (ReportSection *section : {&pageHeader, &detail, &pageFooter}) {
+        for (ReportControl &c : section->controls) {
+            if (c.name == name)
+                return &c;
+        }
+    }
+    return nullptr;
+}
+
+void Report::addField(const QString &name)
+{
+    if (m_values.contains(name))
+        return;
+    m_fieldNames.append(name);
+    m_values.insert(name, QString());
+}
+
+void Report::setField(const QString &name, const QString &value)
+{
+    addField(name);
+    m_values[name] = value;
+}
+
+QString Report::field(const QString &name) const
+{
+    return m_values.value(name);
+}
+
+ReportDocument Report::run()
+{
+    ReportDocument doc;
+    doc.caption = caption;
+    doc.landscape = landscape;
+
+    // The report code resets its own cursors here: the same object serves every request.
+    if (ReportStart)
+        ReportStart(*this);
+    if (DataInitialize)
+        DataInitialize(*this);
+
+    const int bodyTop = topMargin + pageHeader.height;
+    const int footerTop = doc.pageHeight() - bottomMargin - pageFooter.height;
+
+    // Controls are read as they are at print time, so changes the report code makes in
+    // FetchData show up on that record.
+    auto place = [&](ReportPage &page, const ReportSection &section, int top) {
+        for (const ReportControl &c : section.controls) {
+            ReportItem item;
+            item.section = section.name;
+            item.control = c.name;
+            item.twips = c.twips.translated(leftMargin, top);
+            item.kind = c.kind;
+            // A Field without a data field shows its own text, like an unbound text box.
+            if (c.kind == ReportItem::Kind::Field && !c.field.isEmpty())
+                item.text = field(c.field);
+            else
+                item.text = c.text;
+            item.picture = c.picture;
+            item.font = c.font;
+            item.alignment = c.alignment;
+            item.border = c.border;
+            page.items.append(std::move(item));
+        }
+    };
+
+    ReportPage page;
+    bool pageOpen = false;
+    int y = bodyTop;
+    // Pages open at their first record, so the header sees that record's fields, and close
+    // as soon as the next record could not fit, so the footer sees the page's last record.
+    // Every page is built once: the run stays linear in the number of records.
+    auto openPage = [&] {
+        page = ReportPage();
+        place(page, pageHeader, topMargin);
+        y = bodyTop;
+        pageOpen = true;
+    };
+    auto closePage = [&] {
+        place(page, pageFooter, footerTop);
+        doc.pages.append(std::move(page));
+        page = ReportPage();
+        pageOpen = false;
+    };
+    auto printDetail = [&] {
+        if (!pageOpen)
+            openPage();
+        place(page, detail, y);
+        y += detail.height;
+        // A detail taller than an empty page still gets its page; the next one starts anew.
+        if (y + detail.height > footerTop)
+            closePage();
+    };
+
+    if (FetchData) {
+        while (FetchData(*this))
+            printDetail();
+    } else {
+        printDetail();
+    }
+
+    if (pageOpen)
+        closePage();
+    if (doc.pages.isEmpty()) {
+        openPage();
+        closePage();
+    }
+    return doc;
+}
