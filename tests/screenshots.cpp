@@ -5,6 +5,8 @@
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "classic/KlasikFrm.h"
+#include "reports/ReportPainter.h"
+#include "reports/Reports.h"
 #include "test/TestFrm.h"
 
 #include <QApplication>
@@ -22,6 +24,14 @@ void save(QWidget *w, const QString &dir, const QString &name)
     const QString path = QDir(dir).filePath(name);
     if (!w->grab().save(path))
         qWarning("could not save %s", qPrintable(path));
+}
+
+void pdf(RaporTürü tür, RaporKaynağı kaynak, const QString &dir)
+{
+    Report &r = rapor(tür, std::move(kaynak));
+    QString error;
+    if (!writeReportPdf(r.run(), QDir(dir).filePath(r.name + ".pdf"), &error))
+        qWarning("%s", qPrintable(error));
 }
 
 QWidget *visibleWindow(const char *name)
@@ -152,14 +162,25 @@ int main(int argc, char *argv[])
     frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
     if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
         save(w, dir, "madde-analizi.png");
+        pdf(RaporTürü::TestMaddeAnaliz, [frm] { return frm->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestKonuAnalizi, [frm] { return frm->raporVerisi(); }, dir);
         w->close();
     }
+    frm->findChild<QPushButton *>("BtnRaporlar0")->click();
+    if (QWidget *w = visibleWindow("rprTestAnaliz")) {
+        save(w, dir, "rapor-onizleme.png");
+        pdf(RaporTürü::TestAnaliz, [frm] { return frm->raporVerisi(); }, dir);
+        w->close();
+    }
+    pdf(RaporTürü::TestPuanlar, [frm] { return frm->raporVerisi(); }, dir);
     frm->close();
     auto *klasik = new KlasikFrm;
     klasik->show();
     klasik->setGeometry(klasik->screen()->availableGeometry());
     sampleClassicExam(klasik);
     save(klasik, dir, "klasik-penceresi.png");
+    for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar})
+        pdf(t, [klasik] { return klasik->raporVerisi(); }, dir);
     klasik->close();
     setPrompts(nullptr);
     return 0;

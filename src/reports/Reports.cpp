@@ -118,7 +118,7 @@ void testAnaliz(Report &r, Kayıt &k)
     etiket(r, h, "Label1", 0, 0, 10417, 709, QString(), yazı(16, true), alignCenter);
     etiket(r, h, "Label35", 71, 780, 1842, 212, QStringLiteral("Sınav Bilgileri:"), yazı(8, true));
     kontrol(r, h, Kind::Shape, "Shape1", 0, 992, 10417, 1205, QString(), yazı(9), 0);
-    const QFont b = yazı(9, true);
+    const QFont b = yazı(8, true);
     etiket(r, h, "Label28", 71, 1063, 1275, 354, QStringLiteral("OKUL:"), b);
     etiket(r, h, "Label30", 1346, 1063, 9071, 354);
     etiket(r, h, "Label29", 71, 1417, 1275, 355, QStringLiteral("ÖĞRETİM YILI:"), b);

@@ -372,6 +372,20 @@ void checkCells(const Workbook &book, int sheet, const QStringList &checks)
     }
 }
 
+// A workbook that has only cells, for the reads the interface builds on them.
+class CellsOnly : public Workbook
+{
+public:
+    QList<SheetInfo> sheets() const override { return {{QStringLiteral("S"), true}}; }
+    bool hasValue(int) const override { return true; }
+    int lastRow(int) const override { return 2; }
+    int lastColumn(int) const override { return 3; }
+    QString cell(int, int row, int col) const override
+    {
+        return row == 1 && col != 2 ? QStringLiteral("%1,%2").arg(row).arg(col) : QString();
+    }
+};
+
 } // namespace
 
 class TestWorkbook : public QObject
@@ -401,6 +415,7 @@ private slots:
     void refused_data();
     void refused();
     void missingFile();
+    void rowFromCells();
 
 private:
     QTemporaryDir dir;
@@ -877,8 +892,8 @@ void TestWorkbook::refused_data()
     {
         Parts parts = xlsxParts(row);
         setPart(parts, {"xl/_rels/workbook.xml.rels",
-                relationships({{"rId1", "worksheet", "../../etc/passwd"}})});
-        QTest::newRow("sheet target climbing out") << packed(parts) << WorkbookError::Damaged;
+                relationships({{"rId1", "worksheet", "../xl/worksheets/sheet1.xml"}})});
+        QTest::newRow("sheet target with a step up") << packed(parts) << WorkbookError::Damaged;
         setPart(parts, {"xl/_rels/workbook.xml.rels",
                 relationships({{"rId1", "worksheet", "file:///etc/passwd", "External"}})});
         QTest::newRow("sheet target outside the package") << packed(parts) << WorkbookError::Damaged;
@@ -914,6 +929,13 @@ void TestWorkbook::refused_data()
                 "officeDocument/2006/relationships\"><sheets><sheet name=\"&lol9;\" sheetId=\"1\" "
                 "r:id=\"rId1\"/></sheets></workbook>"});
         QTest::newRow("billion laughs") << packed(parts) << WorkbookError::Damaged;
+    }
+    {
+        Parts parts = xlsxParts(row);
+        setPart(parts, {"xl/worksheets/sheet1.xml",
+                        "<?xml version=\"1.0\"?><!DOCTYPE worksheet>" +
+                            worksheet(row).mid(worksheet(row).indexOf("<worksheet"))});
+        QTest::newRow("any DTD, even a harmless one") << packed(parts) << WorkbookError::Damaged;
     }
     {
         // One entity of 100 KB named 100 000 times would be 10 GB of text.
@@ -970,8 +992,9 @@ void TestWorkbook::refused_data()
     {
         Parts parts = odsParts({});
         setPart(parts, {"content.xml", "<office:document-content" + kOdsNamespaces + ">",
-                        kEmptyRowKiB, 300 * 1024, "</office:document-content>"});
-        QTest::newRow("ods content of 300 MB") << packed(parts) << WorkbookError::TooLarge;
+                        kEmptyRowKiB, 100 * 1024, "</office:document-content>"});
+        // Under the cap for a whole file: the cap for one part stops it.
+        QTest::newRow("ods content of 100 MB") << packed(parts) << WorkbookError::TooLarge;
     }
     {
         // Five sheets, each under the cap for one part, more than the cap for all together.
@@ -1065,6 +1088,14 @@ void TestWorkbook::missingFile()
     QVERIFY(!openWorkbook(dir.filePath("yok.xlsx"), &error, &kind));
     QCOMPARE(kind, WorkbookError::CannotRead);
     QVERIFY(error.startsWith(QStringLiteral("Dosya açılamadı")));
+}
+
+void TestWorkbook::rowFromCells()
+{
+    // Up to the row's last value, empty cells before it kept.
+    const CellsOnly book;
+    QCOMPARE(book.row(0, 1), QStringList({"1,1", "", "1,3"}));
+    QCOMPARE(book.row(0, 2), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestWorkbook)
