@@ -2,6 +2,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/ReportPreview.h"
+#include "import/FrmExcel.h"
 #include "reports/Reports.h"
 #include "app/SheetView.h"
 #include "app/Windows.h"
@@ -170,7 +171,6 @@ void KlasikFrm::buildControls()
                        QStringLiteral("Sınıf puanlarını kaydet"));
     BtnExcell = button(FrameCevaplar, "BtnExcell", QStringLiteral("EXCEL ..."),
                        QStringLiteral("Excell' den öğrenci al..."));
-    BtnExcell->setEnabled(false); // the spreadsheet import is not part of this build yet
     BtnYeni = button(FrameCevaplar, "BtnYeni", QStringLiteral("Yeni"),
                      QStringLiteral("Listeyi yeni sınıf için temizle"));
     CBotoKayıt = named(new QCheckBox(QStringLiteral("Otomatik Kayıt"), FrameCevaplar), "CBotoKayıt");
@@ -256,6 +256,10 @@ void KlasikFrm::buildControls()
     connect(BtnSatırEkle, &QPushButton::clicked, this, &KlasikFrm::SatırEkle);
     connect(BtnSatırSil, &QPushButton::clicked, this, &KlasikFrm::SatırSil);
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
+    connect(BtnExcell, &QPushButton::clicked, this, [this] {
+        auto *w = new FrmExcelKlasik(this, GridCevaplar, [this] { Datyolu.clear(); });
+        w->show();
+    });
     connect(ComboGrafik, &QComboBox::currentTextChanged, MSChart1, &ScoreChart::setStyleByName);
     connect(ComboGrafik, &QComboBox::activated, this,
             [this] { MSChart1->setStyleByName(ComboGrafik->currentText()); });

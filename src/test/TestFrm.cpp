@@ -4,6 +4,7 @@
 #include "app/KeyFilters.h"
 #include "app/SheetView.h"
 #include "app/WrapButton.h"
+#include "import/FrmExcel.h"
 #include "app/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
@@ -166,13 +167,15 @@ void TestFrm::buildControls()
     BtnÖgrenciCevapAl->setToolTip(QStringLiteral("(*.txt dosyasından öğrenci cevaplarını al...)"));
     BtnKaydet = named(new QPushButton(QStringLiteral("Kaydet"), FrameCevaplar), "BtnKaydet");
     CBotoKayıt = named(new QCheckBox(QStringLiteral("Otomatik Kayıt"), FrameCevaplar), "CBotoKayıt");
+    BtnExcell = named(new QPushButton(QStringLiteral("EXCEL ..."), FrameCevaplar), "BtnExcell");
+    BtnExcell->setToolTip(QStringLiteral("Excell' den öğrenci al..."));
     BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
     BtnSatırEkle = named(new QPushButton(QStringLiteral("Satır Ekle"), FrameCevaplar), "BtnSatırEkle");
     BtnSatırSil = named(new QPushButton(QStringLiteral("Satır Sil"), FrameCevaplar), "BtnSatırSil");
     // Two rows of commands keep the window within a 1366-pixel screen: files and groups
     // above, rows and checking below, beside the sorting hint.
     auto *commands = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, CBotoKayıt, BtnYeni}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, BtnExcell, CBotoKayıt, BtnYeni}) {
         plainFont(w);
         commands->addWidget(w);
     }
@@ -275,6 +278,14 @@ void TestFrm::buildControls()
     connect(BtnSatırEkle, &QPushButton::clicked, this, &TestFrm::SatırEkle);
     connect(BtnSatırSil, &QPushButton::clicked, this, &TestFrm::SatırSil);
     connect(BtnYeni, &QPushButton::clicked, this, &TestFrm::Yeni);
+    connect(BtnExcell, &QPushButton::clicked, this, [this] {
+        // The students replace the class: the next save asks for a new name.
+        auto *w = new FrmExcelTest(this, GridCevaplar, [this] {
+            CvpYolu.clear();
+            satırDüğmeleri(true);
+        });
+        w->show();
+    });
     connect(Command1, &QPushButton::clicked, this, &TestFrm::AyarlarıAç);
     connect(BtnMaddeAnalizi, &QPushButton::clicked, this, [this] { MaddeAnaliziAç(true); });
     connect(BtnRaporlar[0], &QPushButton::clicked, this, &TestFrm::TestAnalizRaporu);

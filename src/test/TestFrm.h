@@ -159,6 +159,7 @@ private:
     SheetView *GridCevaplarView;
     QPushButton *BtnÖgrenciCevapAl;
     QPushButton *BtnKaydet;
+    QPushButton *BtnExcell;
     QCheckBox *CBotoKayıt;
     QPushButton *BtnYeni;
     QPushButton *BtnSatırEkle;

@@ -1,0 +1,239 @@
+#include "app/Windows.h"
+#include "classic/KlasikFrm.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "import/FrmExcel.h"
+#include "test/TestFrm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString fixture(const QString &name)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/import/") + name;
+}
+
+FrmExcel *wizard(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QString::fromUtf8(name) && w->isVisible())
+            return static_cast<FrmExcel *>(w);
+    return nullptr;
+}
+} // namespace
+
+class FrmExcelTestCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pagesAndNavigation();
+    void readsAndTransfersIntoTheTestWindow_data();
+    void readsAndTransfersIntoTheTestWindow();
+    void headerRowCanBeLeftOut();
+    void badFileKeepsThePage();
+    void classicTargetColumns();
+
+private:
+    FrmExcel *openTest();
+    void choose(FrmExcel *w, const QString &file, const QString &sheet);
+
+    ScriptedPrompts *script = nullptr;
+    QWidget *menu = nullptr;
+    TestFrm *frm = nullptr;
+};
+
+void FrmExcelTestCase::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    script = new ScriptedPrompts;
+    setPrompts(script);
+    menu = new QWidget;
+    Windows::setMainMenu(menu);
+    frm = new TestFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    frm->show();
+}
+
+void FrmExcelTestCase::cleanup()
+{
+    if (FrmExcel *w = wizard("FrmExcelTest"))
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete frm;
+    delete menu;
+    setPrompts(nullptr);
+    delete script;
+}
+
+FrmExcel *FrmExcelTestCase::openTest()
+{
+    frm->findChild<QPushButton *>("BtnExcell")->click();
+    FrmExcel *w = wizard("FrmExcelTest");
+    if (!w)
+        qFatal("the wizard did not open");
+    return w;
+}
+
+void FrmExcelTestCase::choose(FrmExcel *w, const QString &file, const QString &sheet)
+{
+    w->findChild<QPushButton *>("ileriButon")->click();
+    script->queueFile(fixture(file));
+    w->findChild<QPushButton *>("OsenXPButton3")->click();
+    auto *list = w->findChild<QListWidget *>("List1");
+    const QList<QListWidgetItem *> found = list->findItems(sheet, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no sheet %s", qPrintable(sheet));
+    list->setCurrentItem(found.first());
+    w->findChild<QPushButton *>("ileriButon")->click();
+    w->findChild<QPushButton *>("OsenXPButton4")->click();
+}
+
+void FrmExcelTestCase::pagesAndNavigation()
+{
+    FrmExcel *w = openTest();
+    QCOMPARE(w->windowTitle(), "EXCELL'DEN VERİ AL ...");
+    QVERIFY(!frm->isEnabled());
+    auto *pages = w->findChild<QStackedWidget *>();
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(!w->findChild<QPushButton *>("GeriButon")->isEnabled());
+    QVERIFY(!w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
+    w->findChild<QPushButton *>("ileriButon")->click();
+    QCOMPARE(pages->currentIndex(), 1);
+    // No sheet chosen: told, and the page stays.
+    w->findChild<QPushButton *>("ileriButon")->click();
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(script->log().last().text, "Excell sayfa adını seçiniz.");
+    w->findChild<QPushButton *>("GeriButon")->click();
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(!w->findChild<QPushButton *>("GeriButon")->isEnabled());
+    w->findChild<QPushButton *>("KapatButon")->click();
+    QVERIFY(frm->isEnabled());
+}
+
+void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx by openpyxl") << "sinif-listesi-openpyxl.xlsx";
+    QTest::newRow("xlsx by LibreOffice") << "sinif-listesi-libreoffice.xlsx";
+    QTest::newRow("xls") << "sinif-listesi-libreoffice.xls";
+    QTest::newRow("ods") << "sinif-listesi-libreoffice.ods";
+}
+
+void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow()
+{
+    QFETCH(QString, file);
+    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    answers->setRows(3);
+    answers->setText(1, 7, "Önceki öğrenci");
+    frm->CvpYolu = "eski.txt";
+    FrmExcel *w = openTest();
+    w->findChild<QPushButton *>("ileriButon")->click();
+    script->queueFile(fixture(file));
+    w->findChild<QPushButton *>("OsenXPButton3")->click();
+    auto *list = w->findChild<QListWidget *>("List1");
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    QCOMPARE(names, (QStringList{"9-A", "Başlıklı", "Metin Numara"})); // "Boş" is not offered
+    choose(w, file, "9-A");
+    QCOMPARE(script->log().last().text, "Veriler alındı...");
+    Sheet *grid = w->findChild<Sheet *>("Grid1");
+    QCOMPARE(grid->rows(), 31);
+    QCOMPARE(grid->text(1, 1), "1101");
+    QCOMPARE(grid->text(1, 3), "Gökçe");
+    QVERIFY(grid->isChecked(30, 0));
+    QVERIFY(w->findChild<QCheckBox *>("CBoxTümü")->isChecked());
+    QVERIFY(w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
+    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
+    QCOMPARE(answers->rows(), 31);
+    QCOMPARE(answers->text(1, 0), "1");
+    QCOMPARE(answers->text(1, 5), "1101");
+    QCOMPARE(answers->text(1, 6), "9-A");
+    QCOMPARE(answers->text(1, 7), "Gökçe Çetin");
+    QVERIFY(frm->CvpYolu.isEmpty());
+    QVERIFY(frm->isEnabled());
+    QVERIFY(!wizard("FrmExcelTest"));
+}
+
+void FrmExcelTestCase::headerRowCanBeLeftOut()
+{
+    FrmExcel *w = openTest();
+    choose(w, "sinif-listesi-openpyxl.xlsx", "Başlıklı");
+    Sheet *grid = w->findChild<Sheet *>("Grid1");
+    QCOMPARE(grid->text(1, 1), "NO"); // the header row comes like a student
+    QCOMPARE(grid->rows(), 15);      // 12 students, a header and a blank row
+    // Untick the header with a click on its check-box column.
+    grid->setMouseCell(1, 0);
+    grid->userClick();
+    QVERIFY(!grid->isChecked(1, 0));
+    grid->setMouseCell(2, 3); // other columns tick nothing
+    grid->userClick();
+    QVERIFY(grid->isChecked(2, 0));
+    // Unticking all disables the transfer; ticking all enables it.
+    auto *all = w->findChild<QCheckBox *>("CBoxTümü");
+    all->click();
+    QVERIFY(!w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
+    all->click();
+    grid->setMouseCell(1, 0);
+    grid->userClick();
+    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    QCOMPARE(answers->rows(), 14);
+    QCOMPARE(answers->text(7, 5), ""); // the blank row stays a row without a number
+}
+
+void FrmExcelTestCase::badFileKeepsThePage()
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("liste.xlsx"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("bu bir hesap tablosu değil");
+    f.close();
+    FrmExcel *w = openTest();
+    w->findChild<QPushButton *>("ileriButon")->click();
+    script->queueFile(fixture("sinif-listesi-xlwt.xls"));
+    w->findChild<QPushButton *>("OsenXPButton3")->click();
+    auto *list = w->findChild<QListWidget *>("List1");
+    QCOMPARE(list->count(), 1); // "Sayfa2" is empty
+    QCOMPARE(list->item(0)->text(), "Öğrenciler");
+    script->queueFile(f.fileName());
+    w->findChild<QPushButton *>("OsenXPButton3")->click();
+    QCOMPARE(script->log().last().icon, Icon::Error);
+    QCOMPARE(list->count(), 1); // what was there stays
+    QCOMPARE(w->findChild<QLineEdit *>("Text1")->text(), fixture("sinif-listesi-xlwt.xls"));
+}
+
+void FrmExcelTestCase::classicTargetColumns()
+{
+    auto *k = new KlasikFrm;
+    k->setAttribute(Qt::WA_DeleteOnClose, false);
+    k->show();
+    k->Datyolu = "eski.kls2";
+    k->findChild<QPushButton *>("BtnExcell")->click();
+    FrmExcel *w = wizard("FrmExcelKlasik");
+    QVERIFY(w);
+    QVERIFY(!k->isEnabled());
+    choose(w, "sinif-listesi-libreoffice.ods", "Metin Numara");
+    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    Sheet *scores = k->findChild<Sheet *>("GridCevaplar");
+    QCOMPARE(scores->rows(), 9);
+    QCOMPARE(scores->text(1, 2), "01301"); // a text number keeps its leading zero
+    QVERIFY(!scores->text(1, 4).isEmpty());
+    QVERIFY(k->Datyolu.isEmpty());
+    QVERIFY(k->isEnabled());
+    delete k;
+}
+
+QTEST_MAIN(FrmExcelTestCase)
+#include "test_frmexcel.moc"
