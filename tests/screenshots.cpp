@@ -5,12 +5,14 @@
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "classic/KlasikFrm.h"
+#include "import/FrmExcel.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
 #include "test/TestFrm.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +175,20 @@ int main(int argc, char *argv[])
         w->close();
     }
     pdf(RaporTürü::TestPuanlar, [frm] { return frm->raporVerisi(); }, dir);
+    // The spreadsheet wizard, page by page, with a real class list.
+    frm->findChild<QPushButton *>("BtnExcell")->click();
+    if (QWidget *w = visibleWindow("FrmExcelTest")) {
+        save(w, dir, "excel-1.png");
+        w->findChild<QPushButton *>("ileriButon")->click();
+        quiet.queueFile(QStringLiteral(PUSULA_TEST_DATA "/import/sinif-listesi-libreoffice.xlsx"));
+        w->findChild<QPushButton *>("OsenXPButton3")->click();
+        w->findChild<QListWidget *>("List1")->setCurrentRow(0);
+        save(w, dir, "excel-2.png");
+        w->findChild<QPushButton *>("ileriButon")->click();
+        w->findChild<QPushButton *>("OsenXPButton4")->click();
+        save(w, dir, "excel-3.png");
+        w->close();
+    }
     frm->close();
     auto *klasik = new KlasikFrm;
     klasik->show();
