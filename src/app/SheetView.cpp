@@ -238,10 +238,18 @@ void SheetView::setSheet(Sheet *sheet)
     // Connected after every pane, so editors have committed before the sheet hears of a move.
     m_sheetConnections << connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                                   [this](const QModelIndex &cur) { viewCurrentChanged(cur); });
-    m_sheetConnections << connect(sheet, &Sheet::currentCellChanged, this,
-                                  &SheetView::syncFromSheet);
+    m_sheetConnections << connect(sheet, &Sheet::currentCellChanged, this, [this] {
+        // A quiet sheet moves its cursor thousands of times; the view follows at the flush.
+        if (m_sheet && !m_sheet->isQuiet())
+            syncFromSheet();
+    });
+    m_sheetConnections << connect(sheet, &Sheet::quietFlushed, this, &SheetView::syncFromSheet);
     m_sheetConnections << connect(sheet, &Sheet::layoutChangedByProgram, this,
                                   &SheetView::applyLayout);
+    m_sheetConnections << connect(sheet, &Sheet::columnWidthChanged, this,
+                                  &SheetView::applyColumnWidth);
+    m_sheetConnections << connect(sheet, &Sheet::rowHeightChanged, this,
+                                  &SheetView::applyRowHeight);
     m_sheetConnections << connect(sheet, &Sheet::rowsInserted, this, [this] {
         // New rows take the default height; only spans and the panes need a look.
         if (m_hasSpans)
@@ -249,7 +257,7 @@ void SheetView::setSheet(Sheet *sheet)
         placePanes();
     });
     m_sheetConnections << connect(sheet, &Sheet::showCellRequested, this, [this](int r, int c) {
-        if (m_sheet)
+        if (m_sheet && !m_sheet->isQuiet())
             scrollTo(m_sheet->index(r, c));
     });
     m_sheetConnections << connect(sheet, &Sheet::editRequested, this, [this] {
@@ -343,6 +351,34 @@ void SheetView::applyLayout()
     }
     applySpans();
     placePanes();
+}
+
+void SheetView::applyColumnWidth(int c)
+{
+    if (!m_sheet)
+        return;
+    const int tw = m_sheet->colWidth(c);
+    const int px = tw > 0 ? twipsToPixelsX(tw) : twipsToPixelsX(960);
+    for (QTableView *v : {static_cast<QTableView *>(this), static_cast<QTableView *>(m_left),
+                          static_cast<QTableView *>(m_top), static_cast<QTableView *>(m_corner)})
+        if (v->columnWidth(c) != px)
+            v->setColumnWidth(c, px);
+    if (c < frozenCols())
+        placePanes();
+}
+
+void SheetView::applyRowHeight(int r)
+{
+    if (!m_sheet)
+        return;
+    const int th = m_sheet->rowHeight(r);
+    const int px = th > 0 ? std::max(twipsToPixelsY(th), 4) : verticalHeader()->defaultSectionSize();
+    for (QTableView *v : {static_cast<QTableView *>(this), static_cast<QTableView *>(m_left),
+                          static_cast<QTableView *>(m_top), static_cast<QTableView *>(m_corner)})
+        if (v->rowHeight(r) != px)
+            v->setRowHeight(r, px);
+    if (r < frozenRows())
+        placePanes();
 }
 
 void SheetView::applySpans()

@@ -51,6 +51,8 @@ protected:
 
 private:
     void applyLayout();
+    void applyColumnWidth(int col);
+    void applyRowHeight(int row);
     void applySpans();
     void placePanes();
     void syncFromSheet();

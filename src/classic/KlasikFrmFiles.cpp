@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -132,6 +133,9 @@ void KlasikFrm::SınıfıAç()
         return;
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
+    QuietSheet quiet(*GridCevaplar);
+    QElapsedTimer pump;
+    pump.start();
     Datyolu = *path;
     GridCevaplar->setRows(1);
     GridCevaplar->setCols(6);
@@ -153,7 +157,11 @@ void KlasikFrm::SınıfıAç()
         }
         GridAyarlaCevaplar();
         GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
-        QCoreApplication::processEvents();
+        if (pump.elapsed() >= 40) {
+            GridCevaplar->flushQuiet();
+            QCoreApplication::processEvents();
+            pump.restart();
+        }
     }
 }
 

@@ -42,8 +42,28 @@ const Sheet::Cell *Sheet::cellAt(int row, int col) const
 
 void Sheet::cellChanged(int row, int col)
 {
+    if (m_quiet > 0) {
+        m_quietDirty = true;
+        return;
+    }
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i);
+}
+
+void Sheet::flushQuiet()
+{
+    if (m_quietDirty) {
+        m_quietDirty = false;
+        if (rows() > 0 && m_cols > 0)
+            emit dataChanged(index(0, 0), index(rows() - 1, m_cols - 1));
+    }
+    emit quietFlushed();
+}
+
+void Sheet::endQuiet()
+{
+    if (m_quiet > 0 && --m_quiet == 0)
+        flushQuiet();
 }
 
 void Sheet::emitLayout()
@@ -269,8 +289,10 @@ void Sheet::setColWidth(int col, int twips)
 {
     if (col < 0 || col >= m_cols)
         return;
+    if (m_colInfo[size_t(col)].width == std::max(0, twips))
+        return;
     m_colInfo[size_t(col)].width = std::max(0, twips);
-    emitLayout();
+    emit columnWidthChanged(col);
 }
 
 Sheet::Align Sheet::colAlignment(int col) const
@@ -296,8 +318,10 @@ void Sheet::setRowHeight(int row, int twips)
 {
     if (row < 0 || row >= rows())
         return;
+    if (m_rowHeights[size_t(row)] == std::max(0, twips))
+        return;
     m_rowHeights[size_t(row)] = std::max(0, twips);
-    emitLayout();
+    emit rowHeightChanged(row);
 }
 
 void Sheet::sortRows(int col, bool ascending, SortKind kind)

@@ -103,6 +103,14 @@ public:
     // Returns the key after the handlers had their say (0: swallowed).
     int userKeyPress(int key);
 
+    // While quiet, cell writes do not tell the views one by one; the views hear of them once,
+    // at flushQuiet() or when the last quiet scope ends. Bulk commands write thousands of
+    // cells, and a view update per cell would cost more than the work.
+    void beginQuiet() { ++m_quiet; }
+    void endQuiet();
+    void flushQuiet();
+    bool isQuiet() const { return m_quiet > 0; }
+
     // QAbstractTableModel
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -119,7 +127,10 @@ signals:
     void cellEdited(int row, int col);     // the user changed a cell through a view
     void showCellRequested(int row, int col);
     void editRequested();
-    void layoutChangedByProgram();         // widths, heights, fixed counts or merges changed
+    void layoutChangedByProgram();         // fixed counts, merges or many sizes changed
+    void columnWidthChanged(int col);
+    void quietFlushed();                   // the views catch up with the current cell
+    void rowHeightChanged(int row);
 
 private:
     struct Cell {
@@ -156,4 +167,19 @@ private:
     int m_row = 0, m_col = 0;
     int m_mouseRow = -1, m_mouseCol = -1;
     bool m_editable = false;
+    int m_quiet = 0;
+    bool m_quietDirty = false;
+};
+
+// Keeps a sheet quiet for a scope.
+class QuietSheet
+{
+public:
+    explicit QuietSheet(Sheet &s) : m_s(s) { m_s.beginQuiet(); }
+    ~QuietSheet() { m_s.endQuiet(); }
+    QuietSheet(const QuietSheet &) = delete;
+    QuietSheet &operator=(const QuietSheet &) = delete;
+
+private:
+    Sheet &m_s;
 };

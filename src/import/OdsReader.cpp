@@ -13,8 +13,7 @@ namespace
 const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
 const QString kTable = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString kText = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString kDrawing =
-    QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
+const QString kDrawing = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
 
 // Past any sheet, and far from overflowing when a count is added.
 constexpr qint64 kBeyondSheet = qint64(1) << 40;
@@ -136,8 +135,7 @@ private:
         while (x.next()) {
             if (x.isEndOf(start)) break;
             if (x.isStart(kTable, u"table-cell") || x.isStart(kTable, u"covered-table-cell")) {
-                const qint64 columns =
-                    repeatCount(x.attribute(kTable, u"number-columns-repeated"));
+                const qint64 columns = repeatCount(x.attribute(kTable, u"number-columns-repeated"));
                 CellValue value = readCell(x);
                 if (!value.isEmpty()) {
                     // Values past the last column or row are more than a spreadsheet holds;

@@ -46,6 +46,30 @@ const RowRun *SheetData::findRow(int row) const
     return row <= run.lastRow ? &run : nullptr;
 }
 
+void SheetCellsBuilder::add(int row, int col, CellValue value)
+{
+    rows[row].append({col, col, std::move(value)});
+}
+
+void SheetCellsBuilder::finish(SheetData *sheet)
+{
+    for (auto &[row, cells] : rows) {
+        std::stable_sort(cells.begin(), cells.end(), [](const CellSpan &a, const CellSpan &b) {
+            return a.firstColumn < b.firstColumn;
+        });
+        QList<CellSpan> unique;
+        unique.reserve(cells.size());
+        for (CellSpan &cell : cells) {
+            if (!unique.isEmpty() && unique.constLast().firstColumn == cell.firstColumn)
+                unique.last() = std::move(cell);
+            else
+                unique.append(std::move(cell));
+        }
+        sheet->appendRun(row, row, unique);
+    }
+    rows.clear();
+}
+
 const SheetData *StoredWorkbook::sheetAt(int sheet) const
 {
     return sheet >= 0 && sheet < data.size() ? &data.at(sheet) : nullptr;
@@ -81,9 +105,8 @@ QString StoredWorkbook::cell(int sheet, int row, int col) const
     const SheetData *s = sheetAt(sheet);
     const RowRun *run = s ? s->findRow(row) : nullptr;
     if (!run) return {};
-    auto after =
-        std::upper_bound(run->cells.cbegin(), run->cells.cend(), col,
-                         [](int c, const CellSpan &span) { return c < span.firstColumn; });
+    auto after = std::upper_bound(run->cells.cbegin(), run->cells.cend(), col,
+                                  [](int c, const CellSpan &span) { return c < span.firstColumn; });
     if (after == run->cells.cbegin()) return {};
     const CellSpan &span = *(after - 1);
     return col <= span.lastColumn ? span.value.shown() : QString();
@@ -164,7 +187,7 @@ std::unique_ptr<Workbook> openWorkbook(const QString &path, QString *error, Work
     ReadFailure failure;
     std::unique_ptr<Workbook> book;
     if (bytes.startsWith(compoundMagic))
-        book = readCompoundWorkbook(path, bytes, &failure);
+        book = readCompoundWorkbook(bytes, &failure);
     else if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06"))
         book = readZipWorkbook(bytes, &failure);
     else

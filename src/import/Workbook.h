@@ -33,7 +33,8 @@ public:
     // - a boolean as Turkish Excel shows it: "DOĞRU" / "YANLIŞ";
     // - an error as its code ("#DIV/0!");
     // - a formula as its saved result;
-    // - a date as the file keeps it: the serial number in .xlsx, "2024-09-01" in .xls and .ods.
+    // - a date as the file keeps it: the serial number in .xls and .xlsx ("45536"), the ISO date
+    //   in .ods ("2024-09-01"); a time in .ods as shown.
     virtual QString cell(int sheet, int row, int col) const = 0;
 
     // The texts of one row from column 1 to the row's last value (so an empty row is an empty

@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 
-namespace WorkbookLimits {
+#include <map>
+
+namespace WorkbookLimits
+{
 // The largest sheet Excel and LibreOffice Calc have.
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxColumns = 16384;
@@ -17,6 +20,7 @@ inline constexpr qint64 kMaxCells = 5'000'000;
 // Excel's own limit on a cell's text; longer texts are cut here.
 inline constexpr int kMaxCellText = 32767;
 inline constexpr int kMaxSheets = 4096;
+inline constexpr int kMaxRelationships = 16 * kMaxSheets;
 // File bytes read at all, and inflated bytes per package part and per file: a zip bomb stops
 // here however small its declared sizes are.
 inline constexpr qint64 kMaxFileBytes = 128LL << 20;
@@ -72,6 +76,19 @@ struct SheetData {
     int lastRow() const { return rows.isEmpty() ? 0 : rows.constLast().lastRow; }
 };
 
+// Cells that come one by one in any order (as .xlsx and .xls files may write them); a later cell
+// at the same place replaces the earlier one.
+class SheetCellsBuilder
+{
+public:
+    void add(int row, int col, CellValue value);
+    // Appends every row to `sheet`, which must have none yet.
+    void finish(SheetData *sheet);
+
+private:
+    std::map<int, QList<CellSpan>> rows;
+};
+
 // Counts values against kMaxCells over a whole workbook.
 class CellBudget
 {
@@ -110,6 +127,5 @@ private:
 
 // The readers. `bytes` is the whole file, already known to start with the format's magic.
 // A nullptr result comes with failure->kind set.
-std::unique_ptr<Workbook> readCompoundWorkbook(const QString &path, const QByteArray &bytes,
-                                               ReadFailure *failure);
+std::unique_ptr<Workbook> readCompoundWorkbook(const QByteArray &bytes, ReadFailure *failure);
 std::unique_ptr<Workbook> readZipWorkbook(const QByteArray &bytes, ReadFailure *failure);

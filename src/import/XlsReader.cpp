@@ -1,367 +1,550 @@
-// .xls: a BIFF workbook inside an OLE compound file, read with FreeXL.
-//
-// FreeXL sets aside 16 bytes for every cell of a sheet's declared size (its DIMENSIONS record)
-// before reading a value, up to 65536 × 256 cells a sheet: a few kilobytes of crafted file can
-// claim gigabytes. So the compound file is walked here first, without FreeXL, to add up those
-// declared sizes, to see whether the workbook is encrypted, and to refuse a file whose sectors
-// are cut short. Encrypted .xlsx files are compound files too (an EncryptedPackage stream).
+// .xls: the BIFF records of a workbook stream (BIFF8 from Excel 97 to 2003, BIFF5/7 from Excel 5
+// and 95). Read here rather than with FreeXL: FreeXL 1.0.6 crashes on some damaged files and sets
+// aside memory for the size a file merely declares. Every length is checked against the record
+// it is in, so a damaged file is refused, never read past.
+#include "import/CompoundFile.h"
 #include "import/WorkbookData.h"
 
-#include <QFile>
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <QtEndian>
 
-#include <freexl.h>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 using namespace WorkbookLimits;
 
 namespace
 {
 
-constexpr quint32 kEndOfChain = 0xFFFFFFFEu;
-constexpr quint32 kNoStream = 0xFFFFFFFFu;
-constexpr quint32 kLastRegularSector = 0xFFFFFFF9u;
-
-struct DirectoryEntry {
-    QString name;
-    quint8 type = 0; // 1 storage, 2 stream, 5 root
-    quint32 left = kNoStream;
-    quint32 right = kNoStream;
-    quint32 child = kNoStream;
-    quint32 start = kEndOfChain;
-    quint64 size = 0;
+enum RecordType : quint16 {
+    kFormula = 0x0006,
+    kEof = 0x000A,
+    kFilePass = 0x002F,
+    kContinue = 0x003C,
+    kCodePage = 0x0042,
+    kBoundSheet = 0x0085,
+    kMulRk = 0x00BD,
+    kRString = 0x00D6,
+    kSst = 0x00FC,
+    kLabelSst = 0x00FD,
+    kNumber = 0x0203,
+    kLabel = 0x0204,
+    kBoolErr = 0x0205,
+    kString = 0x0207,
+    kRk = 0x027E,
+    kBof = 0x0809,
 };
 
-enum class Compound { Workbook, Encrypted, NoWorkbook, Damaged };
+struct Record {
+    quint16 type = 0;
+    qsizetype at = 0; // of the record's data in the stream
+    qsizetype size = 0;
+    qsizetype next = 0; // the following record
+};
 
-class CompoundFile
+// The records of a stream, walked by offset. A record that runs past the stream's end is damage.
+class Records
 {
 public:
-    explicit CompoundFile(const QByteArray &bytes) : bytes(bytes) {}
+    explicit Records(const QByteArray &stream) : stream(stream) {}
 
-    // Reads the header, the sector table and the directory; finds the workbook stream.
-    Compound scan(QByteArray *workbook)
+    // The record at `offset`; false at the end of the stream or when the record is cut off.
+    bool at(qsizetype offset, Record *record) const
     {
-        if (bytes.size() < 512) return Compound::Damaged;
-        if (u16(0x1C) != 0xFFFE) return Compound::Damaged;
-        const quint16 shift = u16(0x1E);
-        if (shift != 9 && shift != 12) return Compound::Damaged;
-        sectorSize = 1 << shift;
-        if (u16(0x20) != 6) return Compound::Damaged;
-        version = u16(0x1A);
-        miniCutoff = u32(0x38);
-        if (!readSectorTable()) return Compound::Damaged;
+        if (offset < 0 || offset + 4 > stream.size()) return false;
+        record->type = u16(offset);
+        record->size = u16(offset + 2);
+        record->at = offset + 4;
+        record->next = record->at + record->size;
+        return record->next <= stream.size();
+    }
 
-        QByteArray directoryBytes;
-        if (!readChain(u32(0x30), -1, &directoryBytes)) return Compound::Damaged;
-        for (qsizetype at = 0; at + 128 <= directoryBytes.size(); at += 128)
-            directory.append(entryAt(directoryBytes, at));
-        if (directory.isEmpty() || directory.first().type != 5) return Compound::Damaged;
+    qsizetype size() const { return stream.size(); }
 
-        // Only the root storage's own streams count: a workbook embedded in some other
-        // document sits deeper.
-        const DirectoryEntry *book = nullptr;
-        const DirectoryEntry *oldBook = nullptr;
-        QList<bool> seen(directory.size(), false);
-        QList<quint32> pending{directory.first().child};
-        while (!pending.isEmpty()) {
-            const quint32 id = pending.takeLast();
-            if (id == kNoStream) continue;
-            if (id >= quint32(directory.size()) || seen[id]) return Compound::Damaged;
-            seen[id] = true;
-            const DirectoryEntry &entry = directory.at(id);
-            pending.append(entry.left);
-            pending.append(entry.right);
-            if (entry.type != 2) continue;
-            if (entry.name.compare(u"EncryptedPackage", Qt::CaseInsensitive) == 0 ||
-                entry.name.compare(u"EncryptionInfo", Qt::CaseInsensitive) == 0)
-                return Compound::Encrypted;
-            if (entry.name.compare(u"Workbook", Qt::CaseInsensitive) == 0) book = &entry;
-            if (entry.name.compare(u"Book", Qt::CaseInsensitive) == 0) oldBook = &entry;
-        }
-        if (!book) book = oldBook; // Excel 5 and 95
-        if (!book) return Compound::NoWorkbook;
-        return readStream(*book, workbook) ? Compound::Workbook : Compound::Damaged;
+    QByteArrayView data(const Record &r) const
+    {
+        return QByteArrayView(stream.constData() + r.at, r.size);
+    }
+    // The record and the CONTINUE records that carry on its data.
+    QList<QByteArrayView> withContinues(const Record &r) const
+    {
+        QList<QByteArrayView> parts{data(r)};
+        Record next;
+        for (qsizetype at = r.next; this->at(at, &next) && next.type == kContinue; at = next.next)
+            parts.append(data(next));
+        return parts;
     }
 
 private:
-    quint16 u16(qsizetype at) const
-    {
-        return qFromLittleEndian<quint16>(bytes.constData() + at);
-    }
-    quint32 u32(qsizetype at) const
-    {
-        return qFromLittleEndian<quint32>(bytes.constData() + at);
-    }
-
-    // A whole sector; false when the file ends before it does.
-    bool sector(quint32 id, QByteArray *out) const
-    {
-        const qint64 at = (qint64(id) + 1) * sectorSize;
-        if (id > kLastRegularSector || at + sectorSize > bytes.size()) return false;
-        out->append(bytes.constData() + at, sectorSize);
-        return true;
-    }
-
-    bool readSectorTable()
-    {
-        const quint32 tableSectors = u32(0x2C);
-        if (qint64(tableSectors) * sectorSize > bytes.size()) return false;
-        QList<quint32> tableIds;
-        for (int i = 0; i < 109 && quint32(tableIds.size()) < tableSectors; ++i)
-            tableIds.append(u32(0x4C + 4 * i));
-        // More table sectors are listed in a chain of their own.
-        quint32 next = u32(0x44);
-        qint64 hops = 0;
-        while (quint32(tableIds.size()) < tableSectors) {
-            QByteArray list;
-            if (!sector(next, &list) || ++hops > bytes.size() / sectorSize) return false;
-            const int perSector = sectorSize / 4 - 1;
-            for (int i = 0; i < perSector && quint32(tableIds.size()) < tableSectors; ++i)
-                tableIds.append(qFromLittleEndian<quint32>(list.constData() + 4 * i));
-            next = qFromLittleEndian<quint32>(list.constData() + 4 * perSector);
-        }
-        QByteArray table;
-        for (quint32 id : tableIds) {
-            if (!sector(id, &table)) return false;
-        }
-        fat.resize(table.size() / 4);
-        for (qsizetype i = 0; i < fat.size(); ++i)
-            fat[i] = qFromLittleEndian<quint32>(table.constData() + 4 * i);
-        return true;
-    }
-
-    // The sectors of a chain, joined; `size` bytes of them, or all of them when it is -1.
-    bool readChain(quint32 id, qint64 size, QByteArray *out) const
-    {
-        qint64 hops = 0;
-        while (id != kEndOfChain && (size < 0 || out->size() < size)) {
-            if (id >= quint32(fat.size()) || ++hops > fat.size()) return false;
-            if (!sector(id, out)) return false;
-            id = fat[id];
-        }
-        if (size < 0) return true;
-        if (out->size() < size) return false;
-        out->truncate(size);
-        return true;
-    }
-
-    // Streams under the cutoff live in 64-byte pieces of the root's mini stream.
-    bool readStream(const DirectoryEntry &entry, QByteArray *out) const
-    {
-        if (entry.size > quint64(bytes.size())) return false;
-        const qint64 size = qint64(entry.size);
-        if (entry.size >= miniCutoff) return readChain(entry.start, size, out);
-
-        const DirectoryEntry &root = directory.first();
-        if (root.size > quint64(bytes.size())) return false;
-        QByteArray miniStream;
-        QByteArray miniTableBytes;
-        if (!readChain(root.start, qint64(root.size), &miniStream)) return false;
-        if (!readChain(u32(0x3C), -1, &miniTableBytes)) return false;
-        const qsizetype miniSectors = miniTableBytes.size() / 4;
-        quint32 id = entry.start;
-        qint64 hops = 0;
-        while (out->size() < size) {
-            if (id >= quint32(miniSectors) || ++hops > miniSectors) return false;
-            const qint64 at = qint64(id) * 64;
-            if (at + 64 > miniStream.size()) return false;
-            out->append(miniStream.constData() + at, 64);
-            id = qFromLittleEndian<quint32>(miniTableBytes.constData() + 4 * qsizetype(id));
-        }
-        out->truncate(size);
-        return true;
-    }
-
-    DirectoryEntry entryAt(const QByteArray &dir, qsizetype at) const
-    {
-        const char *p = dir.constData() + at;
-        DirectoryEntry e;
-        const int nameBytes = std::min<int>(qFromLittleEndian<quint16>(p + 0x40), 64);
-        for (int i = 0; i + 1 < nameBytes; i += 2) {
-            const char16_t c = qFromLittleEndian<quint16>(p + i);
-            if (c == 0) break;
-            e.name.append(QChar(c));
-        }
-        e.type = quint8(p[0x42]);
-        e.left = qFromLittleEndian<quint32>(p + 0x44);
-        e.right = qFromLittleEndian<quint32>(p + 0x48);
-        e.child = qFromLittleEndian<quint32>(p + 0x4C);
-        e.start = qFromLittleEndian<quint32>(p + 0x74);
-        e.size = qFromLittleEndian<quint32>(p + 0x78);
-        // Version 3 files may leave garbage in the high half.
-        if (version >= 4) e.size |= quint64(qFromLittleEndian<quint32>(p + 0x7C)) << 32;
-        return e;
-    }
-
-    const QByteArray &bytes;
-    int sectorSize = 512;
-    quint16 version = 3;
-    quint32 miniCutoff = 4096;
-    QList<quint32> fat;
-    QList<DirectoryEntry> directory;
+    quint16 u16(qsizetype at) const { return qFromLittleEndian<quint16>(stream.constData() + at); }
+    const QByteArray &stream;
 };
 
-struct BiffSummary {
-    bool encrypted = false;  // a FILEPASS record: the rest is RC4 or XOR encrypted
-    qint64 declaredCells = 0; // rows × columns over every DIMENSIONS record
-};
-
-BiffSummary summarise(const QByteArray &stream)
-{
-    BiffSummary summary;
-    const char *p = stream.constData();
-    qsizetype at = 0;
-    while (at + 4 <= stream.size()) {
-        const quint16 type = qFromLittleEndian<quint16>(p + at);
-        const quint16 length = qFromLittleEndian<quint16>(p + at + 2);
-        at += 4;
-        if (at + length > stream.size()) break;
-        if (type == 0x002F) summary.encrypted = true;
-        if (type == 0x0200) {
-            if (length >= 14) { // BIFF8: 32-bit rows
-                summary.declaredCells += qint64(qFromLittleEndian<quint32>(p + at + 4)) *
-                                         qFromLittleEndian<quint16>(p + at + 10);
-            } else if (length >= 10) {
-                summary.declaredCells += qint64(qFromLittleEndian<quint16>(p + at + 2)) *
-                                         qFromLittleEndian<quint16>(p + at + 6);
-            }
-        }
-        at += length;
-    }
-    return summary;
-}
-
-class FreeXlHandle
+// Reads through a record and its CONTINUE records as one run of bytes, except that characters
+// split between two records restart, in the next one, with a byte saying how wide they are.
+class Cursor
 {
 public:
-    ~FreeXlHandle() { freexl_close(handle); } // also after a failed open, as FreeXL asks
-    const void *handle = nullptr;
+    explicit Cursor(QList<QByteArrayView> parts) : parts(std::move(parts)) {}
+    explicit Cursor(QByteArrayView data) : parts{data} {}
+
+    bool atEnd() { return !ensure(); }
+    bool bytes(void *out, qsizetype n)
+    {
+        char *to = static_cast<char *>(out);
+        while (n > 0) {
+            if (!ensure()) return false;
+            const qsizetype run = std::min(n, parts[part].size() - at);
+            memcpy(to, parts[part].data() + at, size_t(run));
+            to += run;
+            at += run;
+            n -= run;
+        }
+        return true;
+    }
+    bool skip(qint64 n)
+    {
+        while (n > 0) {
+            if (!ensure()) return false;
+            const qint64 run = std::min<qint64>(n, parts[part].size() - at);
+            at += run;
+            n -= run;
+        }
+        return true;
+    }
+    template <typename T> bool read(T *value)
+    {
+        char raw[sizeof(T)];
+        if (!bytes(raw, sizeof raw)) return false;
+        *value = qFromLittleEndian<T>(raw);
+        return true;
+    }
+
+    // `count` characters of one byte (the low byte of UTF-16: Latin-1) or two bytes each.
+    bool characters(qint64 count, bool wide, QString *out)
+    {
+        while (count > 0) {
+            if (at == parts[part].size()) {
+                if (part + 1 == parts.size()) return false;
+                ++part;
+                at = 0;
+                quint8 flags = 0;
+                if (!read(&flags)) return false;
+                wide = flags & 0x01;
+            }
+            const qsizetype width = wide ? 2 : 1;
+            const qsizetype n = std::min<qint64>(count, (parts[part].size() - at) / width);
+            if (n == 0) return false; // half a character before the record ends
+            const char *p = parts[part].data() + at;
+            for (qsizetype i = 0; i < n; ++i) {
+                if (out->size() < kMaxCellText)
+                    out->append(wide ? QChar(qFromLittleEndian<quint16>(p + 2 * i))
+                                     : QChar(uchar(p[i])));
+            }
+            at += n * width;
+            count -= n;
+        }
+        return true;
+    }
+
+private:
+    // Moves to the next part once this one is used up; false at the very end.
+    bool ensure()
+    {
+        while (at == parts[part].size()) {
+            if (part + 1 == parts.size()) return false;
+            ++part;
+            at = 0;
+        }
+        return true;
+    }
+
+    QList<QByteArrayView> parts;
+    qsizetype part = 0;
+    qsizetype at = 0;
 };
 
-CellValue valueOf(const FreeXL_CellValue &v)
+// An Excel 97 string: a character count (8 or 16 bits), option flags, then the characters and
+// whatever formatting runs and phonetic data the flags announce, which are skipped.
+bool unicodeString(Cursor &c, bool longCount, QString *out)
 {
-    switch (v.type) {
-    case FREEXL_CELL_INT:
-        return CellValue::ofNumber(v.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return CellValue::ofNumber(v.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        if (v.value.text_value)
-            return CellValue::ofText(QString::fromUtf8(v.value.text_value).left(kMaxCellText));
-        return {};
+    quint16 count = 0;
+    if (longCount) {
+        if (!c.read(&count)) return false;
+    } else {
+        quint8 shortCount = 0;
+        if (!c.read(&shortCount)) return false;
+        count = shortCount;
+    }
+    quint8 flags = 0;
+    if (!c.read(&flags)) return false;
+    quint16 runs = 0;
+    quint32 phonetic = 0;
+    if ((flags & 0x08) && !c.read(&runs)) return false;
+    if ((flags & 0x04) && !c.read(&phonetic)) return false;
+    return c.characters(count, flags & 0x01, out) && c.skip(4 * qint64(runs)) && c.skip(phonetic);
+}
+
+// An Excel 5 string: a count, then bytes in the workbook's code page.
+bool byteString(Cursor &c, bool longCount, QStringDecoder &decode, QString *out)
+{
+    quint16 count = 0;
+    if (longCount) {
+        if (!c.read(&count)) return false;
+    } else {
+        quint8 shortCount = 0;
+        if (!c.read(&shortCount)) return false;
+        count = shortCount;
+    }
+    QByteArray raw(count, Qt::Uninitialized);
+    if (!c.bytes(raw.data(), count)) return false;
+    *out = decode(raw);
+    out->truncate(kMaxCellText);
+    return true;
+}
+
+// The text codec of an Excel 5 workbook's CODEPAGE record.
+QStringDecoder decoderFor(quint16 codePage)
+{
+    QByteArray name;
+    switch (codePage) {
+    case 367:
+        name = "US-ASCII";
+        break;
+    case 932:
+        name = "Shift_JIS";
+        break;
+    case 936:
+        name = "GBK";
+        break;
+    case 949:
+        name = "windows-949";
+        break;
+    case 950:
+        name = "Big5";
+        break;
+    case 1200:
+        name = "UTF-16LE";
+        break;
+    case 10000:
+    case 32768:
+        name = "macintosh";
+        break;
+    case 32769:
+    case 0:
+        name = "windows-1252";
+        break;
     default:
-        return {};
+        name = (codePage == 874 || (codePage >= 1250 && codePage <= 1258) ? "windows-" : "IBM") +
+               QByteArray::number(codePage);
+    }
+    QStringDecoder decoder(name.constData());
+    return decoder.isValid() ? std::move(decoder) : QStringDecoder("windows-1252");
+}
+
+// A number packed in 30 bits: an integer or the top of a double, perhaps times 100.
+double rkValue(quint32 rk)
+{
+    double v;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        memcpy(&v, &bits, sizeof v);
+    }
+    return (rk & 0x01) ? v / 100 : v;
+}
+
+QString errorText(quint8 code)
+{
+    switch (code) {
+    case 0x00:
+        return QStringLiteral("#NULL!");
+    case 0x07:
+        return QStringLiteral("#DIV/0!");
+    case 0x0F:
+        return QStringLiteral("#VALUE!");
+    case 0x17:
+        return QStringLiteral("#REF!");
+    case 0x1D:
+        return QStringLiteral("#NAME?");
+    case 0x24:
+        return QStringLiteral("#NUM!");
+    case 0x2A:
+        return QStringLiteral("#N/A");
+    default:
+        return QStringLiteral("#N/A");
     }
 }
 
-WorkbookError freeXlFailure(int code)
+CellValue numberValue(double v)
 {
-    switch (code) {
-    case FREEXL_FILE_NOT_FOUND:
-        return WorkbookError::CannotRead;
-    case FREEXL_INSUFFICIENT_MEMORY:
-        return WorkbookError::TooLarge;
-    default:
-        return WorkbookError::Damaged;
-    }
+    return std::isfinite(v) ? CellValue::ofNumber(v) : CellValue{};
 }
+
+struct SheetEntry {
+    quint32 offset;     // of the sheet's BOF record in the stream
+    quint8 kind;        // 0 worksheet, 1 macro sheet, 2 chart, 6 Visual Basic module
+    QByteArray rawName; // Excel 5: decoded once the code page is known
+    QString name;
+};
+
+class BiffReader
+{
+public:
+    BiffReader(const QByteArray &stream, ReadFailure &failure) : records(stream), failure(failure)
+    {
+    }
+
+    std::unique_ptr<Workbook> read()
+    {
+        if (!readGlobals()) return nullptr;
+        QList<SheetData> sheets;
+        for (SheetEntry &entry : entries) {
+            if (entry.kind == 6) continue; // program code, not a sheet
+            SheetData sheet;
+            sheet.name = biff8 ? entry.name : decoder.decode(entry.rawName);
+            sheet.isWorksheet = entry.kind == 0;
+            if (sheet.isWorksheet && !readSheet(entry.offset, &sheet)) return nullptr;
+            sheets.append(std::move(sheet));
+        }
+        return std::make_unique<StoredWorkbook>(std::move(sheets));
+    }
+
+private:
+    bool fail(WorkbookError kind)
+    {
+        failure.kind = kind;
+        return false;
+    }
+
+    // The workbook's own records: its sheets, its shared strings, its code page.
+    bool readGlobals()
+    {
+        Record r;
+        if (!records.at(0, &r) || r.type != kBof || r.size < 4) return fail(WorkbookError::Damaged);
+        quint16 version = 0;
+        quint16 kind = 0;
+        Cursor bof(records.data(r));
+        bof.read(&version);
+        bof.read(&kind);
+        if (kind != 0x0005) return fail(WorkbookError::Damaged);
+        biff8 = version == 0x0600;
+        quint16 codePage = 1252;
+
+        for (qsizetype at = r.next;;) {
+            if (!records.at(at, &r)) return fail(WorkbookError::Damaged);
+            at = r.next;
+            Cursor c(records.data(r));
+            switch (r.type) {
+            case kEof:
+                if (!biff8) decoder = decoderFor(codePage);
+                return true;
+            case kFilePass:
+                return fail(WorkbookError::Password);
+            case kCodePage:
+                if (!c.read(&codePage)) return fail(WorkbookError::Damaged);
+                break;
+            case kBoundSheet: {
+                SheetEntry entry{0, 0, {}, {}};
+                quint8 state = 0;
+                if (!c.read(&entry.offset) || !c.read(&state) || !c.read(&entry.kind))
+                    return fail(WorkbookError::Damaged);
+                if (biff8) {
+                    if (!unicodeString(c, false, &entry.name)) return fail(WorkbookError::Damaged);
+                } else {
+                    quint8 length = 0;
+                    if (!c.read(&length)) return fail(WorkbookError::Damaged);
+                    entry.rawName.resize(length);
+                    if (!c.bytes(entry.rawName.data(), length)) return fail(WorkbookError::Damaged);
+                }
+                if (entries.size() == kMaxSheets) return fail(WorkbookError::TooLarge);
+                entries.append(entry);
+                break;
+            }
+            case kSst: {
+                Cursor strings(records.withContinues(r));
+                quint32 total = 0;
+                quint32 unique = 0;
+                if (!strings.read(&total) || !strings.read(&unique))
+                    return fail(WorkbookError::Damaged);
+                // The count is the file's word; the strings themselves are what there is.
+                for (quint32 i = 0; i < unique && !strings.atEnd(); ++i) {
+                    QString text;
+                    if (!unicodeString(strings, true, &text)) return fail(WorkbookError::Damaged);
+                    if (sharedStrings.size() == kMaxCells) return fail(WorkbookError::TooLarge);
+                    sharedStrings.append(text);
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+
+    // One worksheet's cells, from its BOF record to the matching EOF; charts embedded in the
+    // sheet bring BOF and EOF pairs of their own, and nothing of theirs is a cell.
+    bool readSheet(quint32 offset, SheetData *sheet)
+    {
+        Record r;
+        if (!records.at(offset, &r) || r.type != kBof) return fail(WorkbookError::Damaged);
+        SheetCellsBuilder cells;
+        int depth = 1;
+        std::optional<std::pair<int, int>> pendingString; // a formula whose text comes next
+        for (qsizetype at = r.next; depth > 0;) {
+            if (!records.at(at, &r)) return fail(WorkbookError::Damaged);
+            at = r.next;
+            // Sheets do not share records; sheets that overlap would be read over and over.
+            sheetBytes += 4 + r.size;
+            if (sheetBytes > records.size()) return fail(WorkbookError::Damaged);
+            if (r.type == kBof) {
+                ++depth;
+                continue;
+            }
+            if (r.type == kEof) {
+                --depth;
+                continue;
+            }
+            if (depth > 1) continue;
+
+            Cursor c(records.data(r));
+            quint16 row = 0;
+            quint16 col = 0;
+            quint16 format = 0;
+            const bool isCell = r.type == kNumber || r.type == kRk || r.type == kLabelSst ||
+                                r.type == kLabel || r.type == kRString || r.type == kBoolErr ||
+                                r.type == kFormula || r.type == kMulRk;
+            if (isCell) {
+                pendingString.reset();
+                if (!c.read(&row) || !c.read(&col)) return fail(WorkbookError::Damaged);
+                if (r.type != kMulRk && !c.read(&format)) return fail(WorkbookError::Damaged);
+            }
+            CellValue value;
+            switch (r.type) {
+            case kNumber: {
+                double v = 0;
+                if (!c.bytes(&v, sizeof v)) return fail(WorkbookError::Damaged);
+                value = numberValue(qFromLittleEndian(v));
+                break;
+            }
+            case kRk: {
+                quint32 rk = 0;
+                if (!c.read(&rk)) return fail(WorkbookError::Damaged);
+                value = numberValue(rkValue(rk));
+                break;
+            }
+            case kMulRk: {
+                // Column of the first cell, then format and number pairs, then the last column.
+                const qsizetype pairs = (r.size - 6) / 6;
+                if (r.size < 12 || (r.size - 6) % 6 != 0) return fail(WorkbookError::Damaged);
+                for (qsizetype i = 0; i < pairs; ++i) {
+                    quint32 rk = 0;
+                    if (!c.read(&format) || !c.read(&rk)) return fail(WorkbookError::Damaged);
+                    if (!put(cells, row, col + int(i), numberValue(rkValue(rk)))) return false;
+                }
+                continue;
+            }
+            case kLabelSst: {
+                quint32 index = 0;
+                if (!c.read(&index)) return fail(WorkbookError::Damaged);
+                if (index < quint32(sharedStrings.size()))
+                    value = CellValue::ofText(sharedStrings.at(qsizetype(index)));
+                break;
+            }
+            case kLabel:
+            case kRString: {
+                Cursor text(records.withContinues(r));
+                text.skip(6);
+                QString s;
+                if (!(biff8 ? unicodeString(text, true, &s) : byteString(text, true, decoder, &s)))
+                    return fail(WorkbookError::Damaged);
+                value = CellValue::ofText(s);
+                break;
+            }
+            case kBoolErr: {
+                quint8 v = 0;
+                quint8 isError = 0;
+                if (!c.read(&v) || !c.read(&isError)) return fail(WorkbookError::Damaged);
+                value = isError ? CellValue::ofText(errorText(v)) : CellValue::ofBool(v != 0);
+                break;
+            }
+            case kFormula: {
+                // The saved result: a number, or a marker (0xFFFF in the top bytes) saying what
+                // else it is.
+                char result[8];
+                if (!c.bytes(result, sizeof result)) return fail(WorkbookError::Damaged);
+                if (qFromLittleEndian<quint16>(result + 6) != 0xFFFF) {
+                    double v = 0;
+                    memcpy(&v, result, sizeof v);
+                    value = numberValue(qFromLittleEndian(v));
+                } else if (result[0] == 0) {
+                    pendingString = std::make_pair(int(row), int(col));
+                } else if (result[0] == 1) {
+                    value = CellValue::ofBool(result[2] != 0);
+                } else if (result[0] == 2) {
+                    value = CellValue::ofText(errorText(quint8(result[2])));
+                }
+                break;
+            }
+            case kString: {
+                if (!pendingString) continue;
+                Cursor text(records.withContinues(r));
+                QString s;
+                if (!(biff8 ? unicodeString(text, true, &s) : byteString(text, true, decoder, &s)))
+                    return fail(WorkbookError::Damaged);
+                const auto [formulaRow, formulaCol] = *pendingString;
+                pendingString.reset();
+                if (!put(cells, formulaRow, formulaCol, CellValue::ofText(s))) return false;
+                continue;
+            }
+            default:
+                continue;
+            }
+            if (!put(cells, row, col, std::move(value))) return false;
+        }
+        cells.finish(sheet);
+        return true;
+    }
+
+    bool put(SheetCellsBuilder &cells, int row, int col, CellValue value)
+    {
+        if (value.isEmpty() || col + 1 > kMaxColumns) return true;
+        if (!budget.take(1)) return fail(WorkbookError::TooLarge);
+        cells.add(row + 1, col + 1, std::move(value));
+        return true;
+    }
+
+    Records records;
+    ReadFailure &failure;
+    bool biff8 = true;
+    QStringDecoder decoder;
+    QList<SheetEntry> entries;
+    QStringList sharedStrings;
+    CellBudget budget;
+    qint64 sheetBytes = 0; // records read for all sheets so far
+};
 
 } // namespace
 
-std::unique_ptr<Workbook> readCompoundWorkbook(const QString &path, const QByteArray &bytes,
-                                               ReadFailure *failure)
+std::unique_ptr<Workbook> readCompoundWorkbook(const QByteArray &bytes, ReadFailure *failure)
 {
     QByteArray stream;
-    switch (CompoundFile(bytes).scan(&stream)) {
-    case Compound::Workbook:
+    switch (workbookStream(bytes, &stream)) {
+    case CompoundContent::Workbook:
+        return BiffReader(stream, *failure).read();
+    case CompoundContent::Encrypted:
+        failure->kind = WorkbookError::Password;
+        return nullptr;
+    case CompoundContent::NoWorkbook:
+        failure->kind = WorkbookError::NotWorkbook;
+        return nullptr;
+    case CompoundContent::Damaged:
         break;
-    case Compound::Encrypted:
-        failure->kind = WorkbookError::Password;
-        return nullptr;
-    case Compound::NoWorkbook:
-        failure->kind = WorkbookError::NotWorkbook; // a Word or PowerPoint 97-2003 file
-        return nullptr;
-    case Compound::Damaged:
-        failure->kind = WorkbookError::Damaged;
-        return nullptr;
     }
-    const BiffSummary summary = summarise(stream);
-    if (summary.encrypted) {
-        failure->kind = WorkbookError::Password;
-        return nullptr;
-    }
-    if (summary.declaredCells > kMaxCells) {
-        failure->kind = WorkbookError::TooLarge;
-        return nullptr;
-    }
-
-    FreeXlHandle xls;
-    const int opened = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
-    if (opened != FREEXL_OK) {
-        failure->kind = freeXlFailure(opened);
-        return nullptr;
-    }
-    unsigned int info = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
-        info == FREEXL_BIFF_OBFUSCATED) {
-        failure->kind = WorkbookError::Password;
-        return nullptr;
-    }
-    unsigned int sheetCount = 0;
-    // FreeXL drops every sheet, without an error, when it refuses a sheet's size.
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK ||
-        sheetCount == 0) {
-        failure->kind = WorkbookError::Damaged;
-        return nullptr;
-    }
-    if (sheetCount > unsigned(kMaxSheets)) {
-        failure->kind = WorkbookError::TooLarge;
-        return nullptr;
-    }
-
-    QList<SheetData> sheets;
-    CellBudget budget;
-    qint64 visited = 0;
-    for (unsigned short s = 0; s < sheetCount; ++s) {
-        SheetData sheet;
-        const char *name = nullptr;
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        if (freexl_get_worksheet_name(xls.handle, s, &name) != FREEXL_OK ||
-            freexl_select_active_worksheet(xls.handle, s) != FREEXL_OK ||
-            freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK) {
-            failure->kind = WorkbookError::Damaged;
-            return nullptr;
-        }
-        sheet.name = QString::fromUtf8(name);
-        // The declared size may take in formatted empty cells; only values make rows here.
-        // Counts, not last indexes, whatever FreeXL's header says.
-        rows = std::min<unsigned int>(rows, kMaxRows);
-        visited += qint64(rows) * columns;
-        if (visited > kMaxCells) {
-            failure->kind = WorkbookError::TooLarge;
-            return nullptr;
-        }
-        for (unsigned int r = 0; r < rows; ++r) {
-            QList<CellSpan> cells;
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(xls.handle, r, c, &v) != FREEXL_OK) continue;
-                CellValue value = valueOf(v);
-                if (!value.isEmpty()) cells.append({c + 1, c + 1, std::move(value)});
-            }
-            if (cells.isEmpty()) continue;
-            if (!budget.take(cells.size())) {
-                failure->kind = WorkbookError::TooLarge;
-                return nullptr;
-            }
-            sheet.appendRun(int(r) + 1, int(r) + 1, cells);
-        }
-        sheets.append(std::move(sheet));
-    }
-    return std::make_unique<StoredWorkbook>(std::move(sheets));
+    failure->kind = WorkbookError::Damaged;
+    return nullptr;
 }

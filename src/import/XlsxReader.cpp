@@ -4,9 +4,7 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace WorkbookLimits;
 
@@ -43,23 +41,25 @@ QString resolveTarget(const QString &sourceDirectory, const QString &target, con
 }
 
 // The relationships of `part`, by id; a missing relationship part means none.
-std::optional<QHash<QString, Relationship>> readRelationships(ZipPackage &package,
-                                                              const QString &part,
-                                                              ReadFailure *failure)
+std::optional<QHash<QString, Relationship>>
+readRelationships(ZipPackage &package, const QString &part, ReadFailure *failure)
 {
     const QString directory = directoryOf(part);
-    const QString relsPart = directory + QStringLiteral("_rels/") +
-                             part.mid(directory.size()) + QStringLiteral(".rels");
+    const QString relsPart =
+        directory + QStringLiteral("_rels/") + part.mid(directory.size()) + QStringLiteral(".rels");
     QHash<QString, Relationship> relationships;
     if (!package.contains(relsPart)) return relationships;
     XmlScan x(package.stream(relsPart));
     while (x.next()) {
         if (!x.isStart(u"Relationship")) continue;
+        if (relationships.size() == kMaxRelationships) {
+            failure->kind = WorkbookError::TooLarge;
+            return std::nullopt;
+        }
         const QString type = x.attribute(u"Type");
-        relationships.insert(x.attribute(u"Id"),
-                             {type.mid(type.lastIndexOf(u'/') + 1),
-                              resolveTarget(directory, x.attribute(u"Target"),
-                                            x.attribute(u"TargetMode"))});
+        relationships.insert(x.attribute(u"Id"), {type.mid(type.lastIndexOf(u'/') + 1),
+                                                  resolveTarget(directory, x.attribute(u"Target"),
+                                                                x.attribute(u"TargetMode"))});
     }
     if (x.failed()) {
         failure->kind = x.failure();
@@ -91,7 +91,12 @@ std::optional<QStringList> readSharedStrings(ZipPackage &package, const QString 
     QStringList strings;
     XmlScan x(package.stream(part));
     while (x.next()) {
-        if (x.isStart(u"si")) strings.append(readRichText(x));
+        if (!x.isStart(u"si")) continue;
+        if (strings.size() == kMaxCells) {
+            failure->kind = WorkbookError::TooLarge;
+            return std::nullopt;
+        }
+        strings.append(readRichText(x));
     }
     if (x.failed()) {
         failure->kind = x.failure();
@@ -156,7 +161,7 @@ CellValue cellValue(QStringView type, const QString &v, const QString &inlineTex
 bool readWorksheet(XmlScan &x, const QStringList &sharedStrings, SheetData *sheet,
                    CellBudget *budget, ReadFailure *failure)
 {
-    std::map<int, QList<CellSpan>> rows;
+    SheetCellsBuilder rows;
     int rowNumber = 0;  // the current <row>'s, 0 when it has none that is usable
     int lastRow = 0;    // for a <row> without a number
     int lastColumn = 0; // of the previous cell in this row
@@ -219,26 +224,13 @@ bool readWorksheet(XmlScan &x, const QStringList &sharedStrings, SheetData *shee
             failure->kind = WorkbookError::TooLarge;
             return false;
         }
-        rows[row].append({col, col, std::move(value)});
+        rows.add(row, col, std::move(value));
     }
     if (x.failed()) {
         failure->kind = x.failure();
         return false;
     }
-    for (auto &[row, cells] : rows) {
-        std::stable_sort(cells.begin(), cells.end(), [](const CellSpan &a, const CellSpan &b) {
-            return a.firstColumn < b.firstColumn;
-        });
-        QList<CellSpan> unique;
-        unique.reserve(cells.size());
-        for (CellSpan &cell : cells) {
-            if (!unique.isEmpty() && unique.constLast().firstColumn == cell.firstColumn)
-                unique.last() = std::move(cell);
-            else
-                unique.append(std::move(cell));
-        }
-        sheet->appendRun(row, row, unique);
-    }
+    rows.finish(sheet);
     return true;
 }
 
@@ -316,7 +308,8 @@ std::unique_ptr<Workbook> readXlsx(ZipPackage &package, ReadFailure *failure)
     for (const Relationship &relationship : *relationships) {
         if (relationship.type == u"sharedStrings") stringsPart = relationship.part;
     }
-    if (stringsPart.isEmpty()) stringsPart = directoryOf(bookPart) + QStringLiteral("sharedStrings.xml");
+    if (stringsPart.isEmpty())
+        stringsPart = directoryOf(bookPart) + QStringLiteral("sharedStrings.xml");
     if (package.contains(stringsPart)) {
         std::optional<QStringList> strings = readSharedStrings(package, stringsPart, failure);
         if (!strings) return nullptr;

@@ -8,8 +8,8 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const QByteArray &bytes, ReadFailur
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()),
-                                                    0, &error);
+    zip_source_t *source =
+        zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         failure->kind = WorkbookError::TooLarge;
@@ -21,7 +21,7 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const QByteArray &bytes, ReadFailur
     if (!archive) {
         zip_source_free(source);
         failure->kind = zip_error_code_zip(&error) == ZIP_ER_MEMORY ? WorkbookError::TooLarge
-                                                                     : WorkbookError::Damaged;
+                                                                    : WorkbookError::Damaged;
         zip_error_fini(&error);
         return nullptr;
     }
@@ -145,8 +145,7 @@ bool XmlScan::next()
             return true;
         case QXmlStreamReader::Invalid:
             // Out of data: more of the part, or the end of a document that stopped short.
-            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
-                continue;
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) continue;
             return false;
         case QXmlStreamReader::EndDocument:
             return false;

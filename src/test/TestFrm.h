@@ -102,6 +102,8 @@ private:
     QString m_sonOtoKayıtHatası;
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QString m_açıklama;
+    QString m_label13, m_label16;
+    void etiketleriGöster();
 
     void soruSütunlarınıHazırla(int first, int count);
     void satırDüğmeleri(bool enabled);

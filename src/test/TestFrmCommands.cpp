@@ -85,8 +85,9 @@ void TestFrm::Yeni()
         Gridistatistik->setText(r, 1, QString());
         Gridistatistik->setText(r, 3, QString());
     }
-    Label13->clear();
-    Label16->clear();
+    m_label13.clear();
+    m_label16.clear();
+    etiketleriGöster();
     m_açıklama.clear();
     TxtAciklama->clear();
     CvpYolu.clear();

@@ -29,10 +29,11 @@ class OlayPompası
 {
 public:
     OlayPompası() { m_timer.start(); }
-    void pompala()
+    void pompala(Sheet *quiet = nullptr)
     {
-        if (m_first || m_timer.elapsed() >= 40) {
-            m_first = false;
+        if (m_timer.elapsed() >= 40) {
+            if (quiet)
+                quiet->flushQuiet();
             QCoreApplication::processEvents();
             m_timer.restart();
         }
@@ -40,7 +41,6 @@ public:
 
 private:
     QElapsedTimer m_timer;
-    bool m_first = true;
 };
 } // namespace
 
@@ -100,6 +100,7 @@ void TestFrm::CevaplarıAl()
 
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
+    QuietSheet quiet(*GridCevaplar), quietStats(*Gridistatistik), quietScores(*GridPuanlar);
     CvpYolu = *path;
     Bar1->setMaximum(50);
     Bar1->setValue(1);
@@ -123,7 +124,7 @@ void TestFrm::CevaplarıAl()
         const int row = GridCevaplar->rows();
         GridCevaplar->setRows(row + 1);
         GridCevaplar->setRow(row);
-        pompa.pompala();
+        pompa.pompala(GridCevaplar);
         GridCevaplar->setText(row, 0, QString::number(row));
         GridCevaplar->setText(row, 5, öğrenci->no);
         GridCevaplar->setText(row, 6, öğrenci->sınıf);
@@ -238,6 +239,7 @@ void TestFrm::CevapAnahtarıAl()
 
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
+    QuietSheet quiet(*GridCevaplar);
     CvpAnahYolu = *path;
     const int n = anahtar->soruSayısı;
     GridCevapAnahtari->setRows(n + 1);

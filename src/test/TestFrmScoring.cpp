@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -93,11 +94,20 @@ void TestFrm::İstatistikleriYenile()
         NumberText::value(TxtBSiniri->text()), NumberText::value(TxtEFpuan->text()),
         StatsParams::test(), İstatistik, &m_istatistikÖnbelleği);
     if (r.etiketler.etiketlerYazılır) {
-        Label13->setText(r.etiketler.label13);
-        Label16->setText(r.etiketler.label16);
+        // During a bulk command the labels are laid out once, when the sheet is flushed.
+        m_label13 = r.etiketler.label13;
+        m_label16 = r.etiketler.label16;
+        if (!GridCevaplar->isQuiet())
+            etiketleriGöster();
     }
     if (r.grafikYenilenir)
         MSChart1->setData(r.grafik);
+}
+
+void TestFrm::etiketleriGöster()
+{
+    Label13->setText(m_label13);
+    Label16->setText(m_label16);
 }
 
 void TestFrm::HücreDeğişimi()
@@ -116,12 +126,21 @@ void TestFrm::CevapKontrol()
     {
         TopluKomut toplu(m_otoKayıtKapısı);
         WaitCursor wait;
+        QuietSheet quiet(*GridCevaplar);
+        QElapsedTimer pump;
+        pump.start();
         Bar1->setMaximum(GridCevaplar->rows());
         Bar1->setValue(1);
         Bar1->setFormat(QStringLiteral("Cevaplar kontrol ediliyor."));
         Bar1->show();
         for (int r = 1; r < GridCevaplar->rows(); ++r) {
-            QCoreApplication::processEvents();
+            // The window repaints a few times a second; a repaint per row would cost more
+            // than the checking.
+            if (r == 1 || pump.elapsed() >= 40) {
+                GridCevaplar->flushQuiet();
+                QCoreApplication::processEvents();
+                pump.restart();
+            }
             for (int c = colSoru1; c < GridCevaplar->cols(); ++c) {
                 GridCevaplar->setRow(r);
                 GridCevaplar->setCol(c);
@@ -168,6 +187,7 @@ void TestFrm::GrupSeç(int item)
         return;
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
+    QuietSheet quiet(*GridCevaplar);
     const int kalınan = GridCevaplar->row();
     QCoreApplication::processEvents();
     for (int i = 1; i < GridCevaplar->rows(); ++i) {

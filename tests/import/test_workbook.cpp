@@ -39,7 +39,10 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 class LocaleGuard
 {
 public:
-    explicit LocaleGuard(const QLocale &locale) : previous(QLocale()) { QLocale::setDefault(locale); }
+    explicit LocaleGuard(const QLocale &locale) : previous(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
     ~LocaleGuard() { QLocale::setDefault(previous); }
 
 private:
@@ -70,8 +73,7 @@ using Parts = QList<Part>;
 struct PartStream {
     explicit PartStream(const Part &part) : part(part)
     {
-        if (!part.unit.isEmpty())
-            units = part.unit.repeated(64 * 1024 / part.unit.size() + 2);
+        if (!part.unit.isEmpty()) units = part.unit.repeated(64 * 1024 / part.unit.size() + 2);
     }
     const Part &part;
     QByteArray units; // whole units, enough for any read to start at any offset in a unit
@@ -143,7 +145,8 @@ zip_int64_t streamPart(void *user, void *data, zip_uint64_t length, zip_source_c
 QByteArray zipBytes(const QString &path, const Parts &parts)
 {
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) return {};
     for (const Part &part : parts) {
         zip_source_t *source = zip_source_function(archive, streamPart, new PartStream(part));
@@ -184,8 +187,8 @@ const QByteArray kRelType = "http://schemas.openxmlformats.org/officeDocument/20
 
 QByteArray relationships(const QList<QByteArrayList> &rels)
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"" +
-                     kPackageRels + "\">";
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"" + kPackageRels + "\">";
     for (const QByteArrayList &r : rels) {
         xml += "<Relationship Id=\"" + r[0] + "\" Type=\"" + kRelType + r[1] + "\" Target=\"" +
                r[2] + "\"" + (r.size() > 3 ? " TargetMode=\"" + r[3] + "\"" : QByteArray()) + "/>";
@@ -218,7 +221,8 @@ Parts xlsxParts(const QByteArray &rows, const QByteArray &strings = kStrings)
     if (!strings.isNull()) {
         rels.append({"rId2", "sharedStrings", "sharedStrings.xml"});
         parts.append({"xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst "
-                                              "xmlns=\"" + kMain + "\">" + strings + "</sst>"});
+                                              "xmlns=\"" +
+                                                  kMain + "\">" + strings + "</sst>"});
     }
     parts.append({"xl/_rels/workbook.xml.rels", relationships(rels)});
     parts.append({"xl/worksheets/sheet1.xml", worksheet(rows)});
@@ -239,7 +243,8 @@ Parts odsParts(const QByteArray &tables)
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest xmlns:manifest=\"urn:oasis:"
          "names:tc:opendocument:xmlns:manifest:1.0\"><manifest:file-entry manifest:full-path=\"/\" "
          "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
-         "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+         "<manifest:file-entry manifest:full-path=\"content.xml\" "
+         "manifest:media-type=\"text/xml\"/>"
          "</manifest:manifest>"},
         {"content.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content" +
                             kOdsNamespaces + "><office:body><office:spreadsheet>" + tables +
@@ -275,8 +280,8 @@ QByteArray compoundFile(const QStringList &streams)
     put16(0x1C, 0xFFFE);
     put16(0x1E, 9);
     put16(0x20, 6);
-    put32(0x2C, 1);    // one sector-table sector …
-    put32(0x30, 1);    // … the directory after it
+    put32(0x2C, 1); // one sector-table sector …
+    put32(0x30, 1); // … the directory after it
     put32(0x38, 4096);
     put32(0x3C, kEnd); // no mini stream table
     put32(0x44, kEnd); // no extra sector-table list
@@ -326,6 +331,34 @@ void claimDimensions(QByteArray &bytes, quint32 rows, quint16 columns)
         qToLittleEndian(rows, bytes.data() + at + 8);
         qToLittleEndian(columns, bytes.data() + at + 14);
     }
+}
+
+// The fixture's first RK record (a number in cell A1): its 4 header bytes, then row, column,
+// format and the packed number.
+void patchFirstRk(QByteArray &bytes, const std::function<void(char *)> &patch)
+{
+    const qsizetype at = bytes.indexOf(QByteArray("\x7E\x02\x0A\x00\x00\x00\x00\x00", 8));
+    if (at >= 0) patch(bytes.data() + at);
+}
+
+// The RK record turned into a BOOLERR record (a boolean or an error) of the same length.
+QByteArray xlwtWithBoolErr(quint8 value, bool isError)
+{
+    return xlwtWith([=](QByteArray &b) {
+        patchFirstRk(b, [=](char *record) {
+            record[0] = 0x05;
+            record[1] = 0x02;
+            record[10] = char(value);
+            record[11] = char(isError);
+        });
+    });
+}
+
+QByteArray xlwtWithRk(quint32 rk)
+{
+    return xlwtWith([=](QByteArray &b) {
+        patchFirstRk(b, [=](char *record) { qToLittleEndian(rk, record + 10); });
+    });
 }
 
 // ---- reading back ----
@@ -462,9 +495,9 @@ void TestWorkbook::sameWorkbookInEveryFormat()
         QVERIFY(sheet.isWorksheet);
     }
     QCOMPARE(names, QStringList({"9-A", "Boş", "Başlıklı", "Metin Numara"}));
-    QCOMPARE(QList<bool>({book->hasValue(0), book->hasValue(1), book->hasValue(2),
-                          book->hasValue(3)}),
-             QList<bool>({true, false, true, true}));
+    QCOMPARE(
+        QList<bool>({book->hasValue(0), book->hasValue(1), book->hasValue(2), book->hasValue(3)}),
+        QList<bool>({true, false, true, true}));
     QCOMPARE(QList<int>({book->lastRow(0), book->lastRow(1), book->lastRow(2), book->lastRow(3)}),
              QList<int>({30, 0, 14, 8}));
     QCOMPARE(QList<int>({book->lastColumn(0), book->lastColumn(1), book->lastColumn(2),
@@ -525,9 +558,12 @@ void TestWorkbook::readByContentNotName_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("savedAs");
-    QTest::newRow("ods named .xlsx") << "sinif-listesi-libreoffice.ods" << "liste.xlsx";
-    QTest::newRow("xls named .txt") << "sinif-listesi-libreoffice.xls" << "liste.txt";
-    QTest::newRow("xlsx without extension") << "sinif-listesi-libreoffice.xlsx" << "liste";
+    QTest::newRow("ods named .xlsx") << "sinif-listesi-libreoffice.ods"
+                                     << "liste.xlsx";
+    QTest::newRow("xls named .txt") << "sinif-listesi-libreoffice.xls"
+                                    << "liste.txt";
+    QTest::newRow("xlsx without extension") << "sinif-listesi-libreoffice.xlsx"
+                                            << "liste";
 }
 
 void TestWorkbook::readByContentNotName()
@@ -552,11 +588,11 @@ void TestWorkbook::cellText_data()
     QTest::newRow("xlsx whole number written with a decimal")
         << xlsxCell("<c r=\"A1\" t=\"n\"><v>1101.0</v></c>") << "1101";
     QTest::newRow("xlsx decimal") << xlsxCell("<c r=\"A1\"><v>12.5</v></c>") << "12,5";
-    QTest::newRow("xlsx binary noise") << xlsxCell("<c r=\"A1\"><v>0.30000000000000004</v></c>")
-                                       << "0,3";
+    QTest::newRow("xlsx binary noise")
+        << xlsxCell("<c r=\"A1\"><v>0.30000000000000004</v></c>") << "0,3";
     QTest::newRow("xlsx exponent") << xlsxCell("<c r=\"A1\"><v>1E-3</v></c>") << "0,001";
-    QTest::newRow("xlsx formula number") << xlsxCell("<c r=\"A1\"><f>1/4</f><v>0.25</v></c>")
-                                         << "0,25";
+    QTest::newRow("xlsx formula number")
+        << xlsxCell("<c r=\"A1\"><f>1/4</f><v>0.25</v></c>") << "0,25";
     QTest::newRow("xlsx formula text")
         << xlsxCell("<c r=\"A1\" t=\"str\"><f>B1&amp;\"A\"</f><v>9-A</v></c>") << "9-A";
     QTest::newRow("xlsx shared string") << xlsxCell("<c r=\"A1\" t=\"s\"><v>0</v></c>") << "Ad";
@@ -585,13 +621,20 @@ void TestWorkbook::cellText_data()
     QTest::newRow("xlsx false") << xlsxCell("<c r=\"A1\" t=\"b\"><v>0</v></c>") << "YANLIŞ";
     QTest::newRow("xlsx error") << xlsxCell("<c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>")
                                 << "#DIV/0!";
-    QTest::newRow("xlsx date serial") << xlsxCell("<c r=\"A1\" s=\"1\"><v>45536</v></c>")
-                                      << "45536";
+    QTest::newRow("xlsx date serial")
+        << xlsxCell("<c r=\"A1\" s=\"1\"><v>45536</v></c>") << "45536";
     QTest::newRow("xlsx text longer than a cell holds is cut")
         << xlsxCell("<c r=\"A1\" t=\"inlineStr\"><is><t>" + QByteArray(40000, 'a') +
                     "</t></is></c>")
         << QString(32767, u'a');
     QTest::newRow("xlsx formatted empty cell") << xlsxCell("<c r=\"A1\" s=\"1\"/>") << "";
+
+    QTest::newRow("xls true") << xlwtWithBoolErr(1, false) << "DOĞRU";
+    QTest::newRow("xls false") << xlwtWithBoolErr(0, false) << "YANLIŞ";
+    QTest::newRow("xls error") << xlwtWithBoolErr(0x07, true) << "#DIV/0!";
+    QTest::newRow("xls packed whole number") << xlwtWithRk(1401 << 2 | 0x2) << "1401";
+    QTest::newRow("xls packed hundredths") << xlwtWithRk(1250 << 2 | 0x3) << "12,5";
+    QTest::newRow("xls packed double") << xlwtWithRk(0x3FE00000) << "0,5"; // top of 0.5
 
     const auto odsCell = [this](const QByteArray &cell) {
         return packed(odsParts(odsTable("<table:table-row>" + cell + "</table:table-row>")));
@@ -663,8 +706,9 @@ void TestWorkbook::cellText()
     const auto book = openBytes(file, "hucre", &error);
     QVERIFY2(book, qPrintable(error));
     QCOMPARE(book->cell(0, 1, 1), shown);
+    // An empty cell, however formatted, is no value.
     QCOMPARE(book->hasValue(0), !shown.isEmpty());
-    QCOMPARE(book->lastRow(0), shown.isEmpty() ? 0 : 1);
+    if (shown.isEmpty()) QCOMPARE(book->lastRow(0), 0);
 }
 
 void TestWorkbook::numbersFollowTheLocale()
@@ -687,9 +731,9 @@ void TestWorkbook::sharedStringsPartMissing()
     // Cells that point into a missing shared-string part read as empty; the rest as usual.
     const auto book =
         openBytes(packed(xlsxParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\">"
-                                 "<v>1101</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v>"
-                                 "</c></row>",
-                                 QByteArray())),
+                                   "<v>1101</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v>"
+                                   "</c></row>",
+                                   QByteArray())),
                   "dizgisiz.xlsx");
     QVERIFY(book);
     QCOMPARE(book->row(0, 1), QStringList({"", "1101"}));
@@ -701,24 +745,27 @@ void TestWorkbook::sheetKinds()
 {
     // A chart sheet is listed where it stands, without cells; a hidden sheet is a sheet.
     Parts parts = xlsxParts("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
-    setPart(parts, {"xl/workbook.xml",
-            "<workbook xmlns=\"" + kMain +
-                "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                "relationships\"><sheets><sheet name=\"Grafik\" sheetId=\"2\" r:id=\"rId3\"/>"
-                "<sheet name=\"Gizli\" sheetId=\"3\" state=\"hidden\" r:id=\"rId4\"/>"
-                "<sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"});
+    setPart(parts,
+            {"xl/workbook.xml",
+             "<workbook xmlns=\"" + kMain +
+                 "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships\"><sheets><sheet name=\"Grafik\" sheetId=\"2\" r:id=\"rId3\"/>"
+                 "<sheet name=\"Gizli\" sheetId=\"3\" state=\"hidden\" r:id=\"rId4\"/>"
+                 "<sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"});
     setPart(parts, {"xl/_rels/workbook.xml.rels",
-            relationships({{"rId1", "worksheet", "worksheets/sheet1.xml"},
-                           {"rId3", "chartsheet", "chartsheets/sheet1.xml"},
-                           {"rId4", "worksheet", "/xl/worksheets/sheet2.xml"}})});
-    setPart(parts, {"xl/worksheets/sheet2.xml",
-            worksheet("<row r=\"4\"><c r=\"B4\" t=\"inlineStr\"><is><t>gizli</t></is></c></row>")});
+                    relationships({{"rId1", "worksheet", "worksheets/sheet1.xml"},
+                                   {"rId3", "chartsheet", "chartsheets/sheet1.xml"},
+                                   {"rId4", "worksheet", "/xl/worksheets/sheet2.xml"}})});
+    setPart(
+        parts,
+        {"xl/worksheets/sheet2.xml",
+         worksheet("<row r=\"4\"><c r=\"B4\" t=\"inlineStr\"><is><t>gizli</t></is></c></row>")});
     const auto book = openBytes(packed(parts), "turler.xlsx");
     QVERIFY(book);
-    QCOMPARE(dump(*book), QStringList({"[Grafik] (not a worksheet) value:false rows:0 columns:0",
-                                       "[Gizli] value:true rows:4 columns:2", "1: ", "2: ",
-                                       "3: ", "4:  | gizli", "[Sayfa1] value:true rows:1 columns:1",
-                                       "1: 1"}));
+    QCOMPARE(dump(*book),
+             QStringList({"[Grafik] (not a worksheet) value:false rows:0 columns:0",
+                          "[Gizli] value:true rows:4 columns:2", "1: ", "2: ", "3: ", "4:  | gizli",
+                          "[Sayfa1] value:true rows:1 columns:1", "1: 1"}));
 }
 
 void TestWorkbook::xlsxCellPositions_data()
@@ -734,10 +781,9 @@ void TestWorkbook::xlsxCellPositions_data()
     QTest::newRow("rows without a number follow the one before")
         << QByteArray("<row r=\"3\"><c><v>3</v></c></row><row><c><v>4</v></c></row>") << 4 << 1
         << QStringList({"3,1=3", "4,1=4"});
-    QTest::newRow("rows out of order")
-        << QByteArray("<row r=\"5\"><c r=\"A5\"><v>5</v></c></row>"
-                      "<row r=\"2\"><c r=\"B2\"><v>2</v></c></row>")
-        << 5 << 2 << QStringList({"2,2=2", "5,1=5"});
+    QTest::newRow("rows out of order") << QByteArray("<row r=\"5\"><c r=\"A5\"><v>5</v></c></row>"
+                                                     "<row r=\"2\"><c r=\"B2\"><v>2</v></c></row>")
+                                       << 5 << 2 << QStringList({"2,2=2", "5,1=5"});
     QTest::newRow("a cell written twice keeps the later")
         << QByteArray("<row r=\"1\"><c r=\"B1\"><v>1</v></c><c r=\"A1\"><v>0</v></c>"
                       "<c r=\"B1\"><v>2</v></c></row>")
@@ -799,7 +845,8 @@ void TestWorkbook::odsRepeats_data()
     QTest::newRow("covered cells take their columns")
         << QByteArray("<table:table-row><table:table-cell table:number-columns-spanned=\"2\" "
                       "office:value-type=\"string\"><text:p>x</text:p></table:table-cell>"
-                      "<table:covered-table-cell/>" + text + "</table:table-row>")
+                      "<table:covered-table-cell/>" +
+                      text + "</table:table-row>")
         << 1 << 3 << QStringList({"1,1=x", "1,2=", "1,3=x"});
     QTest::newRow("a repeated row with values")
         << QByteArray("<table:table-row table:number-rows-repeated=\"3\">" + text +
@@ -811,7 +858,8 @@ void TestWorkbook::odsRepeats_data()
         << 6 << 1 << QStringList({"5,1=", "6,1=x"});
     QTest::newRow("a million empty rows after the data")
         << QByteArray("<table:table-column table:number-columns-repeated=\"16384\"/>"
-                      "<table:table-row>" + text + "</table:table-row><table:table-row>" + text +
+                      "<table:table-row>" +
+                      text + "</table:table-row><table:table-row>" + text +
                       "</table:table-row><table:table-row table:number-rows-repeated=\"1048000\">"
                       "<table:table-cell table:number-columns-repeated=\"16384\"/>"
                       "</table:table-row>")
@@ -827,7 +875,9 @@ void TestWorkbook::odsRepeats_data()
     QTest::newRow("header rows and row groups")
         << QByteArray("<table:table-header-rows><table:table-row>" + text +
                       "</table:table-row></table:table-header-rows><table:table-row-group>"
-                      "<table:table-row>" + empty + text + "</table:table-row>"
+                      "<table:table-row>" +
+                      empty + text +
+                      "</table:table-row>"
                       "</table:table-row-group>")
         << 2 << 2 << QStringList({"1,1=x", "2,2=x"});
     QTest::newRow("a nonsense repeat count counts once")
@@ -858,47 +908,49 @@ void TestWorkbook::refused_data()
     QTest::addColumn<WorkbookError>("kind");
 
     QTest::newRow("empty file") << QByteArray() << WorkbookError::Empty;
-    QTest::newRow("text file") << QByteArray("1101;9-A;Gökçe;Çetin\r\n") << WorkbookError::NotWorkbook;
+    QTest::newRow("text file") << QByteArray("1101;9-A;Gökçe;Çetin\r\n")
+                               << WorkbookError::NotWorkbook;
     QTest::newRow("zip of something else")
         << packed({{"notlar.txt", "1101 Gökçe Çetin"}}) << WorkbookError::NotWorkbook;
     QTest::newRow("word-processing package")
-        << packed({{"_rels/.rels", relationships({{"rId1", "officeDocument", "word/document.xml"}})},
-                 {"word/document.xml",
-                  "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/"
-                  "2006/main\"><w:body/></w:document>"}})
+        << packed(
+               {{"_rels/.rels", relationships({{"rId1", "officeDocument", "word/document.xml"}})},
+                {"word/document.xml",
+                 "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/"
+                 "2006/main\"><w:body/></w:document>"}})
         << WorkbookError::NotWorkbook;
     QTest::newRow("OpenDocument text")
         << packed({{"mimetype", "application/vnd.oasis.opendocument.text"},
-                 {"content.xml", "<office:document-content" + kOdsNamespaces +
-                                     "><office:body><office:text/></office:body>"
-                                     "</office:document-content>"}})
+                   {"content.xml", "<office:document-content" + kOdsNamespaces +
+                                       "><office:body><office:text/></office:body>"
+                                       "</office:document-content>"}})
         << WorkbookError::NotWorkbook;
     QTest::newRow("compound file of a Word document")
         << compoundFile({"WordDocument", "1Table"}) << WorkbookError::NotWorkbook;
 
-    for (const char *name :
-         {"sinif-listesi-openpyxl.xlsx", "sinif-listesi-libreoffice.xlsx",
-          "sinif-listesi-libreoffice.xls", "sinif-listesi-xlwt.xls",
-          "sinif-listesi-libreoffice.ods"}) {
+    for (const char *name : {"sinif-listesi-openpyxl.xlsx", "sinif-listesi-libreoffice.xlsx",
+                             "sinif-listesi-libreoffice.xls", "sinif-listesi-xlwt.xls",
+                             "sinif-listesi-libreoffice.ods"}) {
         const QByteArray whole = readBytes(fixture(name));
         for (int percent : {10, 50, 90})
             QTest::addRow("%s cut at %d%%", name, percent)
                 << whole.left(whole.size() * percent / 100) << WorkbookError::Damaged;
-        QTest::addRow("%s without its last byte", name) << whole.chopped(1)
-                                                        << WorkbookError::Damaged;
+        QTest::addRow("%s without its last byte", name)
+            << whole.chopped(1) << WorkbookError::Damaged;
     }
 
     const QByteArray row = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
     {
         Parts parts = xlsxParts(row);
         setPart(parts, {"xl/_rels/workbook.xml.rels",
-                relationships({{"rId1", "worksheet", "../xl/worksheets/sheet1.xml"}})});
+                        relationships({{"rId1", "worksheet", "../xl/worksheets/sheet1.xml"}})});
         QTest::newRow("sheet target with a step up") << packed(parts) << WorkbookError::Damaged;
         setPart(parts, {"xl/_rels/workbook.xml.rels",
-                relationships({{"rId1", "worksheet", "file:///etc/passwd", "External"}})});
-        QTest::newRow("sheet target outside the package") << packed(parts) << WorkbookError::Damaged;
+                        relationships({{"rId1", "worksheet", "file:///etc/passwd", "External"}})});
+        QTest::newRow("sheet target outside the package")
+            << packed(parts) << WorkbookError::Damaged;
         setPart(parts, {"xl/_rels/workbook.xml.rels",
-                relationships({{"rId1", "worksheet", "Worksheets/Sheet1.xml"}})});
+                        relationships({{"rId1", "worksheet", "Worksheets/Sheet1.xml"}})});
         QTest::newRow("sheet target in another case") << packed(parts) << WorkbookError::Damaged;
     }
     {
@@ -909,25 +961,30 @@ void TestWorkbook::refused_data()
     {
         Parts parts = xlsxParts(row);
         setPart(parts, {"xl/worksheets/sheet1.xml",
-                "<worksheet xmlns=\"" + kMain + "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>"});
+                        "<worksheet xmlns=\"" + kMain +
+                            "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>"});
         QTest::newRow("sheet part cut off mid-element") << packed(parts) << WorkbookError::Damaged;
     }
     {
         Parts parts = xlsxParts(row);
-        setPart(parts, {"xl/workbook.xml",
-                "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
-                "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
-                "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">"
-                "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">"
-                "<!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">"
-                "<!ENTITY lol5 \"&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;\">"
-                "<!ENTITY lol6 \"&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;\">"
-                "<!ENTITY lol7 \"&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;\">"
-                "<!ENTITY lol8 \"&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;\">"
-                "<!ENTITY lol9 \"&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;\">"
-                "]><workbook xmlns=\"" + kMain + "\" xmlns:r=\"http://schemas.openxmlformats.org/"
-                "officeDocument/2006/relationships\"><sheets><sheet name=\"&lol9;\" sheetId=\"1\" "
-                "r:id=\"rId1\"/></sheets></workbook>"});
+        setPart(
+            parts,
+            {"xl/workbook.xml",
+             "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
+             "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
+             "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">"
+             "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">"
+             "<!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">"
+             "<!ENTITY lol5 \"&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;\">"
+             "<!ENTITY lol6 \"&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;\">"
+             "<!ENTITY lol7 \"&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;\">"
+             "<!ENTITY lol8 \"&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;\">"
+             "<!ENTITY lol9 \"&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;\">"
+             "]><workbook xmlns=\"" +
+                 kMain +
+                 "\" xmlns:r=\"http://schemas.openxmlformats.org/"
+                 "officeDocument/2006/relationships\"><sheets><sheet name=\"&lol9;\" sheetId=\"1\" "
+                 "r:id=\"rId1\"/></sheets></workbook>"});
         QTest::newRow("billion laughs") << packed(parts) << WorkbookError::Damaged;
     }
     {
@@ -944,26 +1001,28 @@ void TestWorkbook::refused_data()
         for (int i = 0; i < 100000; ++i)
             references += "&a;";
         setPart(parts, {"xl/worksheets/sheet1.xml",
-                "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"" +
-                    QByteArray(100 * 1024, 'a') + "\">]><worksheet xmlns=\"" + kMain +
-                    "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + references +
-                    "</t></is></c></row></sheetData></worksheet>"});
+                        "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"" +
+                            QByteArray(100 * 1024, 'a') + "\">]><worksheet xmlns=\"" + kMain +
+                            "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" +
+                            references + "</t></is></c></row></sheetData></worksheet>"});
         QTest::newRow("quadratic blowup") << packed(parts) << WorkbookError::Damaged;
     }
     {
         Parts parts = xlsxParts(row);
-        setPart(parts, {"xl/worksheets/sheet1.xml",
-                worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a&nbsp;b</t></is></c>"
-                          "</row>")});
+        setPart(parts,
+                {"xl/worksheets/sheet1.xml",
+                 worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a&nbsp;b</t></is></c>"
+                           "</row>")});
         QTest::newRow("undeclared entity") << packed(parts) << WorkbookError::Damaged;
     }
     {
         Parts parts = xlsxParts(row);
         setPart(parts, {"xl/worksheets/sheet1.xml",
-                worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" +
-                          QByteArray("<x>").repeated(100000) + QByteArray("</x>").repeated(100000) +
-                          "</t></is></c></row>")});
-        QTest::newRow("well-formed, nested a hundred thousand deep") << packed(parts) << WorkbookError::Damaged;
+                        worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" +
+                                  QByteArray("<x>").repeated(100000) +
+                                  QByteArray("</x>").repeated(100000) + "</t></is></c></row>")});
+        QTest::newRow("well-formed, nested a hundred thousand deep")
+            << packed(parts) << WorkbookError::Damaged;
     }
     {
         // Flipped bits in the deflated sheet: the data or its checksum no longer match.
@@ -985,8 +1044,9 @@ void TestWorkbook::refused_data()
     const QByteArray kEmptyRowKiB = "<row/>" + QByteArray(1024 - 6, ' ');
     {
         Parts parts = xlsxParts(row);
-        setPart(parts, {"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + kMain + "\"><sheetData>",
-                        kEmptyRowKiB, 300 * 1024, "</sheetData></worksheet>"});
+        setPart(parts,
+                {"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + kMain + "\"><sheetData>",
+                 kEmptyRowKiB, 300 * 1024, "</sheetData></worksheet>"});
         QTest::newRow("xlsx sheet of 300 MB") << packed(parts) << WorkbookError::TooLarge;
     }
     {
@@ -1009,60 +1069,64 @@ void TestWorkbook::refused_data()
                             "<worksheet xmlns=\"" + kMain + "\"><sheetData>", kEmptyRowKiB,
                             60 * 1024, "</sheetData></worksheet>"});
         }
-        setPart(parts, {"xl/workbook.xml",
-                "<workbook xmlns=\"" + kMain + "\" xmlns:r=\"http://schemas.openxmlformats.org/"
-                "officeDocument/2006/relationships\"><sheets>" + sheets + "</sheets></workbook>"});
+        setPart(parts, {"xl/workbook.xml", "<workbook xmlns=\"" + kMain +
+                                               "\" xmlns:r=\"http://schemas.openxmlformats.org/"
+                                               "officeDocument/2006/relationships\"><sheets>" +
+                                               sheets + "</sheets></workbook>"});
         setPart(parts, {"xl/_rels/workbook.xml.rels", relationships(rels)});
         QTest::newRow("xlsx five sheets of 60 MB") << packed(parts) << WorkbookError::TooLarge;
     }
     {
         Parts parts = odsParts({});
         setPart(parts, {"content.xml",
-                        "<office:document-content" + kOdsNamespaces + "><office:body>"
-                        "<office:spreadsheet><table:table table:name=\"S\"><table:table-row>"
-                        "<table:table-cell office:value-type=\"string\"><text:p>",
+                        "<office:document-content" + kOdsNamespaces +
+                            "><office:body>"
+                            "<office:spreadsheet><table:table table:name=\"S\"><table:table-row>"
+                            "<table:table-cell office:value-type=\"string\"><text:p>",
                         "a", 20 << 20,
                         "</text:p></table:table-cell></table:table-row></table:table>"
                         "</office:spreadsheet></office:body></office:document-content>"});
-        QTest::newRow("ods text of 20 MB without markup") << packed(parts) << WorkbookError::TooLarge;
+        QTest::newRow("ods text of 20 MB without markup")
+            << packed(parts) << WorkbookError::TooLarge;
     }
     QTest::newRow("ods value row repeated ten million times")
         << packed(odsParts(odsTable(odsValueRow("table:number-rows-repeated=\"10000000\""))))
         << WorkbookError::TooLarge;
     QTest::newRow("ods value repeated past the last column")
         << packed(odsParts(odsTable("<table:table-row><table:table-cell "
-                                  "table:number-columns-repeated=\"20000\" office:value-type="
-                                  "\"float\" office:value=\"1\"/></table:table-row>")))
+                                    "table:number-columns-repeated=\"20000\" office:value-type="
+                                    "\"float\" office:value=\"1\"/></table:table-row>")))
         << WorkbookError::TooLarge;
     QTest::newRow("ods more values than a workbook may hold")
         << packed(odsParts(odsTable("<table:table-row table:number-rows-repeated=\"400\">"
-                                  "<table:table-cell table:number-columns-repeated=\"16384\" "
-                                  "office:value-type=\"float\" office:value=\"1\"/>"
-                                  "</table:table-row>")))
+                                    "<table:table-cell table:number-columns-repeated=\"16384\" "
+                                    "office:value-type=\"float\" office:value=\"1\"/>"
+                                    "</table:table-row>")))
         << WorkbookError::TooLarge;
-    QTest::newRow("xls declaring two full sheets")
-        << xlwtWith([](QByteArray &b) { claimDimensions(b, 65536, 256); })
-        << WorkbookError::TooLarge;
+
+    QTest::newRow("xls record running past its stream") << xlwtWith([](QByteArray &b) {
+        patchFirstRk(b, [](char *rk) { rk[2] = rk[3] = '\xFF'; });
+    }) << WorkbookError::Damaged;
 
     // Encryption.
     QTest::newRow("encrypted xlsx")
         << compoundFile({"EncryptionInfo", "EncryptedPackage"}) << WorkbookError::Password;
-    QTest::newRow("xls with a password")
-        << xlwtWith([](QByteArray &b) {
-               // The WRITEACCESS record becomes a FILEPASS record.
-               const qsizetype at = b.indexOf(QByteArray("\x5C\x00\x70\x00", 4));
-               if (at > 0) b[at] = 0x2F;
-           })
-        << WorkbookError::Password;
+    QTest::newRow("xls with a password") << xlwtWith([](QByteArray &b) {
+        // The WRITEACCESS record becomes a FILEPASS record.
+        const qsizetype at = b.indexOf(QByteArray("\x5C\x00\x70\x00", 4));
+        if (at > 0) b[at] = 0x2F;
+    }) << WorkbookError::Password;
     {
         Parts parts = odsParts(odsTable(odsValueRow({})));
-        setPart(parts, {"META-INF/manifest.xml",
-                "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:"
-                "manifest:1.0\"><manifest:file-entry manifest:full-path=\"content.xml\" "
-                "manifest:media-type=\"text/xml\" manifest:size=\"1200\"><manifest:encryption-data "
-                "manifest:checksum-type=\"SHA1/1K\" manifest:checksum=\"AAAA\"><manifest:algorithm "
-                "manifest:algorithm-name=\"Blowfish CFB\" manifest:initialisation-vector=\"AAAA\"/>"
-                "</manifest:encryption-data></manifest:file-entry></manifest:manifest>"});
+        setPart(
+            parts,
+            {"META-INF/manifest.xml",
+             "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:"
+             "manifest:1.0\"><manifest:file-entry manifest:full-path=\"content.xml\" "
+             "manifest:media-type=\"text/xml\" manifest:size=\"1200\"><manifest:encryption-data "
+             "manifest:checksum-type=\"SHA1/1K\" manifest:checksum=\"AAAA\"><manifest:algorithm "
+             "manifest:algorithm-name=\"Blowfish CFB\" manifest:initialisation-vector=\"AAAA\"/>"
+             "</manifest:encryption-data></manifest:file-entry></manifest:manifest>"});
         setPart(parts, {"content.xml", QByteArray("\x8f\x02\xa7\x11\x00\xfe", 6).repeated(200)});
         QTest::newRow("ods with a password") << packed(parts) << WorkbookError::Password;
     }

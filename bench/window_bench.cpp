@@ -1,0 +1,234 @@
+// Times the program's heavy commands through the real windows (offscreen), one workload per
+// process so its peak memory is its own: window_bench WORKLOAD SIZE [REPEATS]
+// Prints one line: workload, size, median milliseconds, peak memory in KiB.
+#include "app/AnaFrm.h"
+#include "app/Windows.h"
+#include "classic/KlasikFrm.h"
+#include "core/LineFile.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "item/TestMaddeAnalizFrm.h"
+#include "reports/ReportPainter.h"
+#include "reports/Reports.h"
+#include "test/OptikDuzen.h"
+#include "test/TestFrm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+QTemporaryDir *workDir;
+
+long peakKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A seeded class: students × questions, key of group A, answers mostly right.
+QString opticalFile(int students, int questions)
+{
+    QRandomGenerator rng(20261215);
+    QStringList lines;
+    const QString letters = QStringLiteral("ABCDE");
+    for (int i = 0; i < students; ++i) {
+        QString line = QString::number(10000 + i).rightJustified(5, QLatin1Char('0')).right(5) +
+                       QStringLiteral("9A ") + QStringLiteral("Öğrenci %1").arg(i).leftJustified(20) +
+                       QStringLiteral("A");
+        for (int q = 0; q < questions; ++q)
+            line += rng.bounded(10) < 7 ? letters[q % 5] : QChar(u" ABCDEX*"[rng.bounded(8)]);
+        lines << line;
+    }
+    const QString path = workDir->filePath(QStringLiteral("okul.txt"));
+    LineFile::write(path, lines);
+    return path;
+}
+
+void layout(int questions)
+{
+    LineFile::write(workDir->filePath(QStringLiteral("TAy.ayr")),
+                    {"1", "5", "6", "3", "9", "20", "29", "1", "30", QString::number(questions)});
+}
+
+struct TestWindow {
+    ScriptedPrompts prompts;
+    QWidget menu;
+    TestFrm *frm;
+    explicit TestWindow(int questions)
+    {
+        setPrompts(&prompts);
+        Windows::setMainMenu(&menu);
+        layout(questions);
+        frm = new TestFrm;
+        frm->setAttribute(Qt::WA_DeleteOnClose, false);
+        frm->show();
+        frm->TxtAyarYükle();
+        frm->findChild<QLineEdit *>("TxtSoruSayisi")->setText(QString::number(questions));
+        frm->GridleriHazırla();
+        Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
+        for (int q = 1; q <= questions; ++q)
+            key->setText(q, 1, QString(QChar(u"ABCDE"[(q - 1) % 5])));
+    }
+    ~TestWindow()
+    {
+        delete frm;
+        setPrompts(nullptr);
+    }
+    void import(int students, int questions)
+    {
+        prompts.queueFile(opticalFile(students, questions));
+        frm->CevaplarıAl();
+    }
+};
+
+using Workload = std::function<double()>; // one run, milliseconds
+
+double timed(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &test,
+                  std::unique_ptr<KlasikFrm> &klasik)
+{
+    if (name == QStringLiteral("refresh")) {
+        // One cell-leave refresh after a changed answer: scoring, statistics, distribution
+        // and chart data, as while a teacher types.
+        test = std::make_unique<TestWindow>(100);
+        test->import(size, 100);
+        Sheet *s = test->frm->findChild<Sheet *>("GridCevaplar");
+        s->setCurrent(size / 2, 9);
+        return [s, n = 0]() mutable {
+            ++n;
+            const int row = 1 + (n * 7919) % (s->rows() - 1);
+            const int q = 1 + n % 100;
+            // Right becomes wrong and wrong right, so the score and every statistic change.
+            const QString right(QChar(u"ABCDE"[(q - 1) % 5]));
+            s->setCurrent(row, 8 + q);
+            s->setText(row, 8 + q, s->text(row, 8 + q) == right ? QStringLiteral("X") : right);
+            return timed([&] { s->setCurrent(row == 1 ? 2 : 1, 9); });
+        };
+    }
+    if (name == QStringLiteral("import")) {
+        const int questions = size <= 40 ? 20 : 100;
+        test = std::make_unique<TestWindow>(questions);
+        const QString path = opticalFile(size, questions);
+        return [&test, path] {
+            test->prompts.queueFile(path);
+            return timed([&] { test->frm->CevaplarıAl(); });
+        };
+    }
+    if (name == QStringLiteral("check")) {
+        test = std::make_unique<TestWindow>(100);
+        test->import(size, 100);
+        return [&test] {
+            return timed([&] { test->frm->findChild<QPushButton *>("BtnCevapKontrol")->click(); });
+        };
+    }
+    if (name == QStringLiteral("itemgroup")) {
+        test = std::make_unique<TestWindow>(100);
+        test->import(size, 100);
+        TestMaddeAnalizFrm *w = test->frm->MaddeAnaliziAç(true);
+        auto *combo = w->findChild<QComboBox *>("CBoxGrup");
+        return [combo, n = 0]() mutable {
+            ++n;
+            return timed([&] { combo->setCurrentIndex(n % 2 ? 1 : 0); });
+        };
+    }
+    if (name == QStringLiteral("classicopen")) {
+        static ScriptedPrompts prompts;
+        static QWidget menu;
+        setPrompts(&prompts);
+        Windows::setMainMenu(&menu);
+        klasik = std::make_unique<KlasikFrm>();
+        klasik->setAttribute(Qt::WA_DeleteOnClose, false);
+        klasik->show();
+        QStringList lines;
+        QRandomGenerator rng(7);
+        for (int i = 1; i <= size; ++i) {
+            QString line = QStringLiteral("\"%1**%2*9A*Öğrenci %1**").arg(i).arg(1000 + i);
+            for (int q = 0; q < 20; ++q)
+                line += QString::number(rng.bounded(6)) + QStringLiteral("*");
+            lines << line + QStringLiteral("\"");
+        }
+        const QString path = workDir->filePath(QStringLiteral("sinif.kls2"));
+        LineFile::write(path, lines);
+        return [&klasik, path] {
+            static_cast<ScriptedPrompts &>(::prompts()).queueFile(path);
+            return timed([&] { klasik->SınıfıAç(); });
+        };
+    }
+    if (name == QStringLiteral("scorelist")) {
+        test = std::make_unique<TestWindow>(20);
+        test->import(size, 20);
+        return [&test] {
+            return timed([&] {
+                Report &r = rapor(RaporTürü::TestPuanlar, [&] { return test->frm->raporVerisi(); });
+                writeReportPdf(r.run(), workDir->filePath(QStringLiteral("liste.pdf")));
+            });
+        };
+    }
+    if (name == QStringLiteral("loaded")) {
+        // Peak memory with a whole school's exam loaded and checked.
+        test = std::make_unique<TestWindow>(100);
+        return [&test, size] {
+            return timed([&] { test->import(size, 100); });
+        };
+    }
+    return {};
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_bench WORKLOAD SIZE [REPEATS]\n");
+        return 2;
+    }
+    if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("start")) {
+        // From process start to the main menu on screen.
+        QElapsedTimer t;
+        t.start();
+        QApplication app(argc, argv);
+        Windows::installTurkishQtTranslation();
+        AnaFrm menu;
+        menu.show();
+        QApplication::processEvents();
+        std::printf("start 0 %.3f %ld\n", double(t.nsecsElapsed()) / 1e6, peakKiB());
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    workDir = &dir;
+    setAyarYoluForTests(dir.filePath(QStringLiteral("TAy.ayr")));
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const int size = std::atoi(argv[2]);
+    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    std::unique_ptr<TestWindow> test;
+    std::unique_ptr<KlasikFrm> klasik;
+    Workload run = workload(name, size, test, klasik);
+    if (!run) {
+        std::fprintf(stderr, "unknown workload %s\n", argv[1]);
+        return 2;
+    }
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i)
+        times.push_back(run());
+    std::sort(times.begin(), times.end());
+    std::printf("%s %d %.4f %ld\n", argv[1], size, times[times.size() / 2], peakKiB());
+    klasik.reset();
+    test.reset();
+    return 0;
+}
