@@ -292,7 +292,7 @@ void TestFrm::buildControls()
     connect(BtnRaporlar[1], &QPushButton::clicked, this, &TestFrm::PuanlarRaporu);
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &TestFrm::HücreDeğişimi);
-    connect(GridCevaplar, &Sheet::quietFlushed, this, &TestFrm::etiketleriGöster);
+    connect(GridCevaplar, &Sheet::quietFlushed, this, &TestFrm::bekleyenYenileme);
     connect(GridCevaplar, &Sheet::clicked, this, &TestFrm::BaşlıkSırala);
     connect(GridCevaplar, &Sheet::keyPressed, this, &TestFrm::CevaplarEnter);
     connect(GridCevapAnahtari, &Sheet::keyPressed, this, &TestFrm::AnahtarEnter);

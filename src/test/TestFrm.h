@@ -103,7 +103,10 @@ private:
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QString m_açıklama;
     QString m_label13, m_label16;
+    bool m_bekleyenYenileme = false;
     void etiketleriGöster();
+    void bekleyenYenileme();
+    void istatistikleriHesapla();
 
     void soruSütunlarınıHazırla(int first, int count);
     void satırDüğmeleri(bool enabled);

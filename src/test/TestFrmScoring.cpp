@@ -89,6 +89,17 @@ void TestFrm::Renk()
 
 void TestFrm::İstatistikleriYenile()
 {
+    // Inside a bulk command nobody sees the statistics until the sheet is flushed, and each
+    // refresh depends only on the sheet as it stands: one refresh at the flush gives the same.
+    if (GridCevaplar->isQuiet()) {
+        m_bekleyenYenileme = true;
+        return;
+    }
+    istatistikleriHesapla();
+}
+
+void TestFrm::istatistikleriHesapla()
+{
     const YenilemeSonucu r = ::İstatistikleriYenile(
         *GridCevaplar, *Gridistatistik, *GridPuanlar, puanlarGenişliği(),
         NumberText::value(TxtBSiniri->text()), NumberText::value(TxtEFpuan->text()),
@@ -97,11 +108,19 @@ void TestFrm::İstatistikleriYenile()
         // During a bulk command the labels are laid out once, when the sheet is flushed.
         m_label13 = r.etiketler.label13;
         m_label16 = r.etiketler.label16;
-        if (!GridCevaplar->isQuiet())
-            etiketleriGöster();
+        etiketleriGöster();
     }
     if (r.grafikYenilenir)
         MSChart1->setData(r.grafik);
+}
+
+void TestFrm::bekleyenYenileme()
+{
+    if (m_bekleyenYenileme) {
+        m_bekleyenYenileme = false;
+        istatistikleriHesapla();
+    }
+    etiketleriGöster();
 }
 
 void TestFrm::etiketleriGöster()
