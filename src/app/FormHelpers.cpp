@@ -44,3 +44,27 @@ QLineEdit *headerField(QFormLayout *form, QWidget *parent, const char *name, con
     form->addRow(l, e);
     return e;
 }
+
+SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
+                           bool soruBaşınaPuan)
+{
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(4);
+    auto field = [&](const char *name, const QString &label, bool right = false) {
+        return headerField(form, parent, name, label, right);
+    };
+    SınavAlanları a{};
+    a.okul = field("TxtOkulAdı", QStringLiteral("Okul Adı :"));
+    a.öğretimYılı = field("TxtOgretimYili", QStringLiteral("Öğretim Yılı :"));
+    a.dönem = field("TxtDönem", QStringLiteral("Dönem:"));
+    a.sınavAdı = field("TxtSinavAdi", QStringLiteral("Sınav Adı:"));
+    a.sınıf = field("CBoxSinif", QStringLiteral("Sınıf :"));
+    a.ders = field("CBoxDers", QStringLiteral("Ders :"));
+    a.öğretmen = field("TxtÖgretmen", QStringLiteral("Öğretmen :"));
+    a.soruSayısı = field("TxtSoruSayisi", QStringLiteral("Soru Sayısı :"), true);
+    a.enFazlaPuan = field("TxtEFpuan", enFazlaPuanEtiketi, true);
+    a.soruBaşınaPuan =
+        soruBaşınaPuan ? field("TxtSBpuan", QStringLiteral("Soru Başına Puan :"), true) : nullptr;
+    a.başarıSınırı = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), true);
+    return a;
+}

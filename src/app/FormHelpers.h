@@ -24,3 +24,13 @@ SheetView *viewFor(Sheet *sheet, QWidget *parent);
 // A labelled one-line field of an exam header.
 QLineEdit *headerField(QFormLayout *form, QWidget *parent, const char *name, const QString &label,
                        bool rightAligned = false);
+
+// The exam header fields both exam windows show, in screen order.
+struct SınavAlanları {
+    QLineEdit *okul, *öğretimYılı, *dönem, *sınavAdı, *sınıf, *ders, *öğretmen;
+    QLineEdit *soruSayısı, *enFazlaPuan, *soruBaşınaPuan, *başarıSınırı;
+};
+// Fills `form` with the header fields; the maximum score's label differs between the windows,
+// and only the test window has the derived score per question (nullptr otherwise).
+SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
+                           bool soruBaşınaPuan);

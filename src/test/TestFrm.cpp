@@ -44,22 +44,19 @@ void TestFrm::buildControls()
     // Sınav Bilgileri
     FrameSınav = frame(this, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
     auto *form = new QFormLayout(FrameSınav);
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setVerticalSpacing(4);
-    auto field = [&](const char *name, const QString &label, bool right = false) {
-        return headerField(form, FrameSınav, name, label, right);
-    };
-    TxtOkulAdı = field("TxtOkulAdı", QStringLiteral("Okul Adı :"));
-    TxtOgretimYili = field("TxtOgretimYili", QStringLiteral("Öğretim Yılı :"));
-    TxtDönem = field("TxtDönem", QStringLiteral("Dönem:"));
-    TxtSinavAdi = field("TxtSinavAdi", QStringLiteral("Sınav Adı:"));
-    CBoxSinif = field("CBoxSinif", QStringLiteral("Sınıf :"));
-    CBoxDers = field("CBoxDers", QStringLiteral("Ders :"));
-    TxtÖgretmen = field("TxtÖgretmen", QStringLiteral("Öğretmen :"));
-    TxtSoruSayisi = field("TxtSoruSayisi", QStringLiteral("Soru Sayısı :"), true);
-    TxtEFpuan = field("TxtEFpuan", QStringLiteral("En Fazla Puan :"), true);
-    TxtSBpuan = field("TxtSBpuan", QStringLiteral("Soru Başına Puan :"), true);
-    TxtBSiniri = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), true);
+    const SınavAlanları alanlar =
+        sınavBaşlığı(form, FrameSınav, QStringLiteral("En Fazla Puan :"), true);
+    TxtOkulAdı = alanlar.okul;
+    TxtOgretimYili = alanlar.öğretimYılı;
+    TxtDönem = alanlar.dönem;
+    TxtSinavAdi = alanlar.sınavAdı;
+    CBoxSinif = alanlar.sınıf;
+    CBoxDers = alanlar.ders;
+    TxtÖgretmen = alanlar.öğretmen;
+    TxtSoruSayisi = alanlar.soruSayısı;
+    TxtEFpuan = alanlar.enFazlaPuan;
+    TxtSBpuan = alanlar.soruBaşınaPuan;
+    TxtBSiniri = alanlar.başarıSınırı;
     TxtSoruSayisi->setText(QStringLiteral("0"));
     TxtEFpuan->setText(QStringLiteral("100"));
     TxtBSiniri->setText(QStringLiteral("50"));

@@ -16,12 +16,12 @@ void PromptsTest::scriptedAnswersInOrderAndRecordsEverything()
     ScriptedPrompts p;
     p.queueAnswer(Answer::Yes);
     p.queueAnswer(Answer::No);
-    p.queueFile(QStringLiteral("/tmp/a.txt"));
+    p.queueFile(QStringLiteral("sonuclar/a.txt"));
     p.queueFile(std::nullopt);
     QCOMPARE(p.message(Icon::Information, "BİLGİ", "tamam", Buttons::Ok), Answer::Ok);
     QCOMPARE(p.message(Icon::Question, "UYARI", "emin?", Buttons::YesNo), Answer::Yes);
     QCOMPARE(p.message(Icon::Question, "UYARI", "emin?", Buttons::YesNo), Answer::No);
-    QCOMPARE(p.saveFile("Kaydet", "*.txt", "9-A Fizik.txt"), std::optional<QString>("/tmp/a.txt"));
+    QCOMPARE(p.saveFile("Kaydet", "*.txt", "9-A Fizik.txt"), std::optional<QString>("sonuclar/a.txt"));
     QCOMPARE(p.openFile("Aç", "*.txt", ""), std::nullopt);
     QCOMPARE(p.unexpected(), 0);
     QCOMPARE(p.log().size(), 5);
