@@ -301,6 +301,11 @@ int SheetView::twipsToPixelsX(int twips) const
     return qRound(twips * logicalDpiX() / 1440.0);
 }
 
+int SheetView::viewportWidthTwips() const
+{
+    return int(viewport()->width() * 1440.0 / logicalDpiX());
+}
+
 int SheetView::twipsToPixelsY(int twips) const
 {
     return qRound(twips * logicalDpiY() / 1440.0);

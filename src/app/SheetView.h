@@ -27,6 +27,8 @@ public:
     void fitHeightToRows();
 
     int twipsToPixelsX(int twips) const;
+    // The width the cells can use, in twips (what a window sizes its columns from).
+    int viewportWidthTwips() const;
     int twipsToPixelsY(int twips) const;
 
     // The pane that shows a cell (this view, or one of the frozen panes).

@@ -321,11 +321,6 @@ void KlasikFrm::Load()
     BtnEsitPuanDegeri->setEnabled(true);
 }
 
-int KlasikFrm::twips(const SheetView *v) const
-{
-    return int(v->viewport()->width() * 1440.0 / v->logicalDpiX());
-}
-
 void KlasikFrm::GridleriHazırla()
 {
     if (SoruSayısı > EnFazlaSoru) {
@@ -337,7 +332,7 @@ void KlasikFrm::GridleriHazırla()
     TopluKomut toplu(m_otoKayıtKapısı);
     SoruSayısı = std::max(0, int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text()))));
     Klasik::KazanımlarHazırla(*GridKazanımlar, SoruSayısı);
-    Klasik::GridAyarıKazanımlar(*GridKazanımlar, twips(GridKazanımlarView));
+    Klasik::GridAyarıKazanımlar(*GridKazanımlar, GridKazanımlarView->viewportWidthTwips());
     GridCevaplar->setCols(6);
     GridCevaplar->setCols(SoruSayısı + 6);
     GridAyarlaCevaplar();
@@ -353,7 +348,7 @@ void KlasikFrm::GridAyarlaCevaplar()
 {
     const int n = std::max(0, SoruSayısı);
     const int w = GridCevaplar->cols() <= 16 && n > 0
-                      ? std::max(300, (twips(GridCevaplarView) - 550) / 2 / n)
+                      ? std::max(300, (GridCevaplarView->viewportWidthTwips() - 550) / 2 / n)
                       : 300;
     for (int q = 1; q <= n && 5 + q < GridCevaplar->cols(); ++q) {
         GridCevaplar->setText(0, 5 + q, QString::number(q));
@@ -366,10 +361,10 @@ void KlasikFrm::GridAyarlaCevaplar()
 
 void KlasikFrm::fitColumnsToWidth()
 {
-    İstatistikSütunları(*Gridistatistik, twips(GridistatistikView));
-    Klasik::GridAyarıKazanımlar(*GridKazanımlar, twips(GridKazanımlarView));
+    İstatistikSütunları(*Gridistatistik, GridistatistikView->viewportWidthTwips());
+    Klasik::GridAyarıKazanımlar(*GridKazanımlar, GridKazanımlarView->viewportWidthTwips());
     if (GridCevaplar->cols() <= 16 && SoruSayısı > 0) {
-        const int w = std::max(300, (twips(GridCevaplarView) - 550) / 2 / SoruSayısı);
+        const int w = std::max(300, (GridCevaplarView->viewportWidthTwips() - 550) / 2 / SoruSayısı);
         for (int q = 1; q <= SoruSayısı && 5 + q < GridCevaplar->cols(); ++q)
             GridCevaplar->setColWidth(5 + q, w);
     }

@@ -81,7 +81,6 @@ private:
     void TxtSoruSayisiChange();
     void CevaplarEnter(int &key);
     void fitColumnsToWidth();
-    int twips(const SheetView *v) const;
     void SıraNumarala();
     void kaydetmeUyarısı(bool replaced);
 

@@ -3,6 +3,7 @@
 #include "classic/ClassicFiles.h"
 #include "classic/KlasikFrm.h"
 #include "classic/PointValues.h"
+#include "core/EventPump.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -134,8 +134,7 @@ void KlasikFrm::SınıfıAç()
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar);
-    QElapsedTimer pump;
-    pump.start();
+    OlayPompası pompa;
     Datyolu = *path;
     GridCevaplar->setRows(1);
     GridCevaplar->setCols(6);
@@ -157,11 +156,7 @@ void KlasikFrm::SınıfıAç()
         }
         GridAyarlaCevaplar();
         GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
-        if (pump.elapsed() >= 40) {
-            GridCevaplar->flushQuiet();
-            QCoreApplication::processEvents();
-            pump.restart();
-        }
+        pompa.pompala(GridCevaplar);
     }
 }
 

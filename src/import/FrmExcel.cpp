@@ -2,6 +2,7 @@
 
 #include "app/SheetView.h"
 #include "app/Windows.h"
+#include "core/EventPump.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -317,10 +317,7 @@ void FrmExcel::Göster()
         Bar->setValue(0);
         Bar->show();
         Grid1->setRows(1);
-        // Painting a row at a time would cost more than the reading; the window is let to
-        // repaint a few times a second, with the bar moving.
-        QElapsedTimer pump;
-        pump.start();
+        OlayPompası pompa;
         for (int r = 1; r <= SonSatır; ++r) {
             const int row = Grid1->rows();
             Grid1->setRows(row + 1);
@@ -329,11 +326,8 @@ void FrmExcel::Göster()
             for (int c = 1; c <= 4; ++c)
                 Grid1->setText(row, c, m_workbook->cell(sheet, r, c));
             Bar->setValue(r + 1 > Bar->maximum() ? Bar->maximum() : r + 1);
-            if (pump.elapsed() >= 40 || r == SonSatır) {
+            if (pompa.pompala(nullptr, r == SonSatır))
                 Grid1->showCell(row, 1);
-                QCoreApplication::processEvents();
-                pump.restart();
-            }
         }
         if (Grid1->rows() > 1) {
             CBoxTümü->setEnabled(true);

@@ -819,35 +819,24 @@ Report &rapor(RaporTürü tür, RaporKaynağı kaynak)
     k.kaynak = std::move(kaynak);
     if (k.rapor)
         return *k.rapor;
-    switch (tür) {
-    case RaporTürü::TestAnaliz:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprTestAnaliz"), QStringLiteral("TEST ANALİZ RAPORU"));
-        testAnaliz(*k.rapor, k);
-        break;
-    case RaporTürü::TestPuanlar:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprTestPuanlar"), QStringLiteral("ÖĞRENCİ PUAN RAPORU"));
-        testPuanlar(*k.rapor, k);
-        break;
-    case RaporTürü::TestMaddeAnaliz:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprTestMaddeAnaliz"), QStringLiteral("MADDE ANALİZ RAPORU"));
-        maddeAnaliz(*k.rapor, k);
-        break;
-    case RaporTürü::TestKonuAnalizi:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprTestKonuAnalizi"), QStringLiteral("RAPOR (KONU ANALİZİ)"));
-        testKonu(*k.rapor, k);
-        break;
-    case RaporTürü::KlasikAnaliz:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprKlasikAnaliz"), QStringLiteral("RAPOR (KLASİK SINAV ANALİZİ)"));
-        klasikAnaliz(*k.rapor, k);
-        break;
-    case RaporTürü::KlasikPuanlar:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprKlasikPuanlar"), QStringLiteral("RAPOR (KLASİK SINAV PUANLAR)"));
-        klasikPuanlar(*k.rapor, k);
-        break;
-    case RaporTürü::KlasikKonuAnaliz:
-        k.rapor = std::make_unique<Report>(QStringLiteral("rprKlasikKonuAnaliz"), QStringLiteral("BASKI ÖNİZLEME"));
-        klasikKonu(*k.rapor, k);
-        break;
-    }
+    struct Tür {
+        RaporTürü tür;
+        const char16_t *ad, *başlık;
+        void (*kur)(Report &, Kayıt &);
+    };
+    static const Tür türler[] = {
+        {RaporTürü::TestAnaliz, u"rprTestAnaliz", u"TEST ANALİZ RAPORU", testAnaliz},
+        {RaporTürü::TestPuanlar, u"rprTestPuanlar", u"ÖĞRENCİ PUAN RAPORU", testPuanlar},
+        {RaporTürü::TestMaddeAnaliz, u"rprTestMaddeAnaliz", u"MADDE ANALİZ RAPORU", maddeAnaliz},
+        {RaporTürü::TestKonuAnalizi, u"rprTestKonuAnalizi", u"RAPOR (KONU ANALİZİ)", testKonu},
+        {RaporTürü::KlasikAnaliz, u"rprKlasikAnaliz", u"RAPOR (KLASİK SINAV ANALİZİ)", klasikAnaliz},
+        {RaporTürü::KlasikPuanlar, u"rprKlasikPuanlar", u"RAPOR (KLASİK SINAV PUANLAR)", klasikPuanlar},
+        {RaporTürü::KlasikKonuAnaliz, u"rprKlasikKonuAnaliz", u"BASKI ÖNİZLEME", klasikKonu},
+    };
+    for (const Tür &t : türler)
+        if (t.tür == tür) {
+            k.rapor = std::make_unique<Report>(QString::fromUtf16(t.ad), QString::fromUtf16(t.başlık));
+            t.kur(*k.rapor, k);
+        }
     return *k.rapor;
 }

@@ -426,21 +426,19 @@ void TestFrm::FrameAyarla()
 void TestFrm::fitColumnsToWidth()
 {
     // Key columns: a fifth each of the sheet width less 300 twips; statistics: 3w, w, 3w, w.
-    const double twipsPerPixel = 1440.0 / GridCevapAnahtariView->logicalDpiX();
-    const int keyWidth = int(GridCevapAnahtariView->viewport()->width() * twipsPerPixel);
+    const int keyWidth = GridCevapAnahtariView->viewportWidthTwips();
     const int keyCol = std::max(300, (keyWidth - 300) / 5);
     for (int c = 0; c < 5; ++c)
         GridCevapAnahtari->setColWidth(c, keyCol);
 
-    İstatistikSütunları(*Gridistatistik,
-                        int(GridistatistikView->viewport()->width() * twipsPerPixel));
+    İstatistikSütunları(*Gridistatistik, GridistatistikView->viewportWidthTwips());
     GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
 }
 
 int TestFrm::puanlarGenişliği() const
 {
-    return int(GridPuanlarView->viewport()->width() * 1440.0 / GridPuanlarView->logicalDpiX() +
-               2 * GridPuanlarView->frameWidth() * 1440.0 / GridPuanlarView->logicalDpiX());
+    return GridPuanlarView->viewportWidthTwips() +
+           int(2 * GridPuanlarView->frameWidth() * 1440.0 / GridPuanlarView->logicalDpiX());
 }
 
 void TestFrm::resizeEvent(QResizeEvent *e)

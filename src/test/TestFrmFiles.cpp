@@ -1,5 +1,6 @@
 // The test window's files: the optical reader's file, the results file and the answer key.
 #include "app/SheetView.h"
+#include "core/EventPump.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -23,25 +23,6 @@ const QString anahtarFiltresi = QStringLiteral("Sınav Cevap Kayıtları (*.txt)
 // A school's optical file is a few megabytes; anything far larger is not one.
 constexpr qint64 enBüyükOptikDosya = 64 * 1024 * 1024;
 
-// Lets the window repaint and react during a long loop, but not after every row: painting a
-// large sheet a thousand times would cost more than the work itself.
-class OlayPompası
-{
-public:
-    OlayPompası() { m_timer.start(); }
-    void pompala(Sheet *quiet = nullptr)
-    {
-        if (m_timer.elapsed() >= 40) {
-            if (quiet)
-                quiet->flushQuiet();
-            QCoreApplication::processEvents();
-            m_timer.restart();
-        }
-    }
-
-private:
-    QElapsedTimer m_timer;
-};
 } // namespace
 
 void TestFrm::TxtAyarYükle()

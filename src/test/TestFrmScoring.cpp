@@ -1,5 +1,6 @@
 // Scoring the answer sheet and everything that runs when its current cell moves.
 #include "app/SheetView.h"
+#include "core/EventPump.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -146,20 +146,13 @@ void TestFrm::CevapKontrol()
         TopluKomut toplu(m_otoKayıtKapısı);
         WaitCursor wait;
         QuietSheet quiet(*GridCevaplar);
-        QElapsedTimer pump;
-        pump.start();
+        OlayPompası pompa;
         Bar1->setMaximum(GridCevaplar->rows());
         Bar1->setValue(1);
         Bar1->setFormat(QStringLiteral("Cevaplar kontrol ediliyor."));
         Bar1->show();
         for (int r = 1; r < GridCevaplar->rows(); ++r) {
-            // The window repaints a few times a second; a repaint per row would cost more
-            // than the checking.
-            if (r == 1 || pump.elapsed() >= 40) {
-                GridCevaplar->flushQuiet();
-                QCoreApplication::processEvents();
-                pump.restart();
-            }
+            pompa.pompala(GridCevaplar, r == 1);
             for (int c = colSoru1; c < GridCevaplar->cols(); ++c) {
                 GridCevaplar->setRow(r);
                 GridCevaplar->setCol(c);
