@@ -76,4 +76,60 @@ QStringList SınıfSatırları(const Sheet &cevaplar, bool *replaced)
     return lines;
 }
 
+PuanDeğerleriDosyası PuanDeğerleriOku(const QStringList &lines)
+{
+    constexpr qsizetype başlıkSatırı = 10;
+    PuanDeğerleriDosyası dosya;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString alan = AlanOku(lines[i]);
+        if (i < başlıkSatırı)
+            dosya.başlık << alan;
+        else
+            dosya.sorular << Hücreler(alan);
+    }
+    return dosya;
+}
+
+void SorularıYerleştir(const QList<QStringList> &sorular, Sheet &kazanımlar)
+{
+    int satır = 0;
+    for (const QStringList &hücreler : sorular) {
+        if (++satır >= kazanımlar.rows())
+            return;
+        for (qsizetype c = 0; c < hücreler.size(); ++c) {
+            if (c >= 2)
+                return;
+            kazanımlar.setText(satır, int(c) + 1, hücreler[c]);
+        }
+    }
+}
+
+std::optional<int> SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
+                            const std::function<void(std::optional<int>)> &herSatırda)
+{
+    std::optional<int> soruSayısı;
+    cevaplar.setRows(1);
+    cevaplar.setCols(6);
+    for (const QString &line : lines) {
+        const int row = cevaplar.rows();
+        cevaplar.setRows(row + 1);
+        const QStringList hücreler = Hücreler(AlanOku(line));
+        // Five fixed columns and the student's number before the questions.
+        if (hücreler.size() > qsizetype(enFazlaSoru) + 6)
+            return soruSayısı;
+        for (qsizetype k = 0; k < hücreler.size(); ++k) {
+            if (k >= cevaplar.cols()) {
+                cevaplar.setCols(int(k) + 1);
+                cevaplar.setText(0, int(k), QString::number(k - 5));
+            }
+            cevaplar.setText(row, int(k), hücreler[k]);
+        }
+        if (!hücreler.isEmpty())
+            soruSayısı = int(hücreler.size()) - 6;
+        if (herSatırda)
+            herSatırda(soruSayısı);
+    }
+    return soruSayısı;
+}
+
 } // namespace Klasik

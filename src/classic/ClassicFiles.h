@@ -1,7 +1,10 @@
 #pragma once
 // The classic window's files: point values (.kls1) and a class's points (.kls2). Every line
 // is one quoted field; table lines join their cells with "*", each cell followed by one.
+#include <QList>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class Sheet;
 
@@ -25,5 +28,26 @@ QStringList PuanDeğerleriSatırları(const QStringList &header, const Sheet &ka
                                    bool *replaced = nullptr);
 // One line per student row, every cell of the row.
 QStringList SınıfSatırları(const Sheet &cevaplar, bool *replaced = nullptr);
+
+// A point-values file as read: the header fields (school, year, term, exam, class, lesson,
+// teacher, question count, full marks, pass mark; as many as the file has) and the cells of
+// every question line after them.
+struct PuanDeğerleriDosyası {
+    QStringList başlık;
+    QList<QStringList> sorular;
+};
+PuanDeğerleriDosyası PuanDeğerleriOku(const QStringList &lines);
+// Places question lines into the point-values sheet from row 1 (point value, outcome). The
+// reading stops at a line beyond the sheet's rows, and after the second cell of a line that
+// has more than two.
+void SorularıYerleştir(const QList<QStringList> &sorular, Sheet &kazanımlar);
+
+// Fills a class's sheet from a class file's lines: row 0 headed by question numbers, one row
+// per line, the columns growing to the widest line. The reading stops at a line with more
+// than `enFazlaSoru` questions, whose row stays empty. The question count is the last line
+// with cells' (nothing while no line had any); `herSatırda` gets it after each row, and it is
+// returned.
+std::optional<int> SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
+                            const std::function<void(std::optional<int>)> &herSatırda = {});
 
 } // namespace Klasik

@@ -64,40 +64,25 @@ void KlasikFrm::PuanDeğerleriniAç()
     if (!file.ok)
         return;
     WaitCursor wait;
+    const Klasik::PuanDeğerleriDosyası dosya = Klasik::PuanDeğerleriOku(file.lines);
     QLineEdit *alanlar[7] = {TxtOkulAdı, TxtOgretimYili, TxtDönem, TxtSinavAdi,
                              CBoxSinif,  CBoxDers,       TxtÖgretmen};
-    int satır = 0; // the point-values row the next question line fills
-    for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        const QString alan = Klasik::AlanOku(file.lines[i]);
-        const qsizetype n = i + 1;
-        if (n <= 7) {
-            alanlar[n - 1]->setText(alan);
-        } else if (n == 8) {
-            TxtSoruSayisi->setText(alan);
-            if (SoruSayısı > EnFazlaSoru)
-                return;
-            GridleriHazırla();
-            if (SoruSayısı == 0) // no question rows to fill: the reading ends here
-                return;
-        } else if (n == 9) {
-            TxtEFpuan->setText(alan);
-        } else if (n == 10) {
-            TxtBSiniri->setText(alan);
-        } else {
-            ++satır;
-            const QStringList hücreler = Klasik::Hücreler(alan);
-            // More question lines than rows, or more than two cells: the reading stops here.
-            if (satır >= GridKazanımlar->rows())
-                return;
-            for (qsizetype c = 0; c < hücreler.size(); ++c) {
-                if (c >= 2)
-                    return;
-                GridKazanımlar->setText(satır, int(c) + 1, hücreler[c]);
-                PuanDegeriTopla();
-            }
-            QCoreApplication::processEvents();
-        }
-    }
+    for (qsizetype i = 0; i < std::min<qsizetype>(7, dosya.başlık.size()); ++i)
+        alanlar[i]->setText(dosya.başlık[i]);
+    if (dosya.başlık.size() < 8)
+        return;
+    TxtSoruSayisi->setText(dosya.başlık[7]);
+    if (SoruSayısı > EnFazlaSoru)
+        return;
+    GridleriHazırla();
+    if (SoruSayısı == 0) // no question rows to fill: the reading ends here
+        return;
+    if (dosya.başlık.size() > 8)
+        TxtEFpuan->setText(dosya.başlık[8]);
+    if (dosya.başlık.size() > 9)
+        TxtBSiniri->setText(dosya.başlık[9]);
+    Klasik::SorularıYerleştir(dosya.sorular, *GridKazanımlar);
+    PuanDegeriTopla();
 }
 
 void KlasikFrm::SınıfıKaydet()
@@ -136,28 +121,14 @@ void KlasikFrm::SınıfıAç()
     QuietSheet quiet(*GridCevaplar);
     OlayPompası pompa;
     Datyolu = *path;
-    GridCevaplar->setRows(1);
-    GridCevaplar->setCols(6);
     CBotoKayıt->setChecked(false);
-    for (const QString &line : file.lines) {
-        const int row = GridCevaplar->rows();
-        GridCevaplar->setRows(row + 1);
-        const QStringList hücreler = Klasik::Hücreler(Klasik::AlanOku(line));
-        // The longest line decides the question columns; the count ends as the last line's.
-        if (hücreler.size() > EnFazlaSoru + 6)
-            return;
-        for (qsizetype k = 0; k < hücreler.size(); ++k) {
-            if (k >= GridCevaplar->cols()) {
-                GridCevaplar->setCols(int(k) + 1);
-                GridCevaplar->setText(0, int(k), QString::number(k - 5));
-            }
-            SoruSayısı = int(k) - 5;
-            GridCevaplar->setText(row, int(k), hücreler[k]);
-        }
+    Klasik::SınıfOku(file.lines, *GridCevaplar, EnFazlaSoru, [&](std::optional<int> soruSayısı) {
+        if (soruSayısı)
+            SoruSayısı = *soruSayısı;
         GridAyarlaCevaplar();
         GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
         pompa.pompala(GridCevaplar);
-    }
+    });
 }
 
 void KlasikFrm::OtoKayıt()

@@ -1,0 +1,25 @@
+// A classic exam's class file (.kls2), read into the class's sheet as the classic window does.
+#include "FuzzInput.h"
+
+#include "classic/ClassicFiles.h"
+#include "core/LineFile.h"
+#include "core/Sheet.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::initialiseOnce();
+    const QString path = fuzz::scratchFile(data, size, ".kls2");
+    const LineFile::ReadResult file = LineFile::read(path);
+    if (!file.ok)
+        std::abort();
+    constexpr int enFazlaSoru = 1000;
+    Sheet cevaplar;
+    const std::optional<int> soruSayısı = Klasik::SınıfOku(file.lines, cevaplar, enFazlaSoru);
+    if (cevaplar.rows() < 1 || cevaplar.rows() > file.lines.size() + 1 ||
+        cevaplar.cols() > enFazlaSoru + 6 || (soruSayısı && *soruSayısı > enFazlaSoru))
+        std::abort();
+    (void)Klasik::SınıfSatırları(cevaplar);
+    return 0;
+}
