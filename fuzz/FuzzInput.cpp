@@ -12,18 +12,25 @@ namespace fuzz {
 
 namespace {
 
-std::string &scratchBase()
+// The scratch files' common path; they go when the process ends normally.
+struct Scratch {
+    std::string base;
+    Scratch()
+        : base(QDir::tempPath().toLocal8Bit().toStdString() + "/pusula-fuzz-" +
+               std::to_string(::getpid()))
+    {
+    }
+    ~Scratch()
+    {
+        for (const char *ext : {".txt", ".ayr", ".kls1", ".kls2", ".xls", ".xlsx", ".ods"})
+            std::remove((base + ext).c_str());
+    }
+};
+
+const std::string &scratchBase()
 {
-    static std::string base = [] {
-        const QByteArray dir = QDir::tempPath().toLocal8Bit();
-        std::string b = dir.toStdString() + "/pusula-fuzz-" + std::to_string(::getpid());
-        std::atexit([] {
-            for (const char *ext : {".txt", ".ayr", ".kls1", ".kls2", ".xls", ".xlsx", ".ods"})
-                std::remove((scratchBase() + ext).c_str());
-        });
-        return b;
-    }();
-    return base;
+    static const Scratch scratch;
+    return scratch.base;
 }
 
 } // namespace

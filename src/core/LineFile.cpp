@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -70,6 +71,25 @@ QString shownCharacter(const QString &character)
                            category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
     if (invisible) return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
     return character;
+}
+
+// Why a file cannot be created, in the teacher's words where the folder tells it; the system's
+// own reason otherwise.
+QString folderProblem(const QString &path, const QString &systemReason)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("Klasör bulunamadı: %1").arg(nativePath(folder.absoluteFilePath()));
+    if (!folder.isDir())
+        return QStringLiteral("Klasör yolu bir dosyayı gösteriyor: %1")
+            .arg(nativePath(folder.absoluteFilePath()));
+    if (info.isDir())
+        return QStringLiteral("Bu adla bir klasör var; başka bir ad seçiniz.");
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return QStringLiteral("Bu klasöre yazma izni yok ya da dosya salt okunur (%1).")
+            .arg(systemReason);
+    return systemReason;
 }
 
 } // namespace
@@ -157,6 +177,9 @@ WriteResult write(const QString &path, const QStringList &lines)
         text += line;
         text += QLatin1String("\r\n");
     }
+    // A letter typed or pasted as a base letter and a combining mark ("s" + U+0327) is the
+    // same letter to the teacher; composed, it is the one Windows-1254 byte it should be.
+    text = text.normalized(QString::NormalizationForm_C);
 
     // Checked before the disk is touched, so a refusal leaves the old file alone.
     if (const std::optional<QString> bad = firstUnencodable(text)) {
@@ -173,7 +196,7 @@ WriteResult write(const QString &path, const QStringList &lines)
             false, QStringLiteral("Dosya kaydedilemedi: %1\n%2").arg(nativePath(path), reason)};
     };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return failure(folderProblem(path, file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -31,8 +31,9 @@ struct WriteResult {
     QString error; // Turkish, for the user, when !ok
 };
 
-// Writes every line followed by CR LF, replacing the file atomically: a failed write leaves
-// the old file as it was. Refuses, writing nothing, when a line holds a character that
+// Writes every line followed by CR LF, replacing the file atomically: a failed write (or a
+// program killed while writing) leaves the old file as it was. Text is composed first (NFC),
+// so a letter typed as a base letter and a combining mark is still one byte. Refuses, writing nothing, when a line holds a character that
 // Windows-1254 cannot hold; the message names that character.
 WriteResult write(const QString &path, const QStringList &lines);
 

@@ -174,8 +174,18 @@ std::unique_ptr<Workbook> openWorkbook(const QString &path, QString *error, Work
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(WorkbookError::CannotRead, file.errorString());
     if (file.size() > kMaxFileBytes) return fail(WorkbookError::TooLarge);
-    // One byte over the cap tells a file that grew since size() apart.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // Read by the megabyte rather than into a buffer of the cap's size (most class lists are a
+    // few kilobytes); one byte over the cap tells a file that grew since size(), or a device
+    // that never ends, apart.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()) + 1);
+    while (bytes.size() <= kMaxFileBytes) {
+        const QByteArray chunk =
+            file.read(std::min<qint64>(1 << 20, kMaxFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError)
         return fail(WorkbookError::CannotRead, file.errorString());
     file.close();

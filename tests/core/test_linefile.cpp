@@ -1,6 +1,7 @@
 #include "core/LineFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -116,7 +117,10 @@ void TestLineFile::turkishLettersRoundTripThroughAFile()
 
     const LineFile::ReadResult read = LineFile::read(path);
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.lines, lines);
+    QStringList composed;
+    for (const QString &line : lines)
+        composed << line.normalized(QString::NormalizationForm_C);
+    QCOMPARE(read.lines, composed);
 }
 
 void TestLineFile::readLineEnds_data()
@@ -194,6 +198,12 @@ void TestLineFile::writtenBytes_data()
     QTest::newRow("Turkish") << QStringList{"Şeker", "ılık"}
                              << QByteArray("\xDE\x65ker\r\n\xFDl\xFDk\r\n");
     QTest::newRow("blanks kept") << QStringList{" 1 ", "\t"} << QByteArray(" 1 \r\n\t\r\n");
+    // Letters typed as a base letter and a combining mark save as the one letter.
+    QTest::newRow("decomposed ş and Ş") << QStringList{"s\u0327eker", "S\u0327"}
+                                        << QByteArray("\xFE\x65ker\r\n\xDE\r\n");
+    QTest::newRow("decomposed ğ, ö, ü, ç")
+        << QStringList{"g\u0306o\u0308u\u0308c\u0327"} << QByteArray("\xF0\xF6\xFC\xE7\r\n");
+    QTest::newRow("decomposed İ") << QStringList{"I\u0307zmir"} << QByteArray("\xDDzmir\r\n");
 }
 
 void TestLineFile::writtenBytes()
@@ -212,7 +222,10 @@ void TestLineFile::writtenBytes()
 
     const LineFile::ReadResult read = LineFile::read(path);
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.lines, lines);
+    QStringList composed;
+    for (const QString &line : lines)
+        composed << line.normalized(QString::NormalizationForm_C);
+    QCOMPARE(read.lines, composed);
 }
 
 void TestLineFile::writeReplacesTheWholeFile()
@@ -317,28 +330,55 @@ void TestLineFile::refusalLeavesTheFileAlone()
 void TestLineFile::writeFailure_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << "yok/sinif.txt";
-    QTest::newRow("path is a folder") << "klasor";
+    QTest::addColumn<QString>("reason"); // how the message's second line starts
+    QTest::newRow("missing folder") << "yok/sinif.txt" << "Klasör bulunamadı: ";
+    QTest::newRow("folder path through a file") << "dosya/sinif.txt"
+                                                << "Klasör yolu bir dosyayı gösteriyor: ";
+    QTest::newRow("path is a folder") << "klasor" << "Bu adla bir klasör var";
+    QTest::newRow("read-only folder") << "salt-okunur/sinif.txt" << "Bu klasöre yazma izni yok";
+    QTest::newRow("read-only file") << "kilitli.txt" << "Bu klasöre yazma izni yok";
 }
 
 void TestLineFile::writeFailure()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klasor")));
+    QDir root(dir.path());
+    QVERIFY(root.mkdir(QStringLiteral("klasor")) && root.mkdir(QStringLiteral("salt-okunur")));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("dosya")), "x"));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("kilitli.txt")), "eski\r\n"));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("salt-okunur")),
+                                  QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("kilitli.txt")), QFile::ReadOwner));
+    if ((name.startsWith(QStringLiteral("salt")) &&
+         QFileInfo(dir.filePath(QStringLiteral("salt-okunur"))).isWritable()) ||
+        (name.startsWith(QStringLiteral("kilitli")) &&
+         QFileInfo(dir.filePath(QStringLiteral("kilitli.txt"))).isWritable()))
+        QSKIP("this user (root) may write whatever the permissions say");
+    const auto before = [&] {
+        QStringList all;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all << it.next();
+        all.sort();
+        return all;
+    };
+    const QStringList entries = before();
     const QString path = dir.filePath(name);
 
     const LineFile::WriteResult result = LineFile::write(path, {QStringLiteral("Ali 85")});
     QVERIFY(!result.ok);
     const QString head =
         QStringLiteral("Dosya kaydedilemedi: %1\n").arg(QDir::toNativeSeparators(path));
-    QVERIFY2(result.error.startsWith(head), qPrintable(result.error));
-    QVERIFY2(result.error.size() > head.size(), "the reason is missing");
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("klasor")});
-    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("klasor"))).isDir());
+    QVERIFY2(result.error.startsWith(head + reason), qPrintable(result.error));
+    QCOMPARE(before(), entries);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("kilitli.txt"))), QByteArray("eski\r\n"));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("salt-okunur")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 QTEST_APPLESS_MAIN(TestLineFile)
