@@ -13,10 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const LineFile::ReadResult file = LineFile::read(path);
     if (!file.ok)
         std::abort();
-    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(file.lines);
+    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(file.lines, 1000);
     if (!anahtar)
         return 0;
-    if (anahtar->soruSayısı < 0)
+    if (anahtar->soruSayısı < 0 ||
+        (anahtar->soruSayısı > 1000 && !anahtar->gruplar[0].isEmpty()))
         std::abort();
     for (const QStringList &grup : anahtar->gruplar)
         if (grup.size() > anahtar->soruSayısı)

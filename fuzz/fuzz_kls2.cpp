@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     constexpr int enFazlaSoru = 1000;
     Sheet cevaplar;
-    const std::optional<int> soruSayısı = Klasik::SınıfOku(file.lines, cevaplar, enFazlaSoru);
+    const std::optional<int> soruSayısı =
+        Klasik::SınıfOku(file.lines, cevaplar, enFazlaSoru).soruSayısı;
     if (cevaplar.rows() < 1 || cevaplar.rows() > file.lines.size() + 1 ||
         cevaplar.cols() > enFazlaSoru + 6 || (soruSayısı && *soruSayısı > enFazlaSoru))
         std::abort();

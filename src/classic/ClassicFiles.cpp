@@ -40,11 +40,11 @@ QString AlanOku(const QString &line)
     return (comma < 0 ? line : line.left(comma)).trimmed();
 }
 
-QStringList Hücreler(const QString &field)
+QStringList Hücreler(const QString &field, qsizetype enÇok)
 {
     QStringList cells;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < field.size(); ++i) {
+    for (qsizetype i = 0; i < field.size() && cells.size() != enÇok; ++i) {
         if (field.at(i) == u'*') {
             cells << field.mid(start, i - start);
             start = i + 1;
@@ -85,7 +85,7 @@ PuanDeğerleriDosyası PuanDeğerleriOku(const QStringList &lines)
         if (i < başlıkSatırı)
             dosya.başlık << alan;
         else
-            dosya.sorular << Hücreler(alan);
+            dosya.sorular << Hücreler(alan, 3); // a third cell only ends the reading
     }
     return dosya;
 }
@@ -104,19 +104,22 @@ void SorularıYerleştir(const QList<QStringList> &sorular, Sheet &kazanımlar)
     }
 }
 
-std::optional<int> SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
-                            const std::function<void(std::optional<int>)> &herSatırda)
+SınıfOkuması SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
+                      const std::function<void(std::optional<int>)> &herSatırda)
 {
-    std::optional<int> soruSayısı;
+    SınıfOkuması okuma;
     cevaplar.setRows(1);
     cevaplar.setCols(6);
-    for (const QString &line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const int row = cevaplar.rows();
         cevaplar.setRows(row + 1);
-        const QStringList hücreler = Hücreler(AlanOku(line));
         // Five fixed columns and the student's number before the questions.
-        if (hücreler.size() > qsizetype(enFazlaSoru) + 6)
-            return soruSayısı;
+        const qsizetype enÇokHücre = qsizetype(enFazlaSoru) + 6;
+        const QStringList hücreler = Hücreler(AlanOku(lines[i]), enÇokHücre + 1);
+        if (hücreler.size() > enÇokHücre) {
+            okuma.fazlaSoruSatırı = i + 1;
+            return okuma;
+        }
         for (qsizetype k = 0; k < hücreler.size(); ++k) {
             if (k >= cevaplar.cols()) {
                 cevaplar.setCols(int(k) + 1);
@@ -125,11 +128,11 @@ std::optional<int> SınıfOku(const QStringList &lines, Sheet &cevaplar, int enF
             cevaplar.setText(row, int(k), hücreler[k]);
         }
         if (!hücreler.isEmpty())
-            soruSayısı = int(hücreler.size()) - 6;
+            okuma.soruSayısı = int(hücreler.size()) - 6;
         if (herSatırda)
-            herSatırda(soruSayısı);
+            herSatırda(okuma.soruSayısı);
     }
-    return soruSayısı;
+    return okuma;
 }
 
 } // namespace Klasik

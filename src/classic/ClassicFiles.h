@@ -21,7 +21,9 @@ QString SatırYaz(const QStringList &cells, bool *replaced = nullptr);
 // line skipped), or else the text up to the first comma, without surrounding blanks.
 QString AlanOku(const QString &line);
 // The cells of a table field: the text before each "*"; text after the last one is dropped.
-QStringList Hücreler(const QString &field);
+// With `enÇok` at 0 or more, stops after that many cells (a line of millions of "*" would
+// otherwise become millions of cells before any check).
+QStringList Hücreler(const QString &field, qsizetype enÇok = -1);
 
 // The ten header texts and one line per point-values row.
 QStringList PuanDeğerleriSatırları(const QStringList &header, const Sheet &kazanımlar,
@@ -31,7 +33,7 @@ QStringList SınıfSatırları(const Sheet &cevaplar, bool *replaced = nullptr);
 
 // A point-values file as read: the header fields (school, year, term, exam, class, lesson,
 // teacher, question count, full marks, pass mark; as many as the file has) and the cells of
-// every question line after them.
+// every question line after them (at most three: a third only ends the reading).
 struct PuanDeğerleriDosyası {
     QStringList başlık;
     QList<QStringList> sorular;
@@ -45,9 +47,12 @@ void SorularıYerleştir(const QList<QStringList> &sorular, Sheet &kazanımlar);
 // Fills a class's sheet from a class file's lines: row 0 headed by question numbers, one row
 // per line, the columns growing to the widest line. The reading stops at a line with more
 // than `enFazlaSoru` questions, whose row stays empty. The question count is the last line
-// with cells' (nothing while no line had any); `herSatırda` gets it after each row, and it is
-// returned.
-std::optional<int> SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
-                            const std::function<void(std::optional<int>)> &herSatırda = {});
+// with cells' (nothing while no line had any); `herSatırda` gets it after each row.
+struct SınıfOkuması {
+    std::optional<int> soruSayısı;
+    qsizetype fazlaSoruSatırı = 0; // the 1-based line that stopped the reading; 0 when none
+};
+SınıfOkuması SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
+                      const std::function<void(std::optional<int>)> &herSatırda = {});
 
 } // namespace Klasik

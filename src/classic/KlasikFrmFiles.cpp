@@ -6,6 +6,7 @@
 #include "core/EventPump.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
+#include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
 
@@ -60,11 +61,11 @@ void KlasikFrm::PuanDeğerleriniAç()
         prompts().openFile(QStringLiteral("KAYITLI DOSYA AÇ"), puanFiltresi, QString());
     if (!path || path->isEmpty())
         return;
-    const LineFile::ReadResult file = LineFile::read(*path);
-    if (!file.ok)
+    const std::optional<QStringList> lines = dosyaSatırları(*path);
+    if (!lines)
         return;
     WaitCursor wait;
-    const Klasik::PuanDeğerleriDosyası dosya = Klasik::PuanDeğerleriOku(file.lines);
+    const Klasik::PuanDeğerleriDosyası dosya = Klasik::PuanDeğerleriOku(*lines);
     QLineEdit *alanlar[7] = {TxtOkulAdı, TxtOgretimYili, TxtDönem, TxtSinavAdi,
                              CBoxSinif,  CBoxDers,       TxtÖgretmen};
     for (qsizetype i = 0; i < std::min<qsizetype>(7, dosya.başlık.size()); ++i)
@@ -72,10 +73,8 @@ void KlasikFrm::PuanDeğerleriniAç()
     if (dosya.başlık.size() < 8)
         return;
     TxtSoruSayisi->setText(dosya.başlık[7]);
-    if (SoruSayısı > EnFazlaSoru)
-        return;
-    GridleriHazırla();
-    if (SoruSayısı == 0) // no question rows to fill: the reading ends here
+    GridleriHazırla(); // refuses, with its message, more questions than a class may have
+    if (SoruSayısı > EnFazlaSoru || SoruSayısı <= 0) // no question rows to fill
         return;
     if (dosya.başlık.size() > 8)
         TxtEFpuan->setText(dosya.başlık[8]);
@@ -93,14 +92,15 @@ void KlasikFrm::SınıfıKaydet()
                          QStringLiteral(" klasik"));
     if (!path || path->isEmpty())
         return;
-    Datyolu = *path;
     bool replaced = false;
     const LineFile::WriteResult w =
         LineFile::write(*path, Klasik::SınıfSatırları(*GridCevaplar, &replaced));
     if (!w.ok) {
+        // The auto-save keeps its file rather than one it cannot write.
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"), w.error, Buttons::Ok);
         return;
     }
+    Datyolu = *path;
     kaydetmeUyarısı(replaced);
     prompts().message(Icon::None, QStringLiteral("BİLGİ"),
                       QStringLiteral("Veriler; \r%1\r... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
@@ -113,8 +113,8 @@ void KlasikFrm::SınıfıAç()
         prompts().openFile(QStringLiteral("KAYITLI DOSYA AÇ"), sınıfFiltresi, QString());
     if (!path || path->isEmpty())
         return;
-    const LineFile::ReadResult file = LineFile::read(*path);
-    if (!file.ok)
+    const std::optional<QStringList> lines = dosyaSatırları(*path);
+    if (!lines)
         return;
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
@@ -122,13 +122,21 @@ void KlasikFrm::SınıfıAç()
     OlayPompası pompa;
     Datyolu = *path;
     CBotoKayıt->setChecked(false);
-    Klasik::SınıfOku(file.lines, *GridCevaplar, EnFazlaSoru, [&](std::optional<int> soruSayısı) {
-        if (soruSayısı)
-            SoruSayısı = *soruSayısı;
-        GridAyarlaCevaplar();
-        GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
-        pompa.pompala(GridCevaplar);
-    });
+    const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(
+        *lines, *GridCevaplar, EnFazlaSoru, [&](std::optional<int> soruSayısı) {
+            if (soruSayısı)
+                SoruSayısı = *soruSayısı;
+            GridAyarlaCevaplar();
+            GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
+            pompa.pompala(GridCevaplar);
+        });
+    if (okuma.fazlaSoruSatırı > 0)
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Dosyanın %1. satırında %2'den fazla soru var; okuma bu "
+                                         "satırda durdu.")
+                              .arg(okuma.fazlaSoruSatırı)
+                              .arg(EnFazlaSoru),
+                          Buttons::Ok);
 }
 
 void KlasikFrm::OtoKayıt()

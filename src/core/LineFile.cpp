@@ -34,6 +34,8 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
+
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
@@ -90,6 +92,23 @@ QString folderProblem(const QString &path, const QString &systemReason)
         return QStringLiteral("Bu klasöre yazma izni yok ya da dosya salt okunur (%1).")
             .arg(systemReason);
     return systemReason;
+}
+
+// A file saved by Notepad or a spreadsheet as Unicode says so in its first bytes: it is read as
+// such, the mark dropped. Everything else is Windows-1254, the program's own format.
+QString decodeFile(const QByteArray &bytes)
+{
+    static const QByteArray utf8Bom("\xEF\xBB\xBF");
+    static const QByteArray utf16LeBom("\xFF\xFE");
+    static const QByteArray utf16BeBom("\xFE\xFF");
+    if (bytes.startsWith(utf8Bom))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    const bool le = bytes.startsWith(utf16LeBom), be = bytes.startsWith(utf16BeBom);
+    if (le || be) {
+        QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return decoder.decode(QByteArrayView(bytes).sliced(2));
+    }
+    return decode(bytes);
 }
 
 } // namespace
@@ -149,13 +168,27 @@ ReadResult read(const QString &path)
             QStringLiteral("Dosya açılamadı: %1\n%2").arg(nativePath(path), file.errorString());
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    // Every file of the program is far smaller; a larger one was picked by mistake (a video
+    // under "Tüm Dosyalar") and would take the memory of the whole machine.
+    if (file.size() > kEnBüyükDosya) {
+        result.error = QStringLiteral("Dosya çok büyük (%1 MB'tan büyük); okunmadı: %2")
+                           .arg(kEnBüyükDosya / (1024 * 1024))
+                           .arg(nativePath(path));
+        return result;
+    }
+    const QByteArray bytes = file.read(kEnBüyükDosya + 1);
     if (file.error() != QFileDevice::NoError) {
         result.error =
             QStringLiteral("Dosya okunamadı: %1\n%2").arg(nativePath(path), file.errorString());
         return result;
     }
-    result.lines = splitLines(decode(bytes));
+    if (bytes.size() > kEnBüyükDosya) { // a device or a file that grew while being read
+        result.error = QStringLiteral("Dosya çok büyük (%1 MB'tan büyük); okunmadı: %2")
+                           .arg(kEnBüyükDosya / (1024 * 1024))
+                           .arg(nativePath(path));
+        return result;
+    }
+    result.lines = splitLines(decodeFile(bytes));
     result.ok = true;
     return result;
 }

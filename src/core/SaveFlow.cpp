@@ -1,5 +1,6 @@
 #include "core/SaveFlow.h"
 
+#include "core/LineFile.h"
 #include "core/Prompts.h"
 
 #include <QFileInfo>
@@ -16,4 +17,14 @@ std::optional<QString> kayıtYoluSor(const QString &title, const QString &filter
                               Buttons::YesNo) == Answer::Yes)
             return path;
     }
+}
+
+std::optional<QStringList> dosyaSatırları(const QString &path)
+{
+    LineFile::ReadResult file = LineFile::read(path);
+    if (!file.ok) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"), file.error, Buttons::Ok);
+        return std::nullopt;
+    }
+    return std::move(file.lines);
 }

@@ -2,6 +2,7 @@
 // What every save of the program shares: choosing a name without losing an existing file by
 // accident, and auto-saving once at the end of a command that moves over many cells.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,10 @@
 // The old file is never deleted here: it is replaced whole once the new one is written.
 std::optional<QString> kayıtYoluSor(const QString &title, const QString &filter,
                                     const QString &proposed);
+
+// Reads one of the program's line files for a window; a file that cannot be read (missing,
+// unreadable, far too large) is told to the teacher and gives nothing.
+std::optional<QStringList> dosyaSatırları(const QString &path);
 
 // Holds back the auto-save while a bulk command runs, and lets it write once at the end.
 class AutoSaveGate

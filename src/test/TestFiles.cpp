@@ -85,10 +85,13 @@ QStringList AnahtarSatırları(const Sheet &anahtar)
     return lines;
 }
 
-std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines)
+std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines, int enFazlaSoru)
 {
     AnahtarDosyası key;
     key.soruSayısı = lines.isEmpty() ? 0 : int(std::min<qsizetype>(lines.first().size(), INT_MAX));
+    // A 50 MB line would otherwise become four lists of fifty million answers.
+    if (key.soruSayısı > enFazlaSoru)
+        return key;
     for (int g = 0; g < kGrupSayısı; ++g) {
         const QString line = g < lines.size() ? lines.at(g) : QString();
         // Extra characters would belong to questions the first line does not have.

@@ -21,9 +21,10 @@ QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout);
 QStringList AnahtarSatırları(const Sheet &anahtar);
 
 // A key file as read: at most four lines; a blank is an empty key. Fails (nullopt) when a
-// later line is longer than the first, which has no row for the extra characters.
+// later line is longer than the first, which has no row for the extra characters. A first
+// line longer than `enFazlaSoru` gives its length with no groups, for the caller to refuse.
 struct AnahtarDosyası {
     int soruSayısı = 0;
     std::array<QStringList, 4> gruplar; // per group, one entry per question ("" for a blank)
 };
-std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines);
+std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines, int enFazlaSoru);

@@ -3,6 +3,7 @@
 #include "core/EventPump.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
+#include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
 #include "test/TestFiles.h"
@@ -75,8 +76,8 @@ void TestFrm::CevaplarıAl()
     }
     // The whole file is read before anything changes, so a file that cannot be read leaves the
     // sheet as it was, and nothing is ever written into the file while it is being read.
-    const LineFile::ReadResult file = LineFile::read(*path);
-    if (!file.ok)
+    const std::optional<QStringList> lines = dosyaSatırları(*path);
+    if (!lines)
         return;
 
     TopluKomut toplu(m_otoKayıtKapısı);
@@ -94,7 +95,7 @@ void TestFrm::CevaplarıAl()
 
     OlayPompası pompa;
     bool atlanan = false;
-    for (const QString &line : file.lines) {
+    for (const QString &line : *lines) {
         const std::optional<OptikSatır> öğrenci = OptikSatırOku(line, düzen);
         if (!öğrenci)
             break;
@@ -167,10 +168,10 @@ bool TestFrm::SonuçKaydet()
         return fail(QStringLiteral("32755 Kayıt penceresinde İptal seçildi."));
     if (path->isEmpty())
         return false;
-    CvpYolu = *path;
     const LineFile::WriteResult w = LineFile::write(*path, SonuçSatırları(*GridCevaplar, Düzen));
     if (!w.ok)
-        return fail(w.error);
+        return fail(w.error); // the auto-save keeps its file rather than one it cannot write
+    CvpYolu = *path;
     prompts().message(Icon::None, QStringLiteral("BİLGİ"),
                       QStringLiteral("Veriler; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
                       Buttons::Ok);
@@ -184,8 +185,9 @@ bool TestFrm::CevapKaydet()
                   SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" - Test Cevap Anahtarı"));
     if (!path || path->isEmpty())
         return false;
-    CvpAnahYolu = *path;
     const LineFile::WriteResult w = LineFile::write(*path, AnahtarSatırları(*GridCevapAnahtari));
+    if (w.ok)
+        CvpAnahYolu = *path;
     if (!w.ok) {
         // The key's own save is silent on failure, but a character the file cannot hold is
         // worth telling: the teacher would otherwise believe the key was saved.
@@ -204,13 +206,18 @@ void TestFrm::CevapAnahtarıAl()
         QStringLiteral("CEVAP ANAHTARI DOSYASI AÇ"), sonuçFiltresi, QString());
     if (!path || path->isEmpty())
         return;
-    const LineFile::ReadResult file = LineFile::read(*path);
-    if (!file.ok)
+    const std::optional<QStringList> lines = dosyaSatırları(*path);
+    if (!lines)
         return;
     // A later line longer than the first cannot be placed: nothing changes.
-    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(file.lines);
-    if (!anahtar)
+    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(*lines, EnFazlaSoru);
+    if (!anahtar) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Cevap anahtarı alınamadı: dosyada A grubunun satırından "
+                                         "uzun bir satır var. Cevap anahtarı değiştirilmedi."),
+                          Buttons::Ok);
         return;
+    }
     if (anahtar->soruSayısı > EnFazlaSoru) {
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
                           QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(EnFazlaSoru),

@@ -1130,6 +1130,26 @@ void TestWorkbook::refused_data()
         setPart(parts, {"content.xml", QByteArray("\x8f\x02\xa7\x11\x00\xfe", 6).repeated(200)});
         QTest::newRow("ods with a password") << packed(parts) << WorkbookError::Password;
     }
+
+    // What arrives by e-mail or on a stick in place of a workbook, or what is left of one.
+    QTest::newRow("only line ends") << QByteArray("\r\n\n\r") << WorkbookError::NotWorkbook;
+    QTest::newRow("NUL and 0x1A") << QByteArray("\0\0\x1A\0", 4) << WorkbookError::NotWorkbook;
+    QTest::newRow("UTF-8 text with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + QStringLiteral("1101;9-A;Gökçe\r\n").toUtf8() << WorkbookError::NotWorkbook;
+    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE" "1\0" "1\0" "0\0" "1\0", 10)
+                                 << WorkbookError::NotWorkbook;
+    QTest::newRow("50 MB single line") << QByteArray(50 * 1024 * 1024, 'A')
+                                       << WorkbookError::NotWorkbook;
+    for (const char *name : {"sinif-listesi-libreoffice.xls", "sinif-listesi-libreoffice.xlsx",
+                             "sinif-listesi-libreoffice.ods", "sinif-listesi-xlwt.xls"}) {
+        const QByteArray whole = readBytes(fixture(name));
+        for (const qsizetype cut : {whole.size() / 2, qsizetype(512), whole.size() - 1})
+            QTest::addRow("%s cut to %lld bytes", name, qlonglong(cut))
+                << whole.left(cut) << WorkbookError::Damaged;
+        QByteArray zeroed = whole;
+        zeroed.replace(zeroed.size() / 4, zeroed.size() / 2, QByteArray(zeroed.size() / 2, '\0'));
+        QTest::addRow("%s with its middle half zeroed", name) << zeroed << WorkbookError::Damaged;
+    }
 }
 
 void TestWorkbook::refused()
@@ -1143,6 +1163,8 @@ void TestWorkbook::refused()
     QVERIFY(!book);
     QCOMPARE(got, kind);
     QVERIFY(error.contains(QDir::toNativeSeparators(dir.filePath(name))));
+    // Reading never writes: the file is as it was.
+    QVERIFY(readBytes(dir.filePath(name)) == file);
 }
 
 void TestWorkbook::missingFile()

@@ -269,7 +269,7 @@ void TestTestFiles::keyFileRoundTrip()
 
     const LineFile::ReadResult read = LineFile::read(first);
     QVERIFY2(read.ok, qPrintable(read.error));
-    const std::optional<AnahtarDosyası> key = AnahtarOku(read.lines);
+    const std::optional<AnahtarDosyası> key = AnahtarOku(read.lines, 1000);
     QVERIFY(key);
     QCOMPARE(key->soruSayısı, 5);
     QCOMPARE(key->gruplar[0], (QStringList{"A", "B", "", "D", "E"}));
@@ -318,7 +318,7 @@ void TestTestFiles::keyReading()
     QFETCH(int, questions);
     QFETCH(QStringList, groups);
 
-    const std::optional<AnahtarDosyası> key = AnahtarOku(lines);
+    const std::optional<AnahtarDosyası> key = AnahtarOku(lines, 1000);
     QCOMPARE(key.has_value(), ok);
     if (!key) return;
     QCOMPARE(key->soruSayısı, questions);
@@ -338,7 +338,7 @@ void TestTestFiles::keyFileWithADroppedBlankIsRefused()
         QStringLiteral(PUSULA_TEST_DATA "/optik/key-blank-dropped-from-group-a.txt"));
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.lines.size(), 4);
-    QVERIFY(!AnahtarOku(read.lines));
+    QVERIFY(!AnahtarOku(read.lines, 1000));
 }
 
 QTEST_GUILESS_MAIN(TestTestFiles)

@@ -217,7 +217,7 @@ void TestFrmFilesTest::importOfBadFiles_data()
     QTest::newRow("tabs and NUL") << QByteArray("1\t\0\x1a" "456ABC\tAli", 14) << 1 << "BC\tAli";
     QTest::newRow("undefined code page bytes")
         << QByteArray("12345ABC\x81\x8d\x8f\x90") << 1 << QString();
-    QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01\x02\x03\r\n\x89PNG", 12) << 2 << "";
+    QTest::newRow("binary") << QByteArray("\x89PNG\x00\x01\x02\x03\r\n\xff\xfe", 12) << 2 << "";
 }
 
 void TestFrmFilesTest::importOfBadFiles()
@@ -383,6 +383,8 @@ void TestFrmFilesTest::keyFileWithLongerLaterLineChangesNothing()
     QCOMPARE(key()->text(1, 1), "C");
     QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "2");
     QVERIFY(frm->CvpAnahYolu.isEmpty());
+    QCOMPARE(texts().last(), QString{"Cevap anahtarı alınamadı: dosyada A grubunun satırından uzun "
+                                  "bir satır var. Cevap anahtarı değiştirilmedi."});
 }
 
 void TestFrmFilesTest::clearingTheKeyAsks()
