@@ -1,5 +1,7 @@
 #include "LineFile.h"
 
+#include "core/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,25 +172,20 @@ ReadResult read(const QString &path)
     }
     // Every file of the program is far smaller; a larger one was picked by mistake (a video
     // under "Tüm Dosyalar") and would take the memory of the whole machine.
-    if (file.size() > kEnBüyükDosya) {
-        result.error = QStringLiteral("Dosya çok büyük (%1 MB'tan büyük); okunmadı: %2")
-                           .arg(kEnBüyükDosya / (1024 * 1024))
-                           .arg(nativePath(path));
-        return result;
-    }
-    const QByteArray bytes = file.read(kEnBüyükDosya + 1);
+    const std::optional<QByteArray> bytes =
+        file.size() > kEnBüyükDosya ? std::nullopt : readBounded(file, kEnBüyükDosya);
     if (file.error() != QFileDevice::NoError) {
         result.error =
             QStringLiteral("Dosya okunamadı: %1\n%2").arg(nativePath(path), file.errorString());
         return result;
     }
-    if (bytes.size() > kEnBüyükDosya) { // a device or a file that grew while being read
+    if (!bytes) {
         result.error = QStringLiteral("Dosya çok büyük (%1 MB'tan büyük); okunmadı: %2")
                            .arg(kEnBüyükDosya / (1024 * 1024))
                            .arg(nativePath(path));
         return result;
     }
-    result.lines = splitLines(decodeFile(bytes));
+    result.lines = splitLines(decodeFile(*bytes));
     result.ok = true;
     return result;
 }

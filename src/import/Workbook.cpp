@@ -1,5 +1,6 @@
 #include "import/Workbook.h"
 
+#include "core/BoundedRead.h"
 #include "core/NumberText.h"
 #include "import/WorkbookData.h"
 
@@ -174,22 +175,12 @@ std::unique_ptr<Workbook> openWorkbook(const QString &path, QString *error, Work
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(WorkbookError::CannotRead, file.errorString());
     if (file.size() > kMaxFileBytes) return fail(WorkbookError::TooLarge);
-    // Read by the megabyte rather than into a buffer of the cap's size (most class lists are a
-    // few kilobytes); one byte over the cap tells a file that grew since size(), or a device
-    // that never ends, apart.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()) + 1);
-    while (bytes.size() <= kMaxFileBytes) {
-        const QByteArray chunk =
-            file.read(std::min<qint64>(1 << 20, kMaxFileBytes + 1 - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-    }
+    const std::optional<QByteArray> read = readBounded(file, kMaxFileBytes);
     if (file.error() != QFileDevice::NoError)
         return fail(WorkbookError::CannotRead, file.errorString());
     file.close();
-    if (bytes.size() > kMaxFileBytes) return fail(WorkbookError::TooLarge);
+    if (!read) return fail(WorkbookError::TooLarge);
+    const QByteArray &bytes = *read;
     if (bytes.isEmpty()) return fail(WorkbookError::Empty);
 
     // By content: a renamed file is read for what it is.

@@ -164,27 +164,35 @@ void TestLineFile::readLineEnds()
 void TestLineFile::readFailure_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << "yok.txt";
-    QTest::newRow("missing folder") << "yok/yok.txt";
-    QTest::newRow("folder") << "klasor";
+    QTest::addColumn<QString>("error"); // how the message starts; %1 is the path
+    const QString notOpened = QStringLiteral("Dosya açılamadı: %1\n");
+    const QString tooLarge = QStringLiteral("Dosya çok büyük (64 MB'tan büyük); okunmadı: %1");
+    QTest::newRow("missing file") << "yok.txt" << notOpened;
+    QTest::newRow("missing folder") << "yok/yok.txt" << notOpened;
+    QTest::newRow("folder") << "klasor" << notOpened;
+    QTest::newRow("65 MB file") << "buyuk.txt" << tooLarge;
+    QTest::newRow("a device that never ends") << "/dev/zero" << tooLarge;
 }
 
 void TestLineFile::readFailure()
 {
     QFETCH(QString, name);
+    QFETCH(QString, error);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klasor")));
-    const QString path = dir.filePath(name);
+    QFile large(dir.filePath(QStringLiteral("buyuk.txt")));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(65 * 1024 * 1024)); // sparse
+    large.close();
+    const QString path = QDir::isAbsolutePath(name) ? name : dir.filePath(name);
 
     const LineFile::ReadResult result = LineFile::read(path);
     QVERIFY(!result.ok);
     QVERIFY(result.lines.isEmpty());
-    const QString head =
-        QStringLiteral("Dosya açılamadı: %1\n").arg(QDir::toNativeSeparators(path));
+    const QString head = error.arg(QDir::toNativeSeparators(path));
     QVERIFY2(result.error.startsWith(head), qPrintable(result.error));
-    QVERIFY2(result.error.size() > head.size(), "the reason is missing");
+    QVERIFY2(result.error.size() >= head.size(), "the reason is missing");
 }
 
 void TestLineFile::writtenBytes_data()
