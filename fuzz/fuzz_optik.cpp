@@ -17,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int k = 0; k < 10; ++k)
         layout.setValue(k, int16_t(uint16_t(data[2 * k]) | uint16_t(data[2 * k + 1]) << 8));
 
+    // The test window refuses a layout of more than 1000 answers before reading.
+    if (layout.CevapSayısı > 1000)
+        return 0;
     const QString path = fuzz::scratchFile(data + header, size - header, ".txt");
     const LineFile::ReadResult file = LineFile::read(path);
     if (!file.ok)

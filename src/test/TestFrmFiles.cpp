@@ -67,6 +67,16 @@ void TestFrm::CevaplarıAl()
                           Buttons::Ok);
         return;
     }
+    // No key can score more questions; a sheet of thousands of answer columns per student
+    // would only take the machine's memory.
+    if (düzen.CevapSayısı > EnFazlaSoru) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Optik okuyucu ayarlarındaki cevap sayısı en fazla %1 "
+                                         "olabilir. Ayarları düzeltip yeniden deneyiniz.")
+                              .arg(EnFazlaSoru),
+                          Buttons::Ok);
+        return;
+    }
     if (QFileInfo(*path).size() > enBüyükOptikDosya) {
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
                           QStringLiteral("Dosya çok büyük (64 MB'tan büyük); bir optik okuyucu "

@@ -262,6 +262,10 @@ void BadFilesTest::settingsFile_data()
     QTest::newRow("huge answer count, refused at import")
         << lines(good.mid(0, 9) + QStringList{"99999999999999"})
         << "1 5 6 3 9 20 29 1 30 2147483647" << kGeçersizDüzen;
+    QTest::newRow("more answers than a key can score, refused at import")
+        << lines(good.mid(0, 9) + QStringList{"1001"}) << "1 5 6 3 9 20 29 1 30 1001"
+        << "Optik okuyucu ayarlarındaki cevap sayısı en fazla 1000 olabilir. Ayarları düzeltip "
+           "yeniden deneyiniz.";
     QTest::newRow("huge start reads empty fields")
         << lines(QStringList{"99999999999"} + good.mid(1)) << "2147483647 5 6 3 9 20 29 1 30 20"
         << kCevaplarAlındı;
