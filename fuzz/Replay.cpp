@@ -14,6 +14,10 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         QStringList files;
+        if (!QFileInfo::exists(arg)) {
+            // A target's regressions folder exists only once an input has failed.
+            continue;
+        }
         if (QFileInfo(arg).isDir()) {
             QDirIterator it(arg, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
