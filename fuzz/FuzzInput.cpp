@@ -1,5 +1,7 @@
 #include "FuzzInput.h"
 
+#include "core/LineFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,15 @@ QString scratchFile(const uint8_t *data, size_t size, const char *extension)
         std::abort();
     std::fclose(f);
     return QString::fromStdString(path);
+}
+
+QStringList lines(const uint8_t *data, size_t size, const char *extension)
+{
+    initialiseOnce();
+    const LineFile::ReadResult file = LineFile::read(scratchFile(data, size, extension));
+    if (!file.ok)
+        std::abort();
+    return file.lines;
 }
 
 void initialiseOnce()

@@ -1,19 +1,14 @@
 // The answer-key file (four lines, groups A to D).
 #include "FuzzInput.h"
 
-#include "core/LineFile.h"
 #include "test/TestFiles.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz::initialiseOnce();
-    const QString path = fuzz::scratchFile(data, size, ".txt");
-    const LineFile::ReadResult file = LineFile::read(path);
-    if (!file.ok)
-        std::abort();
-    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(file.lines, 1000);
+    const QStringList lines = fuzz::lines(data, size, ".txt");
+    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(lines, 1000);
     if (!anahtar)
         return 0;
     if (anahtar->soruSayısı < 0 ||

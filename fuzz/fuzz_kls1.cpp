@@ -4,7 +4,6 @@
 
 #include "classic/ClassicFiles.h"
 #include "classic/PointValues.h"
-#include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
 
@@ -13,13 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz::initialiseOnce();
-    const QString path = fuzz::scratchFile(data, size, ".kls1");
-    const LineFile::ReadResult file = LineFile::read(path);
-    if (!file.ok)
-        std::abort();
-    const Klasik::PuanDeğerleriDosyası dosya = Klasik::PuanDeğerleriOku(file.lines);
-    if (dosya.başlık.size() > 10 || dosya.başlık.size() + dosya.sorular.size() != file.lines.size())
+    const QStringList lines = fuzz::lines(data, size, ".kls1");
+    const Klasik::PuanDeğerleriDosyası dosya = Klasik::PuanDeğerleriOku(lines);
+    if (dosya.başlık.size() > 10 || dosya.başlık.size() + dosya.sorular.size() != lines.size())
         std::abort();
     if (dosya.başlık.size() < 8)
         return 0;

@@ -2,23 +2,18 @@
 #include "FuzzInput.h"
 
 #include "classic/ClassicFiles.h"
-#include "core/LineFile.h"
 #include "core/Sheet.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz::initialiseOnce();
-    const QString path = fuzz::scratchFile(data, size, ".kls2");
-    const LineFile::ReadResult file = LineFile::read(path);
-    if (!file.ok)
-        std::abort();
+    const QStringList lines = fuzz::lines(data, size, ".kls2");
     constexpr int enFazlaSoru = 1000;
     Sheet cevaplar;
     const std::optional<int> soruSayısı =
-        Klasik::SınıfOku(file.lines, cevaplar, enFazlaSoru).soruSayısı;
-    if (cevaplar.rows() < 1 || cevaplar.rows() > file.lines.size() + 1 ||
+        Klasik::SınıfOku(lines, cevaplar, enFazlaSoru).soruSayısı;
+    if (cevaplar.rows() < 1 || cevaplar.rows() > lines.size() + 1 ||
         cevaplar.cols() > enFazlaSoru + 6 || (soruSayısı && *soruSayısı > enFazlaSoru))
         std::abort();
     (void)Klasik::SınıfSatırları(cevaplar);

@@ -2,7 +2,6 @@
 // (16-bit, little-endian, as a settings file could hold them), the rest is the file.
 #include "FuzzInput.h"
 
-#include "core/LineFile.h"
 #include "test/OptikDuzen.h"
 
 #include <cstdlib>
@@ -20,11 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The test window refuses a layout of more than 1000 answers before reading.
     if (layout.CevapSayısı > 1000)
         return 0;
-    const QString path = fuzz::scratchFile(data + header, size - header, ".txt");
-    const LineFile::ReadResult file = LineFile::read(path);
-    if (!file.ok)
-        std::abort(); // a scratch file that exists can always be read
-    for (const QString &line : file.lines) {
+    for (const QString &line : fuzz::lines(data + header, size - header, ".txt")) {
         const std::optional<OptikSatır> satır = OptikSatırOku(line, layout);
         const std::optional<QString> sınıf = OptikSınıf(line, layout);
         if (satır.has_value() != layout.isValid() || sınıf.has_value() != layout.isValid())

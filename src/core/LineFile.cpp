@@ -36,8 +36,6 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
-
 QStringList splitLines(const QString &text)
 {
     QStringList lines;

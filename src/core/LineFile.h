@@ -7,6 +7,9 @@
 
 namespace LineFile {
 
+// The largest file read() takes: every file of the program is far smaller.
+constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
+
 struct ReadResult {
     bool ok = false;
     QStringList lines;   // without their line ends

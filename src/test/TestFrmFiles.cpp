@@ -20,10 +20,6 @@ namespace {
 const QString sonuçFiltresi =
     QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*.*)");
 const QString anahtarFiltresi = QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*.*)");
-
-// A school's optical file is a few megabytes; anything far larger is not one.
-constexpr qint64 enBüyükOptikDosya = 64 * 1024 * 1024;
-
 } // namespace
 
 void TestFrm::TxtAyarYükle()
@@ -77,7 +73,8 @@ void TestFrm::CevaplarıAl()
                           Buttons::Ok);
         return;
     }
-    if (QFileInfo(*path).size() > enBüyükOptikDosya) {
+    // A school's optical file is a few megabytes; anything far larger is not one.
+    if (QFileInfo(*path).size() > LineFile::kEnBüyükDosya) {
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
                           QStringLiteral("Dosya çok büyük (64 MB'tan büyük); bir optik okuyucu "
                                          "dosyası olamaz:\n%1").arg(*path),

@@ -87,6 +87,7 @@ private:
     QString put(const QString &name, const QByteArray &bytes, qint64 sparseSize = 0);
     Folder folder() const;
     QStringList messages() const;
+    bool shown(const QString &message) const;
     template <typename T> T *get(QWidget *w, const char *name)
     {
         T *child = w->findChild<T *>(QString::fromUtf8(name));
@@ -155,6 +156,13 @@ QStringList BadFilesTest::messages() const
     return out;
 }
 
+// Whether the window's last message starts with `message`; an empty one means no message.
+bool BadFilesTest::shown(const QString &message) const
+{
+    const QStringList all = messages();
+    return message.isEmpty() ? all.isEmpty() : !all.isEmpty() && all.last().startsWith(message);
+}
+
 // ---- the optical reader's file, imported with the default layout -------------------------
 
 void BadFilesTest::opticalFile_data()
@@ -218,7 +226,7 @@ void BadFilesTest::opticalFile()
     script->queueFile(path);
     frm.CevaplarıAl();
 
-    QVERIFY(messages().last().startsWith(message));
+    QVERIFY2(shown(message), qPrintable(messages().join('|')));
     if (students < 0) {
         QCOMPARE(answers->rows(), 2);
         QCOMPARE(answers->text(1, 5), "77");
@@ -363,7 +371,7 @@ void BadFilesTest::answerKey()
     script->queueFile(path);
     frm.CevapAnahtarıAl();
 
-    QVERIFY2(messages().last().startsWith(message), qPrintable(messages().last()));
+    QVERIFY2(shown(message), qPrintable(messages().join('|')));
     if (questions < 0) {
         QCOMPARE(key->rows(), 3);
         QCOMPARE(key->text(1, 1), "C");
@@ -461,10 +469,7 @@ void BadFilesTest::pointValues()
     script->queueFile(path);
     frm.PuanDeğerleriniAç();
 
-    if (message.isEmpty())
-        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('|')));
-    else
-        QVERIFY2(messages().last().startsWith(message), qPrintable(messages().join('|')));
+    QVERIFY2(shown(message), qPrintable(messages().join('|')));
     if (!school.isNull()) {
         QCOMPARE(get<QLineEdit>(&frm, "TxtOkulAdı")->text(), school);
         QCOMPARE(get<QLineEdit>(&frm, "TxtSoruSayisi")->text(), count);
@@ -538,10 +543,7 @@ void BadFilesTest::classFile()
     script->queueFile(path);
     frm.SınıfıAç();
 
-    if (message.isEmpty())
-        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('|')));
-    else
-        QVERIFY2(messages().last().startsWith(message), qPrintable(messages().join('|')));
+    QVERIFY2(shown(message), qPrintable(messages().join('|')));
     if (students < 0) {
         QCOMPARE(scores->rows(), 2);
         QCOMPARE(scores->text(1, 4), "Eski Öğrenci");
