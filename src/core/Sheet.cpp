@@ -330,6 +330,7 @@ void Sheet::sortRows(int col, bool ascending, SortKind kind)
         return;
     // Keys are computed once; a row index travels with them so heights move with rows.
     struct Key {
+        bool blank;
         bool isNumber;
         double num;
         QString text;
@@ -339,22 +340,24 @@ void Sheet::sortRows(int col, bool ascending, SortKind kind)
     keys.reserve(size_t(rows() - m_fixedRows));
     for (int r = m_fixedRows; r < rows(); ++r) {
         const QString &t = m_cells[size_t(r)][size_t(col)].text;
+        const QString trimmed = t.trimmed();
         bool ok = false;
         double v = 0;
         if (kind == SortKind::Numeric) {
             v = number(r, col);
             ok = true;
-        } else {
+        } else if (!trimmed.isEmpty()) {
             // Only text that is a whole number reads as a number here: "12abc" is text.
-            const QString trimmed = t.trimmed();
-            if (!trimmed.isEmpty()) {
-                v = NumberText::value(trimmed);
-                ok = NumberText::isNumber(trimmed);
-            }
+            v = NumberText::value(trimmed);
+            ok = NumberText::isNumber(trimmed);
         }
-        keys.push_back({ok, v, t, r});
+        keys.push_back({trimmed.isEmpty(), ok, v, t, r});
     }
-    // Numbers sort before text, as a spreadsheet does; empty cells count as text "".
+    // Blank cells (a student without a score yet) go last in either direction, as a
+    // spreadsheet sorts them; the others keep their order among themselves.
+    const auto filled = std::stable_partition(keys.begin(), keys.end(),
+                                              [](const Key &k) { return !k.blank; });
+    // Numbers sort before text, as a spreadsheet does.
     auto less = [](const Key &a, const Key &b) {
         if (a.isNumber != b.isNumber)
             return a.isNumber;
@@ -363,9 +366,9 @@ void Sheet::sortRows(int col, bool ascending, SortKind kind)
         return QString::localeAwareCompare(a.text, b.text) < 0;
     };
     if (ascending)
-        std::stable_sort(keys.begin(), keys.end(), less);
+        std::stable_sort(keys.begin(), filled, less);
     else
-        std::stable_sort(keys.begin(), keys.end(),
+        std::stable_sort(keys.begin(), filled,
                          [&](const Key &a, const Key &b) { return less(b, a); });
 
     ++m_structureRevision;

@@ -151,9 +151,22 @@ void SheetTest::sortStableBothDirections_data()
     QTest::newRow("numbers before text, text in order")
         << QStringList{"Zeynep", "12", "Ali", "3"} << true << generic
         << QStringList{"3", "12", "Ali", "Zeynep"} << QStringList{"3", "1", "2", "0"};
-    QTest::newRow("numeric only: text and empty read as 0")
+    QTest::newRow("numeric only: text reads as 0, empty goes last")
         << QStringList{"5", "abc", "", "2"} << true << numeric
-        << QStringList{"abc", "", "2", "5"} << QStringList{"1", "2", "3", "0"};
+        << QStringList{"abc", "2", "5", ""} << QStringList{"1", "3", "0", "2"};
+    // Rows without a score go last in both directions, as a spreadsheet sorts blanks.
+    QTest::newRow("blanks last, descending")
+        << QStringList{"", "40", " ", "75", "", "9"} << false << generic
+        << QStringList{"75", "40", "9", "", " ", ""} << QStringList{"3", "1", "5", "0", "2", "4"};
+    QTest::newRow("blanks last, ascending")
+        << QStringList{"", "40", " ", "75", "", "9"} << true << generic
+        << QStringList{"9", "40", "75", "", " ", ""} << QStringList{"5", "1", "3", "0", "2", "4"};
+    QTest::newRow("blanks last after text, descending")
+        << QStringList{"", "Ali", "12", "Zeynep"} << false << generic
+        << QStringList{"Zeynep", "Ali", "12", ""} << QStringList{"3", "1", "2", "0"};
+    QTest::newRow("numeric only: blanks last, descending")
+        << QStringList{"", "5", "abc", "2"} << false << numeric
+        << QStringList{"5", "2", "abc", ""} << QStringList{"1", "3", "2", "0"};
     QTest::newRow("decimals")
         << QStringList{"99,9", "99.9", "5", "100"} << false << generic
         << QStringList{"100", "99,9", "99.9", "5"} << QStringList{"3", "0", "1", "2"};
