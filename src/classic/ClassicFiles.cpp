@@ -1,12 +1,13 @@
 #include "classic/ClassicFiles.h"
 
+#include "core/LineFile.h"
 #include "core/Sheet.h"
 
 namespace Klasik {
 
 QString AlanYaz(const QString &text, bool *replaced)
 {
-    QString t = text;
+    QString t = LineFile::composed(text);
     if (t.contains(u'"') || t.contains(u'*')) {
         t.replace(u'"', QChar(0x201D)).replace(u'*', QChar(0x00D7));
         if (replaced)
@@ -19,7 +20,7 @@ QString SatırYaz(const QStringList &cells, bool *replaced)
 {
     QString joined;
     for (const QString &c : cells) {
-        QString t = c;
+        QString t = LineFile::composed(c);
         if (t.contains(u'"') || t.contains(u'*')) {
             t.replace(u'"', QChar(0x201D)).replace(u'*', QChar(0x00D7));
             if (replaced)

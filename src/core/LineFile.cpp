@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace LineFile
 {
 
@@ -123,6 +125,28 @@ QByteArray encode(const QString &text)
 {
     QStringEncoder encoder(kCodec);
     return encoder.encode(text);
+}
+
+QString composed(const QString &text)
+{
+    // Nothing below U+0300 composes with what precedes it: most cells (digits, answers,
+    // Turkish letters typed whole) are returned as they are, without a copy.
+    const bool plain = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c.unicode() < 0x300; });
+    return plain ? text : text.normalized(QString::NormalizationForm_C);
+}
+
+QString leftField(const QString &text, int length)
+{
+    return composed(text).leftJustified(std::max(length, 0), u' ', true);
+}
+
+QString rightField(const QString &text, int length)
+{
+    const QString t = composed(text);
+    const qsizetype n = std::max(length, 0);
+    if (t.size() >= n) return t.left(n);
+    return QString(n - t.size(), u' ') + t;
 }
 
 std::optional<QString> firstUnencodable(const QString &text)

@@ -30,6 +30,17 @@ QByteArray encode(const QString &text);
 // character may be a surrogate pair (an emoji); a lone surrogate comes back on its own.
 std::optional<QString> firstUnencodable(const QString &text);
 
+// One cell of a line to be written, composed (NFC): a letter typed or pasted as a base letter
+// and a combining mark ("S" + U+0327) is one character in the file, so it must be one when
+// the cell is measured, cut or padded, or every later field of a fixed-width line moves.
+// Every writer of cells and fields goes through these.
+QString composed(const QString &text);
+// A fixed-width field of `length` characters from a composed cell: left-aligned text is padded
+// with blanks on the right; right-aligned text is padded on the left. Text longer than the
+// field keeps its first characters either way.
+QString leftField(const QString &text, int length);
+QString rightField(const QString &text, int length);
+
 struct WriteResult {
     bool ok = false;
     QString error; // Turkish, for the user, when !ok

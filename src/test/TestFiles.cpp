@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include "core/LineFile.h"
 #include "core/Sheet.h"
 
 #include <algorithm>
@@ -19,23 +20,11 @@ constexpr int kİlkCevapSütunu = 9;
 constexpr int kİlkGrupSütunu = 1;
 constexpr int kGrupSayısı = 4;
 
-QString solaYasla(const QString &text, int length)
-{
-    return text.leftJustified(std::max(length, 0), u' ', true);
-}
-
-// A number longer than its field keeps its first digits, as the optical reader's own files do.
-QString sağaYasla(const QString &text, int length)
-{
-    const qsizetype n = std::max(length, 0);
-    if (text.size() >= n) return text.left(n);
-    return QString(n - text.size(), u' ') + text;
-}
-
 // A key cell's first character; a surrogate pair stays whole so that a refused write names
 // the character the teacher typed.
-QString ilkKarakter(const QString &text)
+QString ilkKarakter(const QString &cell)
 {
+    const QString text = LineFile::composed(cell);
     if (text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
         return text.left(2);
     return text.left(1);
@@ -45,15 +34,16 @@ QString ilkKarakter(const QString &text)
 
 QString SonuçSatırı(const Sheet &cevaplar, int row, const OptikDüzen &layout)
 {
-    QString line = sağaYasla(cevaplar.text(row, kNoSütunu), layout.NoUzunluk);
-    line += solaYasla(cevaplar.text(row, kSınıfSütunu), layout.SınıfUzunluk);
-    line += solaYasla(cevaplar.text(row, kAdSütunu), layout.AdUzunluk);
+    // A number longer than its field keeps its first digits, as the optical reader's own files do.
+    QString line = LineFile::rightField(cevaplar.text(row, kNoSütunu), layout.NoUzunluk);
+    line += LineFile::leftField(cevaplar.text(row, kSınıfSütunu), layout.SınıfUzunluk);
+    line += LineFile::leftField(cevaplar.text(row, kAdSütunu), layout.AdUzunluk);
     // Cut like the others: a group longer than its field would push every answer along.
-    line += solaYasla(cevaplar.text(row, kGrupSütunu), layout.GrupUzunluk);
+    line += LineFile::leftField(cevaplar.text(row, kGrupSütunu), layout.GrupUzunluk);
     // An answer cell is written as it stands, even if a teacher typed more than one
     // character; the reader takes one character per question.
     for (int c = kİlkCevapSütunu; c < cevaplar.cols(); ++c) {
-        const QString answer = cevaplar.text(row, c);
+        const QString answer = LineFile::composed(cevaplar.text(row, c));
         line += answer.isEmpty() ? QStringLiteral("X") : answer;
     }
     return line;
@@ -64,7 +54,8 @@ QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout)
     QStringList lines;
     lines.reserve(std::max(cevaplar.rows() - 1, 0));
     for (int r = 1; r < cevaplar.rows(); ++r)
-        lines.append(SonuçSatırı(cevaplar, r, layout));
+        if (!cevaplar.textRef(r, kNoSütunu).isEmpty())
+            lines.append(SonuçSatırı(cevaplar, r, layout));
     return lines;
 }
 
@@ -104,4 +95,13 @@ std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines, int enFazlaS
         }
     }
     return key;
+}
+
+std::optional<int> AnahtarDışıSatır(const QStringList &lines)
+{
+    for (int g = 0; g < std::min<int>(kGrupSayısı, int(lines.size())); ++g)
+        for (const QChar c : lines.at(g))
+            if (c != u' ' && !c.isLetter())
+                return g + 1;
+    return std::nullopt;
 }

@@ -1,4 +1,6 @@
 #include "core/LineFile.h"
+#include "core/Sheet.h"
+#include "test/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,6 +58,10 @@ private slots:
     void refusalLeavesTheFileAlone();
     void writeFailure_data();
     void writeFailure();
+    void fixedFields_data();
+    void fixedFields();
+    void decomposedLetterKeepsResultsFields_data();
+    void decomposedLetterKeepsResultsFields();
 };
 
 // Everything else here depends on it: Qt reaches Windows-1254 only through ICU.
@@ -390,4 +396,88 @@ void TestLineFile::writeFailure()
 }
 
 QTEST_APPLESS_MAIN(TestLineFile)
+void TestLineFile::fixedFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+
+    QTest::newRow("padded") << "Ali" << 5 << "Ali  " << "  Ali";
+    QTest::newRow("cut keeps the first characters") << "123456" << 4 << "1234" << "1234";
+    QTest::newRow("negative length") << "Ali" << -1 << "" << "";
+    // "S" + U+0327 is "Ş": one character of the field, not two.
+    QTest::newRow("decomposed letter padded")
+        << QStringLiteral("S\u0327en") << 5 << QStringLiteral("Şen  ") << QStringLiteral("  Şen");
+    QTest::newRow("decomposed letter cut")
+        << QStringLiteral("Gu\u0308l S\u0327en") << 5 << QStringLiteral("Gül Ş")
+        << QStringLiteral("Gül Ş");
+}
+
+void TestLineFile::fixedFields()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QCOMPARE(LineFile::leftField(text, length), left);
+    QCOMPARE(LineFile::rightField(text, length), right);
+}
+
+void TestLineFile::decomposedLetterKeepsResultsFields_data()
+{
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("sinif");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("expectedAd"); // as read back: composed, padded to 20
+
+    QTest::newRow("decomposed letter in a short name")
+        << "123" << "9A" << QStringLiteral("S\u0327ENOL") << QStringLiteral("ŞENOL").leftJustified(20);
+    QTest::newRow("decomposed letters in a name cut to its field")
+        << "7" << "9A"
+        << QStringLiteral("AYS\u0327E GU\u0308L O\u0308ZTU\u0308RKMEN YILMAZ")
+        << QStringLiteral("AYŞE GÜL ÖZTÜRKMEN Y");
+    QTest::newRow("decomposed letter in the class")
+        << "45" << QStringLiteral("9C\u0327") << "ALİ" << QStringLiteral("ALİ").leftJustified(20);
+}
+
+void TestLineFile::decomposedLetterKeepsResultsFields()
+{
+    QFETCH(QString, no);
+    QFETCH(QString, sinif);
+    QFETCH(QString, ad);
+    QFETCH(QString, expectedAd);
+
+    OptikDüzen layout;
+    layout.CevapSayısı = 4;
+    Sheet sheet;
+    sheet.setCols(9 + layout.CevapSayısı);
+    sheet.setRows(2);
+    sheet.setText(1, 5, no);
+    sheet.setText(1, 6, sinif);
+    sheet.setText(1, 7, ad);
+    sheet.setText(1, 8, QStringLiteral("B"));
+    const QStringList answers = {"A", "", "D", "E"};
+    for (int q = 0; q < answers.size(); ++q)
+        sheet.setText(1, 9 + q, answers[q]);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sonuc.txt"));
+    const LineFile::WriteResult written = LineFile::write(path, SonuçSatırları(sheet, layout));
+    QVERIFY2(written.ok, qPrintable(written.error));
+    const LineFile::ReadResult read = LineFile::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.lines.size(), 1);
+    QCOMPARE(read.lines[0].size(), 5 + 3 + 20 + 1 + 4);
+
+    const std::optional<OptikSatır> back = OptikSatırOku(read.lines[0], layout);
+    QVERIFY(back);
+    QCOMPARE(back->no, no.rightJustified(5));
+    QCOMPARE(back->sınıf, sinif.normalized(QString::NormalizationForm_C).leftJustified(3));
+    QCOMPARE(back->ad, expectedAd);
+    QCOMPARE(back->grup, QStringLiteral("B"));
+    QCOMPARE(back->cevaplar, answers);
+}
+
 #include "test_linefile.moc"
