@@ -96,8 +96,25 @@ QString folderProblem(const QString &path, const QString &systemReason)
     return systemReason;
 }
 
+// Today's Notepad and most Linux editors save UTF-8 without a mark. Turkish text in
+// Windows-1254 is practically never valid UTF-8 (its letters are lone bytes of 0x80 and over,
+// followed by plain letters), so a file that decodes as UTF-8 without an error and holds at
+// least one multi-byte sequence is taken as UTF-8; pure ASCII reads the same either way.
+std::optional<QString> utf8WithoutMark(const QByteArray &bytes)
+{
+    const bool multiByte = std::any_of(bytes.cbegin(), bytes.cend(),
+                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!multiByte) return std::nullopt;
+    // Stateless: a sequence cut off at the end of the file is an error, not a pending state.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
+}
+
 // A file saved by Notepad or a spreadsheet as Unicode says so in its first bytes: it is read as
-// such, the mark dropped. Everything else is Windows-1254, the program's own format.
+// such, the mark dropped; UTF-8 without a mark is recognised by its bytes. Everything else is
+// Windows-1254, the program's own format.
 QString decodeFile(const QByteArray &bytes)
 {
     static const QByteArray utf8Bom("\xEF\xBB\xBF");
@@ -110,6 +127,7 @@ QString decodeFile(const QByteArray &bytes)
         QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return decoder.decode(QByteArrayView(bytes).sliced(2));
     }
+    if (std::optional<QString> text = utf8WithoutMark(bytes)) return *std::move(text);
     return decode(bytes);
 }
 

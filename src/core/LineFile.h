@@ -19,7 +19,8 @@ struct ReadResult {
 // Reads a whole file as Windows-1254, splitting at CR LF, LF or a lone CR. The file is
 // opened in binary mode; a last line without a line end is still a line, and a file that
 // ends with a line end has no empty line after it. A file that starts with a UTF-8 or UTF-16
-// byte-order mark is read in that encoding instead. Files over 64 MB are refused.
+// byte-order mark is read in that encoding instead, and so is a file without a mark that is
+// valid UTF-8 holding at least one multi-byte sequence. Files over 64 MB are refused.
 ReadResult read(const QString &path);
 
 // Decodes / encodes Windows-1254 bytes. Every byte decodes; encode() writes a substitute byte

@@ -47,6 +47,8 @@ private slots:
     void turkishLettersRoundTripThroughAFile();
     void readLineEnds_data();
     void readLineEnds();
+    void readEncoding_data();
+    void readEncoding();
     void readFailure_data();
     void readFailure();
     void writtenBytes_data();
@@ -162,6 +164,45 @@ void TestLineFile::readLineEnds()
     const QString path = dir.filePath(QStringLiteral("okunan.txt"));
     QVERIFY(writeBytes(path, bytes));
 
+    const LineFile::ReadResult result = LineFile::read(path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, lines);
+}
+
+void TestLineFile::readEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString gökçe = QStringLiteral("Gökçe Işık Şahin İğdır");
+    QTest::newRow("UTF-8 without a mark") << (gökçe + "\r\n102 ğüşıöç").toUtf8()
+                                          << QStringList{gökçe, QStringLiteral("102 ğüşıöç")};
+    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + gökçe.toUtf8()
+                                       << QStringList{gökçe};
+    QTest::newRow("UTF-8 euro sign only") << QByteArray("100 \xE2\x82\xAC")
+                                          << QStringList{QStringLiteral("100 €")};
+    QTest::newRow("Windows-1254 Turkish text")
+        << QByteArray("G\xF6k\xE7\x65 I\xFE\xFDk \xDE\x61hin \xDD\xF0\x64\xFDr")
+        << QStringList{gökçe};
+    // Letters that happen to be UTF-8 lead bytes, but followed by plain letters.
+    QTest::newRow("Windows-1254 capitals")
+        << QByteArray("\xC7\x41\xD0\x41 \xDC\x43\xDC\r\n\xD6ZG\xDCR")
+        << QStringList{QStringLiteral("ÇAĞA ÜCÜ"), QStringLiteral("ÖZGÜR")};
+    // A UTF-8 sequence cut off by the end of the file is not UTF-8.
+    QTest::newRow("Windows-1254 ending in a lead byte")
+        << QByteArray("\xE7\x61\xE7") << QStringList{QStringLiteral("çaç")};
+    QTest::newRow("ASCII only") << QByteArray("ABCDE 12") << QStringList{"ABCDE 12"};
+}
+
+void TestLineFile::readEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kodlama.txt"));
+    QVERIFY(writeBytes(path, bytes));
     const LineFile::ReadResult result = LineFile::read(path);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.lines, lines);
