@@ -17,8 +17,8 @@
 #include <QPlainTextEdit>
 
 namespace {
-const QString puanFiltresi = QStringLiteral("Klasik Sınav Kayıtları(*.kls1);;Tüm Dosyalar(*.*)");
-const QString sınıfFiltresi = QStringLiteral("Klasik Sınav Kayıtları(*.kls2);;Tüm Dosyalar(*.*)");
+const QString puanFiltresi = QStringLiteral("Klasik Sınav Kayıtları(*.kls1);;Tüm Dosyalar(*)");
+const QString sınıfFiltresi = QStringLiteral("Klasik Sınav Kayıtları(*.kls2);;Tüm Dosyalar(*)");
 } // namespace
 
 void KlasikFrm::kaydetmeUyarısı(bool replaced)

@@ -18,8 +18,8 @@
 
 namespace {
 const QString sonuçFiltresi =
-    QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*.*)");
-const QString anahtarFiltresi = QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*.*)");
+    QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*)");
+const QString anahtarFiltresi = QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*)");
 } // namespace
 
 void TestFrm::TxtAyarYükle()
@@ -48,7 +48,7 @@ void TestFrm::CevaplarıAl()
                                          "girerseniz sadece o sınıf öğrencileri alınacak."),
                           Buttons::Ok);
     const std::optional<QString> path = prompts().openFile(
-        QStringLiteral("txt DOSYASI AÇ"), QStringLiteral("Sınav Kayıtları(*.txt);;Tüm Dosyalar(*.*)"),
+        QStringLiteral("txt DOSYASI AÇ"), QStringLiteral("Sınav Kayıtları(*.txt);;Tüm Dosyalar(*)"),
         QString());
     if (!path || path->isEmpty())
         return;

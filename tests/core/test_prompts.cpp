@@ -1,4 +1,8 @@
 #include "core/Prompts.h"
+#include "core/SaveFlow.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -9,6 +13,9 @@ private slots:
     void scriptedAnswersInOrderAndRecordsEverything();
     void unqueuedQuestionsAndDialogsAreCountedAndRefused();
     void installedInstanceIsTheOneUsed();
+    void savedNameGetsTheFiltersSuffix_data();
+    void savedNameGetsTheFiltersSuffix();
+    void overwriteQuestionIsForTheSuffixedName();
 };
 
 void PromptsTest::scriptedAnswersInOrderAndRecordsEverything()
@@ -52,6 +59,74 @@ void PromptsTest::installedInstanceIsTheOneUsed()
     QCOMPARE(prompts().openFile("Aç", "", ""), std::nullopt);
     QCOMPARE(p.log().size(), 1);
     QCOMPARE(p.log().at(0).text, "Grup seçiniz.");
+}
+
+void PromptsTest::savedNameGetsTheFiltersSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+
+    const QString txt = QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*)");
+    const QString kls2 = QStringLiteral("Klasik Sınav Kayıtları(*.kls2);;Tüm Dosyalar(*)");
+    QTest::newRow("no suffix") << "/k/9A-Fizik" << txt << "/k/9A-Fizik.txt";
+    QTest::newRow("classic file") << "/k/9A-Fizik klasik" << kls2 << "/k/9A-Fizik klasik.kls2";
+    QTest::newRow("own suffix kept") << "/k/9A-Fizik.txt" << txt << "/k/9A-Fizik.txt";
+    QTest::newRow("own suffix in capitals") << "/k/9A-FIZIK.TXT" << txt << "/k/9A-FIZIK.TXT";
+    QTest::newRow("another suffix kept") << "/k/yedek.dat" << txt << "/k/yedek.dat";
+    QTest::newRow("class name with a dot") << "/k/Fizik 9.A" << txt << "/k/Fizik 9.A.txt";
+    QTest::newRow("class name with a dot first") << "/k/10.FEN-Kimya" << kls2
+                                                 << "/k/10.FEN-Kimya.kls2";
+    QTest::newRow("dot in a folder only") << "/k/2024.eylul/9A" << txt << "/k/2024.eylul/9A.txt";
+    QTest::newRow("trailing dot") << "/k/9A." << txt << "/k/9A.txt";
+    QTest::newRow("filter without a suffix") << "/k/9A" << "Tüm Dosyalar(*)" << "/k/9A";
+    QTest::newRow("old all-files pattern") << "/k/9A" << "PDF Belgeleri (*.pdf);;Tüm Dosyalar(*.*)"
+                                           << "/k/9A.pdf";
+}
+
+void PromptsTest::savedNameGetsTheFiltersSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    QCOMPARE(kayıtAdı(typed, filter), saved);
+}
+
+void PromptsTest::overwriteQuestionIsForTheSuffixedName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath("9A-Fizik.txt");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString filter = QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*)");
+
+    ScriptedPrompts p;
+    setPrompts(&p);
+    // Typed without its suffix, the name is the existing file's: the question comes, and
+    // No shows the dialog again.
+    p.queueFile(dir.filePath("9A-Fizik"));
+    p.queueAnswer(Answer::No);
+    p.queueFile(dir.filePath("9A-Fizik"));
+    p.queueAnswer(Answer::Yes);
+    QCOMPARE(kayıtYoluSor("SONUÇLARI KAYDET", filter, "9A-Fizik"), existing);
+    // A new name is taken with its suffix and asks nothing.
+    p.queueFile(dir.filePath("9B-Fizik"));
+    QCOMPARE(kayıtYoluSor("SONUÇLARI KAYDET", filter, "9B-Fizik"), dir.filePath("9B-Fizik.txt"));
+    // Cancel and an empty name come back as they were.
+    p.queueFile(std::nullopt);
+    QCOMPARE(kayıtYoluSor("SONUÇLARI KAYDET", filter, ""), std::nullopt);
+    p.queueFile(QString());
+    QCOMPARE(kayıtYoluSor("SONUÇLARI KAYDET", filter, ""), QString());
+    setPrompts(nullptr);
+
+    QCOMPARE(p.unexpected(), 0);
+    QStringList titles;
+    for (const PromptRecord &r : p.log())
+        titles << r.title;
+    QCOMPARE(titles, (QStringList{"SONUÇLARI KAYDET", "UYARI", "SONUÇLARI KAYDET", "UYARI",
+                                  "SONUÇLARI KAYDET", "SONUÇLARI KAYDET", "SONUÇLARI KAYDET"}));
 }
 
 QTEST_APPLESS_MAIN(PromptsTest)
