@@ -15,7 +15,9 @@ Answer QtPrompts::message(Icon icon, const QString &title, const QString &text, 
 {
     QMessageBox box(owner());
     box.setWindowTitle(title);
-    box.setText(text);
+    // Plain text: a path or a typed name holding "<" must not turn the message into markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownMessageText(text));
     switch (icon) {
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;

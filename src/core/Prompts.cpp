@@ -24,6 +24,14 @@ SilentPrompts silent;
 Prompts *current = &silent;
 } // namespace
 
+QString shownMessageText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
 Prompts &prompts()
 {
     return *current;

@@ -27,6 +27,10 @@ public:
                                             const QString &proposedName) = 0;
 };
 
+// A message's text as a message box shows it: CR LF, a lone CR and LF each end a line. The
+// program's texts keep the CR of their old line ends, which a box would draw as a space.
+QString shownMessageText(const QString &text);
+
 Prompts &prompts();
 void setPrompts(Prompts *); // not owned; nullptr restores the silent default
 

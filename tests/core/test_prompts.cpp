@@ -16,6 +16,8 @@ private slots:
     void savedNameGetsTheFiltersSuffix_data();
     void savedNameGetsTheFiltersSuffix();
     void overwriteQuestionIsForTheSuffixedName();
+    void messageLineBreaks_data();
+    void messageLineBreaks();
 };
 
 void PromptsTest::scriptedAnswersInOrderAndRecordsEverything()
@@ -127,6 +129,26 @@ void PromptsTest::overwriteQuestionIsForTheSuffixedName()
         titles << r.title;
     QCOMPARE(titles, (QStringList{"SONUÇLARI KAYDET", "UYARI", "SONUÇLARI KAYDET", "UYARI",
                                   "SONUÇLARI KAYDET", "SONUÇLARI KAYDET", "SONUÇLARI KAYDET"}));
+}
+
+void PromptsTest::messageLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one line") << "Grup seçiniz." << "Grup seçiniz.";
+    QTest::newRow("lone CR") << "Kaydedildi.\rDosya: 9A.kls2" << "Kaydedildi.\nDosya: 9A.kls2";
+    QTest::newRow("LF") << "a\nb" << "a\nb";
+    QTest::newRow("CR LF is one break") << "a\r\nb" << "a\nb";
+    QTest::newRow("two CR LF, an empty line") << "a\r\n\r\nb" << "a\n\nb";
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\n\nb";
+    QTest::newRow("CR at the end") << "a\r" << "a\n";
+}
+
+void PromptsTest::messageLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(shownMessageText(text), shown);
 }
 
 QTEST_APPLESS_MAIN(PromptsTest)
