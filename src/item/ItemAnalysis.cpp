@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Madde {
@@ -145,18 +146,29 @@ void MadAnalizAl(Sheet &t, const Sheet &cevaplar)
     }
 }
 
-QString GüçlükSınıfı(double p)
+namespace {
+// The value in hundredths as the table shows it (two decimals, halves away from zero), so a
+// class always belongs to the printed number: 0,395 shows as 0,40 and is classed as 0,40.
+long long gösterilenYüzdelik(double v)
+{
+    constexpr double sınır = 1e15; // far beyond any quotient; keeps the conversion defined
+    return std::llround(std::clamp(NumberText::roundHalfAway(v, 2) * 100, -sınır, sınır));
+}
+} // namespace
+
+QString GüçlükSınıfı(double değer)
 {
     // The first test that holds wins, so a boundary value belongs to the lower class.
-    if (p < 0.20)
+    const long long p = gösterilenYüzdelik(değer);
+    if (p < 20)
         return QStringLiteral("ÇOK ZOR MADDE");
-    if (p <= 0.35)
+    if (p <= 35)
         return QStringLiteral("ZOR MADDE");
-    if (p <= 0.65)
+    if (p <= 65)
         return QStringLiteral("NORMAL MADDE");
-    if (p <= 0.80)
+    if (p <= 80)
         return QStringLiteral("KOLAY MADDE");
-    if (p <= 1)
+    if (p <= 100)
         return QStringLiteral("ÇOK KOLAY MADDE");
     return QString();
 }
@@ -210,18 +222,18 @@ void GrupÖgrenciAl(Sheet &liste, const Sheet &cevaplar, const QString &grup)
             liste.setText(int(i) + 1, c, cevaplar.textRef(grubun[i].satır, c));
 }
 
-QString AyırtEdicilikSınıfı(double d)
+QString AyırtEdicilikSınıfı(double değer)
 {
-    // The bands leave gaps (0.19 < D < 0.20 and so on): a value there gets no class.
-    if (d >= 0.40)
+    // Decided on the shown two decimals, the bands 0,19 / 0,20-0,29 / 0,30-0,39 / 0,40 meet
+    // without a gap.
+    const long long d = gösterilenYüzdelik(değer);
+    if (d >= 40)
         return QStringLiteral("Ayırt ediciliği oldukça iyi madde");
-    if (d >= 0.30 && d <= 0.39)
+    if (d >= 30)
         return QStringLiteral("Ayırt ediciliği iyi madde");
-    if (d >= 0.20 && d <= 0.29)
+    if (d >= 20)
         return QStringLiteral("Maddenin Düzeltilmesi gerek");
-    if (d <= 0.19)
-        return QStringLiteral("Madde kullanılamaz. Testten çıkartılmalı");
-    return QString();
+    return QStringLiteral("Madde kullanılamaz. Testten çıkartılmalı");
 }
 
 void MaddeAyırtedicilik(Sheet &t, Sheet &liste, const Sheet &cevaplar, const QString &grup)

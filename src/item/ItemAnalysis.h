@@ -32,7 +32,8 @@ void GrupCevapAl(Sheet &tablo, const Sheet &anahtar, const Sheet &cevaplar, cons
 // Counts and percentages of every option for the group's numbered students.
 void MadAnalizAl(Sheet &tablo, const Sheet &cevaplar);
 
-// Difficulty p = correct / N with its class.
+// Difficulty p = correct / N with its class. Both classes are decided on the value as the
+// table shows it, rounded to two decimals.
 void MaddeGüçlüğü(Sheet &tablo);
 QString GüçlükSınıfı(double p);
 

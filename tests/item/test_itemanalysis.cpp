@@ -54,6 +54,7 @@ private slots:
     void difficultyClasses();
     void discriminationClasses_data();
     void discriminationClasses();
+    void everyShownValueHasItsClass();
     void countsAndPercentages_data();
     void countsAndPercentages();
     void emptyAndUnnumberedGroups();
@@ -122,6 +123,11 @@ void ItemAnalysisTest::difficultyClasses_data()
     QTest::newRow("7 of 20 is 0.35") << 7 << 20 << "0,35" << "ZOR MADDE";
     QTest::newRow("13 of 20 is 0.65") << 13 << 20 << "0,65" << "NORMAL MADDE";
     QTest::newRow("1 of 8 rounds up") << 1 << 8 << "0,13" << "ÇOK ZOR MADDE";
+    // The class is that of the printed value, not of the unrounded quotient.
+    QTest::newRow("0.196 shows 0,20") << 98 << 500 << "0,20" << "ZOR MADDE";
+    QTest::newRow("0.354 shows 0,35") << 177 << 500 << "0,35" << "ZOR MADDE";
+    QTest::newRow("0.654 shows 0,65") << 327 << 500 << "0,65" << "NORMAL MADDE";
+    QTest::newRow("0.804 shows 0,80") << 402 << 500 << "0,80" << "KOLAY MADDE";
     QTest::newRow("none") << 0 << 5 << "0,00" << "ÇOK ZOR MADDE";
 }
 
@@ -153,15 +159,39 @@ void ItemAnalysisTest::discriminationClasses_data()
     QTest::newRow("0.19") << 0.19 << "Madde kullanılamaz. Testten çıkartılmalı";
     QTest::newRow("0") << 0.0 << "Madde kullanılamaz. Testten çıkartılmalı";
     QTest::newRow("-0.25") << -0.25 << "Madde kullanılamaz. Testten çıkartılmalı";
-    QTest::newRow("4 of 21 in the gap") << 4.0 / 21 << "";
-    QTest::newRow("gap below 0.30") << 0.295 << "";
-    QTest::newRow("gap below 0.40") << 0.395 << "";
+    // Values between the printed bands take the class of the number they print as.
+    QTest::newRow("4 of 21 shows 0,19") << 4.0 / 21 << "Madde kullanılamaz. Testten çıkartılmalı";
+    QTest::newRow("0.195 shows 0,20") << 0.195 << "Maddenin Düzeltilmesi gerek";
+    QTest::newRow("0.2949 shows 0,29") << 0.2949 << "Maddenin Düzeltilmesi gerek";
+    QTest::newRow("0.295 shows 0,30") << 0.295 << "Ayırt ediciliği iyi madde";
+    QTest::newRow("0.3949 shows 0,39") << 0.3949 << "Ayırt ediciliği iyi madde";
+    QTest::newRow("0.395 shows 0,40") << 0.395 << "Ayırt ediciliği oldukça iyi madde";
+    QTest::newRow("-0.005 shows -0,01") << -0.005 << "Madde kullanılamaz. Testten çıkartılmalı";
 }
 
 void ItemAnalysisTest::discriminationClasses()
 {
     QFETCH(double, d);
     QTEST(AyırtEdicilikSınıfı(d), "cls");
+}
+
+void ItemAnalysisTest::everyShownValueHasItsClass()
+{
+    // Every D an extreme group of up to 60 can give: the class is never empty and is the
+    // class of the printed value, so the table, the report and the colours agree with it.
+    for (int n = 1; n <= 60; ++n)
+        for (int diff = -n; diff <= n; ++diff) {
+            const double d = double(diff) / n;
+            const QString shown = NumberText::grouped2(d);
+            const QString cls = AyırtEdicilikSınıfı(d);
+            QVERIFY2(!cls.isEmpty(), qPrintable(shown));
+            QCOMPARE(cls, AyırtEdicilikSınıfı(NumberText::value(shown)));
+        }
+    for (int n = 1; n <= 300; ++n)
+        for (int c = 0; c <= n; ++c) {
+            const double p = double(c) / n;
+            QCOMPARE(GüçlükSınıfı(p), GüçlükSınıfı(NumberText::value(NumberText::grouped2(p))));
+        }
 }
 
 void ItemAnalysisTest::countsAndPercentages_data()
