@@ -13,7 +13,8 @@ class Sheet;
 // name and group left-aligned, each padded with blanks or cut to its length, then each answer
 // cell with "X" for an empty one.
 QString SonuçSatırı(const Sheet &cevaplar, int row, const OptikDüzen &layout);
-// Every student row from 1 to the last.
+// Every student row (a row with a number) from 1 to the last; a row without a number would
+// read back as a student of blanks.
 QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout);
 
 // The four key lines: the cells of columns 1 to 4 from row 1 down, an empty cell written as a
@@ -28,3 +29,6 @@ struct AnahtarDosyası {
     std::array<QStringList, 4> gruplar; // per group, one entry per question ("" for a blank)
 };
 std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines, int enFazlaSoru);
+// The first of the lines a key file is read from (1 = first) that holds anything but letters
+// and blanks: such a file is not a key (an optical file has digits, a results file too).
+std::optional<int> AnahtarDışıSatır(const QStringList &lines);

@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -257,6 +261,7 @@ void TestFrm::buildControls()
         w->setFixedHeight(250);
 
     connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &TestFrm::TxtSoruSayisiChange);
+    TxtSoruSayisi->installEventFilter(this);
     connect(TxtEFpuan, &QLineEdit::textChanged, this, &TestFrm::TxtEFpuanChange);
     connect(CBoxSinif, &QLineEdit::textChanged, this, &TestFrm::SınıfDersChange);
     connect(CBoxDers, &QLineEdit::textChanged, this, &TestFrm::SınıfDersChange);
@@ -323,7 +328,7 @@ void TestFrm::Load()
                          QStringLiteral("Tümü B Grubu"), QStringLiteral("Tümü C Grubu"),
                          QStringLiteral("Tümü D Grubu")});
     ComboGrup->setCurrentIndex(0);
-    SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    SoruSayısı = soruSayısıAlanı();
 
     İstatistikTablosuHazırla(*Gridistatistik);
     GridistatistikView->fitHeightToRows();
@@ -461,27 +466,77 @@ void TestFrm::SınıfDersChange()
 
 void TestFrm::BtnGösterClick()
 {
+    if (SoruSayısı <= 0) {
+        SoruSayısıUyarısı();
+        return;
+    }
     GridleriHazırla();
+}
+
+int TestFrm::soruSayısıAlanı() const
+{
+    // A count beyond any sheet stays just beyond the limit instead of overflowing the
+    // conversion, so it meets the limit's own message.
+    const double n = NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text()));
+    return int(std::clamp(n, 0.0, double(EnFazlaSoru + 1)));
 }
 
 void TestFrm::TxtSoruSayisiChange()
 {
-    SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
-    if (SoruSayısı <= 0) {
-        SoruSayısı = 0;
-        prompts().message(Icon::Error, QStringLiteral("SORU SAYISINI GİRİNİZ."),
-                          QStringLiteral("Lütfen soru sayısını giriniz. "), Buttons::Ok);
-        TxtSoruSayisi->setFocus();
+    // An empty or zero count is told when the field is left or used, not at every keystroke
+    // of a number being replaced.
+    SoruSayısı = soruSayısıAlanı();
+    if (SoruSayısı <= 0)
         return;
-    }
+    SoruBaşınaPuanıHesapla();
+}
+
+void TestFrm::SoruSayısıUyarısı()
+{
+    if (SoruSayısı > 0)
+        return;
+    prompts().message(Icon::Error, QStringLiteral("SORU SAYISINI GİRİNİZ."),
+                      QStringLiteral("Lütfen soru sayısını giriniz. "), Buttons::Ok);
+    TxtSoruSayisi->setFocus();
+}
+
+void TestFrm::SoruBaşınaPuanıHesapla()
+{
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    const QString önceki = TxtSBpuan->text();
     SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
     TxtSBpuan->setText(NumberText::grouped2(SoruBaşınaPuan));
+    // Scores are the right answers times the score per question as shown.
+    if (TxtSBpuan->text() != önceki)
+        TümünüPuanla();
 }
 
 void TestFrm::TxtEFpuanChange()
 {
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    // The score per question follows the maximum, or the scores would no longer add up to it.
+    if (SoruSayısı > 0)
+        SoruBaşınaPuanıHesapla();
+}
+
+bool TestFrm::eventFilter(QObject *o, QEvent *e)
+{
+    // Leaving the question count by the keyboard or the mouse, or confirming it with Enter,
+    // tells an empty count. Focus taken by the message box itself is no leaving.
+    if (o == TxtSoruSayisi) {
+        bool söyle = false;
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason neden = static_cast<QFocusEvent *>(e)->reason();
+            söyle = neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason ||
+                    neden == Qt::MouseFocusReason;
+        } else if (e->type() == QEvent::KeyPress) {
+            const int tuş = static_cast<QKeyEvent *>(e)->key();
+            söyle = tuş == Qt::Key_Return || tuş == Qt::Key_Enter;
+        }
+        if (söyle)
+            SoruSayısıUyarısı();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 bool TestFrm::event(QEvent *e)

@@ -93,12 +93,30 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    // A command that moves the cursor over many cells: the auto-save writes once, at its end.
+    // A command that moves the cursor over many cells. No cell-leave event scores the cell it
+    // ends on, so its row is scored and the cell coloured when the command ends, before the
+    // auto-save writes once.
     AutoSaveGate m_otoKayıtKapısı{[this] { OtoKayıt(); }};
-    using TopluKomut = AutoSaveGate::Scope;
+    class TopluKomut
+    {
+    public:
+        explicit TopluKomut(TestFrm &f) : m_f(f), m_kapı(f.m_otoKayıtKapısı) {}
+        ~TopluKomut() { m_f.HücreDeğişimi(); }
+        TopluKomut(const TopluKomut &) = delete;
+        TopluKomut &operator=(const TopluKomut &) = delete;
+
+    private:
+        TestFrm &m_f;
+        AutoSaveGate::Scope m_kapı;
+    };
+    // Scores every student row again, as after a change of key or of the score per question.
+    void TümünüPuanla();
+    // True when any student has an answer in a question column.
+    bool cevapVar() const;
     QString m_sonOtoKayıtHatası;
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QString m_açıklama;
@@ -115,6 +133,9 @@ private:
     void buildControls();
     void Load();
     void TxtSoruSayisiChange();
+    int soruSayısıAlanı() const;
+    void SoruSayısıUyarısı();
+    void SoruBaşınaPuanıHesapla();
     void TxtEFpuanChange();
     void SınıfDersChange();
     void BtnGösterClick();

@@ -32,13 +32,15 @@ void TestFrm::SıraNumarala()
 
 void TestFrm::SatırEkle()
 {
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     GridCevaplar->setRows(GridCevaplar->rows() + 1);
     satırDüğmeleri(true);
     const int row = GridCevaplar->rows() - 1;
     GridCevaplar->setCurrent(row, 5);
     SıraNumarala();
     GridCevaplar->showCell(row, 5);
+    // What the teacher types next belongs in the new row, not on the button.
+    GridCevaplarView->setFocus();
 }
 
 void TestFrm::SatırSil()
@@ -52,7 +54,7 @@ void TestFrm::SatırSil()
                               Buttons::YesNo) != Answer::Yes)
             return;
     }
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     const int col = GridCevaplar->col();
     GridCevaplar->removeRow(row);
     if (GridCevaplar->rows() <= 1)
@@ -74,7 +76,7 @@ void TestFrm::Yeni()
                                          "MİSİNİZ?"),
                           Buttons::YesNo) != Answer::Yes)
         return;
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     satırDüğmeleri(false);
     GridCevaplar->setRows(1);
     GridCevaplar->setRows(2);
@@ -88,6 +90,9 @@ void TestFrm::Yeni()
     m_label13.clear();
     m_label16.clear();
     etiketleriGöster();
+    // The table was blanked behind the cache's back: the refresh at the end of the command
+    // must write the empty class's figures rather than trust the cache.
+    m_istatistikÖnbelleği = StatsCache{};
     m_açıklama.clear();
     TxtAciklama->clear();
     CvpYolu.clear();

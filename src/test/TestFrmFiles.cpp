@@ -87,7 +87,7 @@ void TestFrm::CevaplarıAl()
     if (!lines)
         return;
 
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar), quietStats(*Gridistatistik), quietScores(*GridPuanlar);
     CvpYolu = *path;
@@ -171,8 +171,12 @@ bool TestFrm::SonuçKaydet()
     };
     const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"), sonuçFiltresi,
                                                   SınıfAdı + QStringLiteral("-") + DersAdı);
-    if (!path)
-        return fail(QStringLiteral("32755 Kayıt penceresinde İptal seçildi."));
+    if (!path) {
+        // Cancelling is the teacher's choice, not a failure.
+        prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                          QStringLiteral("Sonuçlar kaydedilmedi."), Buttons::Ok);
+        return false;
+    }
     if (path->isEmpty())
         return false;
     const LineFile::WriteResult w = LineFile::write(*path, SonuçSatırları(*GridCevaplar, Düzen));
@@ -231,12 +235,34 @@ void TestFrm::CevapAnahtarıAl()
                           Buttons::Ok);
         return;
     }
+    // An optical or results file picked by mistake would become a key of digits and names.
+    if (const std::optional<int> satır = AnahtarDışıSatır(*lines)) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Bu dosya bir cevap anahtarı değil: %1. satırında harf ve "
+                                         "boşluktan başka karakterler var. Cevap anahtarı "
+                                         "değiştirilmedi.")
+                              .arg(*satır),
+                          Buttons::Ok);
+        return;
+    }
+    const int n = anahtar->soruSayısı;
+    // The students' answers stay when the key fits them; a key of another length rebuilds the
+    // answer columns, so the teacher decides before anything is lost.
+    const bool sütunlarAynı = GridCevaplar->cols() == n + 9;
+    if (!sütunlarAynı && cevapVar() &&
+        prompts().message(Icon::Question, QStringLiteral("Onayla"),
+                          QStringLiteral("Cevap anahtarında %1 soru var, tabloda %2 soru var. "
+                                         "Anahtar alınırsa öğrencilerin cevapları silinecek. "
+                                         "Devam edilsin mi?")
+                              .arg(n)
+                              .arg(GridCevaplar->cols() - 9),
+                          Buttons::YesNo) != Answer::Yes)
+        return;
 
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar);
     CvpAnahYolu = *path;
-    const int n = anahtar->soruSayısı;
     GridCevapAnahtari->setRows(n + 1);
     for (int q = 1; q <= n; ++q) {
         GridCevapAnahtari->setText(q, 0, QString::number(q));
@@ -245,15 +271,16 @@ void TestFrm::CevapAnahtarıAl()
     }
     QCoreApplication::processEvents();
     TxtSoruSayisi->setText(QString::number(n));
+    SoruSayısıUyarısı();
 
-    GridCevaplar->setCols(9);
-    GridCevaplar->setCols(n + 9);
-    soruSütunlarınıHazırla(1, n);
-    if (GridCevaplar->rows() > 1) {
-        for (int r = 1; r < GridCevaplar->rows(); ++r)
-            GridCevaplar->setCurrent(r, 3);
-        GridCevaplar->setRow(1);
+    if (!sütunlarAynı) {
+        GridCevaplar->setCols(9);
+        GridCevaplar->setCols(n + 9);
+        soruSütunlarınıHazırla(1, n);
     }
+    TümünüPuanla();
+    if (GridCevaplar->rows() > 1)
+        GridCevaplar->setRow(1);
     prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
                       QStringLiteral("Cevap Anahtarı alındı."), Buttons::Ok);
 }
@@ -277,7 +304,17 @@ void TestFrm::OtoKayıt()
         const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"),
                                                       sonuçFiltresi,
                                                       SınıfAdı + QStringLiteral("-") + DersAdı);
-        if (!path || path->isEmpty())
+        if (!path) {
+            // Otherwise the dialog would open again at every cell move.
+            CBotoKayıt->setChecked(false);
+            prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                              QStringLiteral("Dosya adı seçilmediği için \"Otomatik Kayıt\" "
+                                             "kapatıldı. Kaydetmek için \"Kaydet\" düğmesini "
+                                             "kullanınız."),
+                              Buttons::Ok);
+            return;
+        }
+        if (path->isEmpty())
             return;
         CvpYolu = *path;
     }

@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 const QColor boşRenk(255, 224, 192);
 const QColor doğruRenk(192, 255, 192);
@@ -140,10 +142,33 @@ void TestFrm::HücreDeğişimi()
         OtoKayıt();
 }
 
+void TestFrm::TümünüPuanla()
+{
+    if (GridCevaplar->rows() <= 1)
+        return;
+    TopluKomut toplu(*this);
+    QuietSheet quiet(*GridCevaplar);
+    const int satır = GridCevaplar->row(), sütun = GridCevaplar->col();
+    // Leaving each row scores it; the row the cursor comes back to is scored at the end.
+    for (int r = 1; r < GridCevaplar->rows(); ++r)
+        GridCevaplar->setCurrent(r, colB);
+    GridCevaplar->setCurrent(std::clamp(satır, 0, GridCevaplar->rows() - 1),
+                             std::clamp(sütun, 0, GridCevaplar->cols() - 1));
+}
+
+bool TestFrm::cevapVar() const
+{
+    for (int r = 1; r < GridCevaplar->rows(); ++r)
+        for (int c = colSoru1; c < GridCevaplar->cols(); ++c)
+            if (!GridCevaplar->textRef(r, c).isEmpty())
+                return true;
+    return false;
+}
+
 void TestFrm::CevapKontrol()
 {
     {
-        TopluKomut toplu(m_otoKayıtKapısı);
+        TopluKomut toplu(*this);
         WaitCursor wait;
         QuietSheet quiet(*GridCevaplar);
         OlayPompası pompa;
@@ -176,7 +201,7 @@ void TestFrm::CevapKopyala()
                           Buttons::Ok);
         return;
     }
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     WaitCursor wait;
     // A group other than A to D copies group A's key, as scoring uses it.
     GrupNo = grupNumarası(grup, 1);
@@ -197,7 +222,7 @@ void TestFrm::GrupSeç(int item)
                                        QStringLiteral("C"), QStringLiteral("D")};
     if (item < 0 || item > 4)
         return;
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar);
     const int kalınan = GridCevaplar->row();
@@ -214,7 +239,7 @@ void TestFrm::BaşlıkSırala()
 {
     if (GridCevaplar->mouseRow() != 0 || GridCevaplar->mouseCol() < 0)
         return;
-    TopluKomut toplu(m_otoKayıtKapısı);
+    TopluKomut toplu(*this);
     WaitCursor wait;
     GridCevaplar->setRow(0);
     const int tıklanan = GridCevaplar->mouseCol();

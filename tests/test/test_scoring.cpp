@@ -34,6 +34,8 @@ private slots:
     void copyWithoutGroupAsks();
     void groupListSetsEveryStudent();
     void checkAllScoresEveryRow();
+    void commandsScoreTheRowTheyEndOn_data();
+    void commandsScoreTheRowTheyEndOn();
     void chartStylesKeepTheData();
 
 private:
@@ -421,6 +423,54 @@ void ScoringTest::checkAllScoresEveryRow()
     QCOMPARE(get<QPushButton>("BtnCevapKontrol")->toolTip(), "Cevapları kontrol et");
 }
 
+void ScoringTest::commandsScoreTheRowTheyEndOn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("students");
+    QTest::newRow("group list, cursor on the last row") << "group" << 3;
+    QTest::newRow("group list, class of one") << "group" << 1;
+    QTest::newRow("copy from the last question column") << "copy" << 2;
+    QTest::newRow("check, last cell of the last row") << "check" << 2;
+}
+
+void ScoringTest::commandsScoreTheRowTheyEndOn()
+{
+    // No cell-leave event fires for the cell a command ends on; it must be scored and
+    // coloured all the same, and the statistics must count it.
+    QFETCH(QString, command);
+    QFETCH(int, students);
+    build(3);
+    setKey(1, "AAA");
+    setKey(2, "BBB");
+    for (int r = 1; r <= students; ++r)
+        student(r, QString::number(r), "A", "BBB");
+    const int last = students;
+    if (command == "group") {
+        answers()->setCurrent(last, 7);
+        auto *combo = get<QComboBox>("ComboGrup");
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+        QCOMPARE(answers()->row(), last);
+        QCOMPARE(answers()->text(last, 1), "3");
+        QCOMPARE(answers()->text(last, 4), "99,99"); // 3 × 33,33
+        QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 3), "99,99"); // the mean counts it
+    } else if (command == "copy") {
+        answers()->setCurrent(last, 11);
+        get<QPushButton>("BtnCevKopyala")->setEnabled(true);
+        get<QPushButton>("BtnCevKopyala")->click();
+        QCOMPARE(answers()->text(last, 11), "A");
+        QCOMPARE(answers()->text(last, 1), "3");
+        QCOMPARE(answers()->text(last, 2), "0");
+        QCOMPARE(answers()->background(last, 11), QColor(192, 255, 192));
+    } else {
+        setKey(1, "AAB");
+        get<QPushButton>("BtnCevapKontrol")->click();
+        QCOMPARE(answers()->text(last, 1), "1");
+        QCOMPARE(answers()->background(last, 11), QColor(192, 255, 192));
+        QCOMPARE(answers()->background(last, 10), QColor(255, 255, 192));
+    }
+}
+
 void ScoringTest::chartStylesKeepTheData()
 {
     build(4);
@@ -443,10 +493,10 @@ void ScoringTest::chartStylesKeepTheData()
     combo->setCurrentIndex(0);
     QCOMPARE(chart->style(), ScoreChart::Style::Bar);
     QCOMPARE(chart->data(), data);
-    // With nobody in any bin the chart keeps its first column.
+    // A new maximum rescores the class, and the chart follows.
     get<QLineEdit>("TxtEFpuan")->setText("10");
-    score(1);
-    QCOMPARE(chart->data(), QList<DağılımSütunu>{data.first()});
+    QCOMPARE(column(4), (QStringList{"10", "5"}));
+    QCOMPARE(chart->data(), (QList<DağılımSütunu>{{"5", 1}, {"10", 1}}));
 }
 
 QTEST_MAIN(ScoringTest)

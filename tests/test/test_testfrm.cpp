@@ -26,7 +26,8 @@ private slots:
     void questionCountGivesScorePerQuestion();
     void emptyOrZeroQuestionCountAsks_data();
     void emptyOrZeroQuestionCountAsks();
-    void maximumScoreWaitsForTheQuestionCount();
+    void absurdQuestionCountMeetsTheLimit();
+    void maximumScoreSetsTheScorePerQuestion();
     void buildingTwentyQuestions();
     void rebuildingSmallerKeepsTheRest();
     void buildButtonNeedsClassAndCourse();
@@ -240,25 +241,47 @@ void TestFrmTest::emptyOrZeroQuestionCountAsks()
     QFETCH(QString, count);
     setQuestions("20");
     QCOMPARE(get<QLineEdit>("TxtSBpuan")->text(), "5,00");
-    get<QLineEdit>("TxtSoruSayisi")->setText(count);
+    auto *field = get<QLineEdit>("TxtSoruSayisi");
+    field->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(frm));
+    // Replacing the number passes through an empty field: no message per keystroke.
+    field->setText(count);
+    QVERIFY(script->log().isEmpty());
+    QTest::keyClick(field, Qt::Key_Tab); // leaving the field tells it
     QCOMPARE(script->log().size(), 1);
     QCOMPARE(script->log().at(0).icon, Icon::Error);
     QCOMPARE(script->log().at(0).title, "SORU SAYISINI GİRİNİZ.");
     QCOMPARE(script->log().at(0).text, "Lütfen soru sayısını giriniz. ");
-    QCOMPARE(QApplication::focusWidget(), get<QLineEdit>("TxtSoruSayisi"));
+    QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(get<QLineEdit>("TxtSBpuan")->text(), "5,00"); // nothing else changes
+    // Enter and "Tabloyu Oluştur" tell it too.
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(script->log().size(), 2);
+    get<QLineEdit>("CBoxSinif")->setText("9-A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    get<QPushButton>("BtnGöster")->click();
+    QCOMPARE(script->log().size(), 3);
+    QCOMPARE(script->log().at(2).text, "Lütfen soru sayısını giriniz. ");
 }
 
-void TestFrmTest::maximumScoreWaitsForTheQuestionCount()
+void TestFrmTest::absurdQuestionCountMeetsTheLimit()
+{
+    get<QLineEdit>("CBoxSinif")->setText("9-A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    get<QLineEdit>("TxtSoruSayisi")->setText("99999999999");
+    get<QPushButton>("BtnGöster")->click();
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).text, "Soru sayısı en fazla 1000 olabilir.");
+}
+
+void TestFrmTest::maximumScoreSetsTheScorePerQuestion()
 {
     setQuestions("20");
     get<QLineEdit>("TxtEFpuan")->setText("50");
-    QCOMPARE(get<QLineEdit>("TxtSBpuan")->text(), "5,00");
+    QCOMPARE(get<QLineEdit>("TxtSBpuan")->text(), "2,50");
     QCOMPARE(frm->EnFazlaPuan, 50.0);
     get<QLineEdit>("TxtSoruSayisi")->setText("10");
     QCOMPARE(get<QLineEdit>("TxtSBpuan")->text(), "5,00");
-    get<QLineEdit>("TxtSoruSayisi")->setText("20");
-    QCOMPARE(get<QLineEdit>("TxtSBpuan")->text(), "2,50");
 }
 
 void TestFrmTest::buildingTwentyQuestions()

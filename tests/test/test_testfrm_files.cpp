@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -43,12 +42,17 @@ private slots:
     void refusedSaveLeavesTheOldFile();
     void keyFileRoundTripAndRescoring();
     void keyFileWithLongerLaterLineChangesNothing();
+    void keyOfTheSameLengthKeepsTheAnswers();
+    void fileThatIsNoKeyChangesNothing_data();
+    void fileThatIsNoKeyChangesNothing();
+    void onlyStudentRowsAreSaved();
+    void cancelledAutoSaveUnticksIt();
     void clearingTheKeyAsks();
     void autoSaveRewritesTheImportedFile();
     void rowCommands();
     void newClassKeepsKeyAndForgetsTheFile();
     void settingsWindowWritesPaddedLines();
-    void largeImportThroughTheWindow();
+    void importOfAWholeSchoolCountsEveryone();
 
 private:
     template <typename T> T *get(const char *name)
@@ -300,8 +304,9 @@ void TestFrmFilesTest::saveAsksBeforeReplacingAndCancelIsReported()
     const QStringList t = texts();
     QCOMPARE(t.at(1), "Aynı isimde bir dosya var. değiştirilsin mi?");
     QCOMPARE(script->log().at(2).title, "SONUÇLARI KAYDET");
-    QVERIFY(t.at(3).startsWith("İşlem iptal edildi...\n"));
-    QCOMPARE(script->log().at(3).icon, Icon::Error);
+    // A cancel is the teacher's choice: told plainly, with no error and no error number.
+    QCOMPARE(t.at(3), "Sonuçlar kaydedilmedi.");
+    QCOMPARE(script->log().at(3).icon, Icon::Information);
     QCOMPARE(t.at(4), "Cevap anahtarı kaydedilsin mi?");
     QCOMPARE(bytesOf(existing), QByteArray("eski\r\n"));
     QVERIFY(frm->CvpYolu.isEmpty()); // a declined name never becomes the file
@@ -343,7 +348,19 @@ void TestFrmFilesTest::keyFileRoundTripAndRescoring()
         answers()->setText(r, 5, QString::number(r));
         answers()->setText(r, 9, "A");
     }
+    // A key of another length would rebuild the answer columns: asked first, and No keeps all.
     script->queueFile(dataFile("cevap-anahtari-20.txt"));
+    script->queueAnswer(Answer::No);
+    click("BtnCevapAnahtarıAl");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(texts().last(), "Cevap anahtarında 20 soru var, tabloda 3 soru var. Anahtar alınırsa "
+                             "öğrencilerin cevapları silinecek. Devam edilsin mi?");
+    QCOMPARE(key()->rows(), 4);
+    QCOMPARE(answers()->cols(), 12);
+    QCOMPARE(answers()->text(2, 9), "A");
+    script->clear();
+    script->queueFile(dataFile("cevap-anahtari-20.txt"));
+    script->queueAnswer(Answer::Yes);
     click("BtnCevapAnahtarıAl");
     QCOMPARE(script->unexpected(), 0);
     QCOMPARE(texts().last(), "Cevap Anahtarı alındı.");
@@ -385,6 +402,126 @@ void TestFrmFilesTest::keyFileWithLongerLaterLineChangesNothing()
     QVERIFY(frm->CvpAnahYolu.isEmpty());
     QCOMPARE(texts().last(), QString{"Cevap anahtarı alınamadı: dosyada A grubunun satırından uzun "
                                   "bir satır var. Cevap anahtarı değiştirilmedi."});
+}
+
+void TestFrmFilesTest::keyOfTheSameLengthKeepsTheAnswers()
+{
+    // Results first, then the key: the natural order of reopening yesterday's work.
+    classAndCourse("9A");
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    click("BtnGöster");
+    answers()->setRows(3);
+    const QStringList sheets{"ABC", "AB."};
+    for (int r = 1; r <= 2; ++r) {
+        answers()->setText(r, 5, QString::number(r));
+        answers()->setText(r, 8, "A");
+        for (int q = 1; q <= 3; ++q)
+            answers()->setText(r, 8 + q, sheets[r - 1][q - 1] == '.' ? QString() : QString(sheets[r - 1][q - 1]));
+    }
+    const QString results = dir->filePath("9A-Fizik.txt");
+    frm->CvpYolu = results;
+    get<QCheckBox>("CBotoKayıt")->setChecked(true);
+    answers()->setCurrent(2, 9); // the cursor ends on the last student
+    script->queueFile(write("anahtar.txt", "ABD\r\nCCC\r\n"));
+    click("BtnCevapAnahtarıAl");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(texts().last(), "Cevap Anahtarı alındı.");
+    for (int r = 1; r <= 2; ++r)
+        QCOMPARE(answers()->text(r, 9), "A");
+    // Every row rescored against the new key, the one the cursor was on included.
+    QCOMPARE(answers()->text(1, 1), "2");
+    QCOMPARE(answers()->text(1, 2), "1");
+    QCOMPARE(answers()->text(2, 1), "2");
+    QCOMPARE(answers()->text(2, 3), "1");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2");
+    // The auto-save wrote the answers, not blanks.
+    QVERIFY(bytesOf(results).contains("AABX"));
+}
+
+void TestFrmFilesTest::fileThatIsNoKeyChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::newRow("optical file") << QByteArray("000019A Ali Yilmaz         AABCDE\r\n") << 1;
+    QTest::newRow("digits in a later line") << QByteArray("ABCD\r\nAB1D\r\n") << 2;
+    QTest::newRow("punctuation") << QByteArray("AB;D\r\n") << 1;
+}
+
+void TestFrmFilesTest::fileThatIsNoKeyChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    classAndCourse("9A");
+    get<QLineEdit>("TxtSoruSayisi")->setText("2");
+    click("BtnGöster");
+    key()->setText(1, 1, "C");
+    answers()->setRows(2);
+    answers()->setText(1, 5, "7");
+    answers()->setText(1, 9, "B");
+    script->queueFile(write("yanlis.txt", bytes));
+    click("BtnCevapAnahtarıAl");
+    QCOMPARE(script->log().last().icon, Icon::Error);
+    QCOMPARE(texts().last(), QString("Bu dosya bir cevap anahtarı değil: %1. satırında harf ve "
+                                     "boşluktan başka karakterler var. Cevap anahtarı "
+                                     "değiştirilmedi.").arg(line));
+    QCOMPARE(key()->rows(), 3);
+    QCOMPARE(key()->text(1, 1), "C");
+    QCOMPARE(answers()->text(1, 9), "B");
+    QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "2");
+    QVERIFY(frm->CvpAnahYolu.isEmpty());
+}
+
+void TestFrmFilesTest::onlyStudentRowsAreSaved()
+{
+    // Enter on the last answer of the last student leaves an empty row behind.
+    classAndCourse("9A");
+    get<QLineEdit>("TxtSoruSayisi")->setText("2");
+    click("BtnGöster");
+    answers()->setRows(4);
+    answers()->setText(1, 5, "1");
+    answers()->setText(1, 9, "A");
+    answers()->setText(3, 5, "3");
+    answers()->setText(3, 7, "Can");
+    const QString path = dir->filePath("sonuc.txt");
+    script->queueFile(path);
+    script->queueAnswer(Answer::No);
+    click("BtnKaydet");
+    QCOMPARE(bytesOf(path), QByteArray("    1   ") + QByteArray(20, ' ') + " AX\r\n" +
+                                QByteArray("    3   Can") + QByteArray(17, ' ') + " XX\r\n");
+    // A file that does hold a line of blanks for the number reads it as no number.
+    script->clear();
+    script->queueFile(write("bos-no.txt", "     9A Ali" + QByteArray(17, ' ') + "AAB\r\n" +
+                                              "    29A Can" + QByteArray(17, ' ') + "AAA\r\n"));
+    QVERIFY(LineFile::write(dir->filePath("TAy.ayr"),
+                            {"1", "5", "6", "3", "9", "20", "29", "1", "30", "2"})
+                .ok);
+    frm->TxtAyarYükle();
+    classAndCourse("");
+    click("BtnÖgrenciCevapAl");
+    QCOMPARE(answers()->text(1, 5), "");
+    QCOMPARE(answers()->text(2, 5), "    2");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "1");
+}
+
+void TestFrmFilesTest::cancelledAutoSaveUnticksIt()
+{
+    classAndCourse("9A");
+    get<QLineEdit>("TxtSoruSayisi")->setText("2");
+    click("BtnGöster");
+    answers()->setRows(3);
+    answers()->setText(1, 5, "1");
+    get<QCheckBox>("CBotoKayıt")->setChecked(true);
+    script->queueFile(std::nullopt);
+    answers()->setCurrent(1, 9);
+    answers()->setCurrent(2, 9);
+    answers()->setCurrent(1, 10);
+    answers()->setCurrent(2, 10);
+    QCOMPARE(script->unexpected(), 0); // one dialog, not one per move
+    QVERIFY(!get<QCheckBox>("CBotoKayıt")->isChecked());
+    QCOMPARE(script->log().size(), 2);
+    QCOMPARE(script->log().at(1).icon, Icon::Information);
+    QCOMPARE(script->log().at(1).text, "Dosya adı seçilmediği için \"Otomatik Kayıt\" kapatıldı. "
+                                       "Kaydetmek için \"Kaydet\" düğmesini kullanınız.");
 }
 
 void TestFrmFilesTest::clearingTheKeyAsks()
@@ -437,6 +574,9 @@ void TestFrmFilesTest::rowCommands()
     QCOMPARE(answers()->text(3, 0), "3");
     QCOMPARE(answers()->row(), 3);
     QCOMPARE(answers()->col(), 5);
+    // What is typed next goes into the new row, not to the button.
+    QVERIFY(get<SheetView>("GridCevaplarView")->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == get<SheetView>("GridCevaplarView"));
     QVERIFY(get<QPushButton>("BtnSatırSil")->isEnabled());
     QVERIFY(get<QPushButton>("BtnCevKopyala")->isEnabled());
 
@@ -498,8 +638,8 @@ void TestFrmFilesTest::newClassKeepsKeyAndForgetsTheFile()
     QCOMPARE(answers()->col(), 5);
     QCOMPARE(answers()->cols(), 11);
     QCOMPARE(key()->text(1, 1), "A");
-    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 3), "");
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 0), "Öğrenci Sayısı :");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "0");
     QVERIFY(frm->CvpYolu.isEmpty());
     QVERIFY(!get<QPushButton>("BtnSatırSil")->isEnabled());
     // The next save asks for a name again.
@@ -550,7 +690,7 @@ void TestFrmFilesTest::settingsWindowWritesPaddedLines()
     QVERIFY(frm->isEnabled());
 }
 
-void TestFrmFilesTest::largeImportThroughTheWindow()
+void TestFrmFilesTest::importOfAWholeSchoolCountsEveryone()
 {
     // A whole school: 1000 students, 100 answers each.
     QVERIFY(LineFile::write(dir->filePath("TAy.ayr"),
@@ -571,10 +711,7 @@ void TestFrmFilesTest::largeImportThroughTheWindow()
     get<QLineEdit>("TxtSoruSayisi")->setText("100");
     frm->GridleriHazırla();
     script->queueFile(path);
-    QElapsedTimer timer;
-    timer.start();
     click("BtnÖgrenciCevapAl");
-    qInfo("import of 1000 x 100 through the window: %lld ms", timer.elapsed());
     QCOMPARE(answers()->rows(), 1001);
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "1000");
 }
