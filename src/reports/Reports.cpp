@@ -2,9 +2,12 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "stats/Interpretation.h"
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -64,6 +67,24 @@ QString tarih()
 QString hücre(const Sheet *s, int row, int col)
 {
     return s ? s->text(row, col) : QString();
+}
+
+// A number as the report's 16-bit integers hold it: out-of-range values stop at the range's
+// ends instead of reaching an undefined conversion (a typed 1e10 is simply "very large").
+int onAltıBit(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return int(std::clamp(v, -32768.0, 32767.0));
+}
+
+// The next row from `satır` on that has a student number, or the sheet's end: a list prints
+// students only, wherever a sort left the empty rows.
+int sonrakiÖğrenci(const Sheet &s, int satır, int noSütunu)
+{
+    while (satır < s.rows() && s.textRef(satır, noSütunu).isEmpty())
+        ++satır;
+    return satır;
 }
 
 // The data each report type reads, swapped in before every run.
@@ -236,7 +257,10 @@ void testPuanlar(Report &r, Kayıt &k)
     };
     r.FetchData = [&k](Report &rep) {
         const Sheet *s = k.veri.öğrenciler;
-        if (!s || k.satır > s->rows() - 1)
+        if (!s)
+            return false;
+        k.satır = sonrakiÖğrenci(*s, k.satır, 5);
+        if (k.satır > s->rows() - 1)
             return false;
         const int i = k.satır;
         rep.setField(QStringLiteral("sırano"), s->text(i, 0));
@@ -289,7 +313,10 @@ void klasikPuanlar(Report &r, Kayıt &k)
     };
     r.FetchData = [&k](Report &rep) {
         const Sheet *s = k.veri.öğrenciler;
-        if (!s || k.satır > s->rows() - 1)
+        if (!s)
+            return false;
+        k.satır = sonrakiÖğrenci(*s, k.satır, 2);
+        if (k.satır > s->rows() - 1)
             return false;
         const int i = k.satır;
         rep.setField(QStringLiteral("sırano"), s->text(i, 0));
@@ -704,10 +731,10 @@ void klasikKonu(Report &r, Kayıt &k)
         rep.setField(QStringLiteral("soruno"), kaz->text(i, 0));
         rep.setField(QStringLiteral("pmax"), kaz->text(i, 1));
         rep.setField(QStringLiteral("konu"), kaz->text(i, 2));
-        const int soruPuanı = int(NumberText::roundHalfEven(kaz->number(i, 1)));
+        const int soruPuanı = onAltıBit(NumberText::roundHalfEven(kaz->number(i, 1)));
         PuanBantları b;
         if (k.veri.öğrenciler)
-            b = PuanSay(*k.veri.öğrenciler, int(kaz->number(i, 0)) + 5);
+            b = PuanSay(*k.veri.öğrenciler, onAltıBit(kaz->number(i, 0)) + 5);
         auto say = [](int n) { return n ? QString::number(n) : QString(); };
         rep.setField(QStringLiteral("pboş"), say(b.boş));
         rep.setField(QStringLiteral("p04"), say(b.p04));
@@ -732,13 +759,14 @@ QString İmzaBloğu(const QString &öğretmen, const QString &ders)
 
 QString TestKonuAçıklaması(double x)
 {
-    const QString yüzde = QStringLiteral("Konu, öğrencilerin %") + NumberText::plain(x);
+    const QString sayı = NumberText::plain(x);
+    const QString yüzde = QStringLiteral("Konu, öğrencilerin %") + sayı + SayıEki(sayı);
     if (x >= 70)
-        return yüzde + QStringLiteral("'i tarafından İYİ ANLAŞILMIŞ.");
+        return yüzde + QStringLiteral(" tarafından İYİ ANLAŞILMIŞ.");
     if (x >= 40)
-        return yüzde + QStringLiteral("'i tarafından kısmen de olsa anlaşılmış.") + crlf +
+        return yüzde + QStringLiteral(" tarafından kısmen de olsa anlaşılmış.") + crlf +
                QStringLiteral("TEKRAR EDİLMESİ YARARLI OLUR.");
-    return yüzde + QStringLiteral("'i tarafından anlaşılmış.") + crlf +
+    return yüzde + QStringLiteral(" tarafından anlaşılmış.") + crlf +
            QStringLiteral("TEKRAR EDİLMESİ GEREK.");
 }
 
@@ -788,27 +816,31 @@ QString KlasikKonuAçıklaması(const PuanBantları &b, int soruPuanı)
         mid = b.p910 + b.p1114;
         high = b.p1518 + b.p1920;
     }
-    const QString yl = NumberText::hashes2(100.0 * low / t);
-    const QString ym = NumberText::hashes2(100.0 * mid / t);
-    const QString yh = NumberText::hashes2(100.0 * high / t);
+    // Shares with at most two decimals and nothing after a whole number ("40", "66,67", "0,5"),
+    // each with the suffix it is read with ("%40'ı", "%20'si").
+    auto yüzde = [t](double sayı) {
+        const QString metin = NumberText::plain(NumberText::roundHalfAway(100.0 * sayı / t, 2));
+        return metin + SayıEki(metin);
+    };
+    const QString yl = yüzde(low), ym = yüzde(mid), yh = yüzde(high);
     // A share reaches 50 when its written value, read back, is at least 50.
     auto reaches = [](const QString &written) { return NumberText::value(written) >= 50; };
     const QString önek = QStringLiteral("Konu, öğrencilerin %");
     QString metin;
     if (reaches(yl))
         metin += önek + yl +
-                 QStringLiteral("'i tarafından anlaşılmamış yada soru seviyenin üzerinde kalmış.") +
+                 QStringLiteral(" tarafından anlaşılmamış yada soru seviyenin üzerinde kalmış.") +
                  crlf + QStringLiteral("KONU TEKRAR EDİLMELİ...");
     if (reaches(ym))
-        metin += önek + ym + QStringLiteral("'i tarafından kısmen de olsa anlaşılmış.") + crlf +
+        metin += önek + ym + QStringLiteral(" tarafından kısmen de olsa anlaşılmış.") + crlf +
                  QStringLiteral("TEKRAR EDİLMESİ YARARLI OLUR.");
     if (reaches(yh))
         metin += önek + yh +
-                 QStringLiteral("'i tarafından iyi anlaşılmış yada soru seviyenin altında kalmış.");
+                 QStringLiteral(" tarafından iyi anlaşılmış yada soru seviyenin altında kalmış.");
     if (metin.isEmpty())
-        metin = önek + yl + QStringLiteral("'i tarafından anlaşılmamış; %") + ym +
-                QStringLiteral("'i tarafından kısmen; %") + yh +
-                QStringLiteral("'i tarafından iyi anlaşılmış.") + crlf +
+        metin = önek + yl + QStringLiteral(" tarafından anlaşılmamış; %") + ym +
+                QStringLiteral(" tarafından kısmen; %") + yh +
+                QStringLiteral(" tarafından iyi anlaşılmış.") + crlf +
                 QStringLiteral("TEKRAR EDİLMESİ YARARLI OLUR.");
     return metin;
 }

@@ -98,29 +98,93 @@ QString sonCümleler(const Cümleler &c, const AçıklamaGirdisi &g)
 }
 } // namespace
 
+QString SayıEki(const QString &sayı)
+{
+    // The last word read aloud: of the decimals when there are any ("33,5": beş), else of the
+    // whole part; its last vowel and ending choose the suffix.
+    QString rakamlar;
+    for (const QChar c : sayı)
+        rakamlar += c.isDigit() ? c : QChar(u' ');
+    QStringList parçalar = rakamlar.split(u' ', Qt::SkipEmptyParts);
+    QString son = parçalar.isEmpty() ? QStringLiteral("0") : parçalar.last();
+    while (son.size() > 1 && son.startsWith(u'0'))
+        son.remove(0, 1);
+
+    static const char16_t *const birler[10] = {u"sıfır", u"bir", u"iki", u"üç",    u"dört",
+                                               u"beş",   u"altı", u"yedi", u"sekiz", u"dokuz"};
+    static const char16_t *const onlar[10] = {u"",      u"on",    u"yirmi",  u"otuz",   u"kırk",
+                                              u"elli",  u"altmış", u"yetmiş", u"seksen", u"doksan"};
+    QString kelime;
+    const qsizetype n = son.size();
+    auto basamak = [&](qsizetype i) { return n > i ? son.at(n - 1 - i).digitValue() : 0; };
+    if (basamak(0) != 0 || son == QStringLiteral("0"))
+        kelime = QString::fromUtf16(birler[basamak(0)]);
+    else if (basamak(1) != 0)
+        kelime = QString::fromUtf16(onlar[basamak(1)]);
+    else if (basamak(2) != 0)
+        kelime = QStringLiteral("yüz");
+    else {
+        // Thousands, millions, billions…: the last group that is not zero names the word.
+        static const char16_t *const büyük[] = {u"bin", u"milyon", u"milyar", u"trilyon"};
+        kelime = QStringLiteral("katrilyon");
+        for (qsizetype grup = 1; grup <= 4; ++grup) {
+            bool sıfır = true;
+            for (qsizetype i = 3 * grup; i < 3 * grup + 3; ++i)
+                sıfır = sıfır && basamak(i) == 0;
+            if (!sıfır) {
+                kelime = QString::fromUtf16(büyük[grup - 1]);
+                break;
+            }
+        }
+    }
+
+    QChar ünlü(u'i');
+    for (qsizetype i = kelime.size() - 1; i >= 0; --i)
+        if (QStringLiteral("aıoueiöü").contains(kelime.at(i))) {
+            ünlü = kelime.at(i);
+            break;
+        }
+    QChar ek;
+    switch (ünlü.unicode()) {
+    case u'a': case u'ı': ek = u'ı'; break;
+    case u'o': case u'u': ek = u'u'; break;
+    case u'ö': case u'ü': ek = u'ü'; break;
+    default: ek = u'i'; break;
+    }
+    const bool ünlüyleBiter = QStringLiteral("aıoueiöü").contains(kelime.back());
+    return QStringLiteral("'") + (ünlüyleBiter ? QStringLiteral("s") : QString()) + ek;
+}
+
 QString TestAçıklaması(const QStringList &maddeSınıfları, const AçıklamaGirdisi &g)
 {
     struct Sınıf {
         const char16_t *metin;
         const char16_t *ifade;
     };
-    static const Sınıf sınıflar[5] = {{u"ÇOK KOLAY MADDE", u" i ÇOK KOLAY, "},
-                                      {u"KOLAY MADDE", u" i KOLAY, "},
-                                      {u"NORMAL MADDE", u" i NORMAL, "},
-                                      {u"ZOR MADDE", u" i ZOR, "},
-                                      {u"ÇOK ZOR MADDE", u" i ÇOK ZOR, "}};
+    static const Sınıf sınıflar[5] = {{u"ÇOK KOLAY MADDE", u" ÇOK KOLAY, "},
+                                      {u"KOLAY MADDE", u" KOLAY, "},
+                                      {u"NORMAL MADDE", u" NORMAL, "},
+                                      {u"ZOR MADDE", u" ZOR, "},
+                                      {u"ÇOK ZOR MADDE", u" ÇOK ZOR, "}};
     const qsizetype q = maddeSınıfları.size();
-    QString out = crlf + QStringLiteral("Madde Analizine göre; ") +
-                  QStringLiteral("Öğrencilere, Testteki soruların ");
+    QString yüzdeler;
     for (const Sınıf &s : sınıflar) {
         const QString metin = QString::fromUtf16(s.metin);
         const qsizetype sayı = maddeSınıfları.count(metin);
         if (q == 0 || sayı == 0)
             continue;
-        out += QStringLiteral("%") + NumberText::plain(100.0 * double(sayı) / double(q)) +
-               QString::fromUtf16(s.ifade);
+        const QString yüzde = NumberText::plain(100.0 * double(sayı) / double(q));
+        yüzdeler += QStringLiteral("%") + yüzde + SayıEki(yüzde) + QString::fromUtf16(s.ifade);
     }
-    out += QStringLiteral(" gelmiştir.") + crlf;
+    QString out = crlf + QStringLiteral("Madde Analizine göre; ");
+    // Classes exist only where the group has students; without any there is nothing to share.
+    if (yüzdeler.isEmpty())
+        out += QStringLiteral("Henüz cevapları değerlendirilen öğrenci olmadığından soruların "
+                              "güçlük dağılımı çıkarılamadı.");
+    else
+        out += QStringLiteral("Öğrencilere, Testteki soruların ") + yüzdeler +
+               QStringLiteral(" gelmiştir.");
+    out += crlf;
     return out + sonCümleler(testCümleleri(), g);
 }
 

@@ -58,6 +58,8 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
     void scoreListWithoutStudents();
     void scoreListRecordsInOrderOverManyPages();
+    void scoreListsPrintStudentsOnly_data();
+    void scoreListsPrintStudentsOnly();
     void testAnalysisCopiesTheWindow();
     void itemAnalysisPrintsTheSelectedGroup();
     void testTopicSentences_data();
@@ -89,7 +91,6 @@ void ReportsTest::scoreListRecordsInOrderOverManyPages()
 {
     Sheet s;
     testStudents(s, 1000);
-    s.setText(7, 5, ""); // rows without a number are listed too
     RaporVerisi v = header();
     v.öğrenciler = &s;
     const ReportDocument doc = rapor(RaporTürü::TestPuanlar, [&] { return v; }).run();
@@ -111,6 +112,39 @@ void ReportsTest::scoreListRecordsInOrderOverManyPages()
                 QVERIFY(it.twips.bottom() < footer.top());
     }
     QCOMPARE(doc.find(0, "Field8").first().text, ""); // the remarks column stays blank
+}
+
+void ReportsTest::scoreListsPrintStudentsOnly_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("numberColumn");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("test") << int(RaporTürü::TestPuanlar) << 5 << "Field2";
+    QTest::newRow("classic") << int(RaporTürü::KlasikPuanlar) << 2 << "Field10";
+}
+
+void ReportsTest::scoreListsPrintStudentsOnly()
+{
+    QFETCH(int, type);
+    QFETCH(int, numberColumn);
+    QFETCH(QString, field);
+    // After a sort the empty rows stand anywhere: first, between students and last.
+    Sheet s;
+    s.setCols(12);
+    const QStringList numbers{"", "", "101", "", "102", "103", ""};
+    s.setRows(int(numbers.size()) + 1);
+    for (int i = 0; i < numbers.size(); ++i) {
+        s.setText(i + 1, 0, QString::number(i + 1));
+        s.setText(i + 1, numberColumn, numbers[i]);
+    }
+    RaporVerisi v = header();
+    v.öğrenciler = &s;
+    const ReportDocument doc = rapor(RaporTürü(type), [&] { return v; }).run();
+    QStringList printed;
+    QCOMPARE(detailRecords(doc, field, &printed), 3);
+    QCOMPARE(printed, (QStringList{"101", "102", "103"}));
+    // A second run starts again from the top.
+    QCOMPARE(detailRecords(rapor(RaporTürü(type), [&] { return v; }).run(), field), 3);
 }
 
 void ReportsTest::testAnalysisCopiesTheWindow()
@@ -205,12 +239,17 @@ void ReportsTest::testTopicSentences_data()
     QTest::newRow("75") << 75.0 << "Konu, öğrencilerin %75'i tarafından İYİ ANLAŞILMIŞ.";
     QTest::newRow("70") << 70.0 << "Konu, öğrencilerin %70'i tarafından İYİ ANLAŞILMIŞ.";
     QTest::newRow("40") << 40.0
-                        << "Konu, öğrencilerin %40'i tarafından kısmen de olsa anlaşılmış.\r\n"
+                        << "Konu, öğrencilerin %40'ı tarafından kısmen de olsa anlaşılmış.\r\n"
                            "TEKRAR EDİLMESİ YARARLI OLUR.";
     QTest::newRow("39") << 39.0
-                        << "Konu, öğrencilerin %39'i tarafından anlaşılmış.\r\nTEKRAR EDİLMESİ GEREK.";
+                        << "Konu, öğrencilerin %39'u tarafından anlaşılmış.\r\nTEKRAR EDİLMESİ GEREK.";
     QTest::newRow("0") << 0.0
-                       << "Konu, öğrencilerin %0'i tarafından anlaşılmış.\r\nTEKRAR EDİLMESİ GEREK.";
+                       << "Konu, öğrencilerin %0'ı tarafından anlaşılmış.\r\nTEKRAR EDİLMESİ GEREK.";
+    // The suffix is the one the number is read with.
+    QTest::newRow("90") << 90.0 << "Konu, öğrencilerin %90'ı tarafından İYİ ANLAŞILMIŞ.";
+    QTest::newRow("100") << 100.0 << "Konu, öğrencilerin %100'ü tarafından İYİ ANLAŞILMIŞ.";
+    QTest::newRow("20") << 20.0
+                        << "Konu, öğrencilerin %20'si tarafından anlaşılmış.\r\nTEKRAR EDİLMESİ GEREK.";
 }
 
 void ReportsTest::testTopicSentences()
@@ -248,7 +287,7 @@ void ReportsTest::testTopicReportRows()
     QCOMPARE(counts, (QStringList{"12", ""}));
     QCOMPARE(percents, (QStringList{"75", ""}));
     QCOMPARE(sentences.first(), "Konu, öğrencilerin %75'i tarafından İYİ ANLAŞILMIŞ.");
-    QVERIFY(sentences.last().startsWith("Konu, öğrencilerin %0'i"));
+    QVERIFY(sentences.last().startsWith("Konu, öğrencilerin %0'ı"));
     QCOMPARE(groups, (QStringList{"A", "A"}));
     QCOMPARE(doc.text(0, "Label22"),
              "Testin Çarpıklık Değeri (Zorluk Derecesi) : \r\n0,12 (TEST ORTA ZOR)");
@@ -265,6 +304,7 @@ void ReportsTest::classicScoreListTitle()
     s.setText(1, 2, "101");
     s.setText(1, 3, "9-A");
     s.setText(1, 4, "Ali Can");
+    s.setText(2, 2, "102");
     s.setText(2, 4, "Veli"); // no class: the name starts with a space
     RaporVerisi v = header();
     v.öğrenciler = &s;
@@ -292,29 +332,39 @@ void ReportsTest::classicTopicBandsAndShares_data()
     QStringList ten = QStringList{"", ""} + QStringList(6, "3") + QStringList(8, "7") + QStringList(4, "10");
     QTest::newRow("10 points, none reaches 50")
         << "10" << ten << QStringList{"2", "6", "8", "4", "", "", "", "20"}
-        << "Konu, öğrencilerin %40,'i tarafından anlaşılmamış; %40,'i tarafından kısmen; %20,'i "
+        << "Konu, öğrencilerin %40'ı tarafından anlaşılmamış; %40'ı tarafından kısmen; %20'si "
            "tarafından iyi anlaşılmış.\r\nTEKRAR EDİLMESİ YARARLI OLUR.";
     QTest::newRow("20 points, half at 15 or more")
         << "20" << QStringList(5, "16") + QStringList(5, "1")
         << QStringList{"", "5", "", "", "", "5", "", "10"}
-        << "Konu, öğrencilerin %50,'i tarafından anlaşılmamış yada soru seviyenin üzerinde "
-           "kalmış.\r\nKONU TEKRAR EDİLMELİ...Konu, öğrencilerin %50,'i tarafından iyi anlaşılmış "
+        << "Konu, öğrencilerin %50'si tarafından anlaşılmamış yada soru seviyenin üzerinde "
+           "kalmış.\r\nKONU TEKRAR EDİLMELİ...Konu, öğrencilerin %50'si tarafından iyi anlaşılmış "
            "yada soru seviyenin altında kalmış.";
     QTest::newRow("10 points, three of four in the middle")
         << "10" << QStringList{"6", "7", "8", "1"} << QStringList{"", "1", "3", "", "", "", "", "4"}
-        << "Konu, öğrencilerin %75,'i tarafından kısmen de olsa anlaşılmış.\r\nTEKRAR EDİLMESİ "
+        << "Konu, öğrencilerin %75'i tarafından kısmen de olsa anlaşılmış.\r\nTEKRAR EDİLMESİ "
            "YARARLI OLUR.";
     QTest::newRow("18.5 is in no band")
         << "20" << QStringList{"18,5", "20", "19"} << QStringList{"", "", "", "", "", "", "2", "2"}
-        << "Konu, öğrencilerin %100,'i tarafından iyi anlaşılmış yada soru seviyenin altında kalmış.";
+        << "Konu, öğrencilerin %100'ü tarafından iyi anlaşılmış yada soru seviyenin altında kalmış.";
     QTest::newRow("10.5 points groups as 10")
         << "10,5" << QStringList{"12", "12", "1"} << QStringList{"", "1", "", "", "2", "", "", "3"}
-        << "Konu, öğrencilerin %33,33'i tarafından anlaşılmamış; %,'i tarafından kısmen; %,'i "
+        << "Konu, öğrencilerin %33,33'ü tarafından anlaşılmamış; %0'ı tarafından kısmen; %0'ı "
            "tarafından iyi anlaşılmış.\r\nTEKRAR EDİLMESİ YARARLI OLUR.";
     QTest::newRow("two thirds") << "10" << QStringList{"9", "10", "1"}
                                 << QStringList{"", "1", "", "2", "", "", "", "3"}
-                                << "Konu, öğrencilerin %66,67'i tarafından iyi anlaşılmış yada "
+                                << "Konu, öğrencilerin %66,67'si tarafından iyi anlaşılmış yada "
                                    "soru seviyenin altında kalmış.";
+    // A point value far beyond the report's integers stops at their largest value: it is a
+    // question of more than 10 points, grouped as such.
+    QTest::newRow("huge point value") << "99999999999" << QStringList{"16", "16", "1"}
+                                      << QStringList{"", "1", "", "", "", "2", "", "3"}
+                                      << "Konu, öğrencilerin %66,67'si tarafından iyi anlaşılmış "
+                                         "yada soru seviyenin altında kalmış.";
+    QTest::newRow("huge negative point value") << "-99999999999" << QStringList{"9", "10", "1"}
+                                               << QStringList{"", "1", "", "2", "", "", "", "3"}
+                                               << "Konu, öğrencilerin %66,67'si tarafından iyi "
+                                                  "anlaşılmış yada soru seviyenin altında kalmış.";
 }
 
 void ReportsTest::classicTopicBandsAndShares()

@@ -35,6 +35,8 @@ private slots:
     void testTextWhole_data();
     void testTextWhole();
     void classicTextWhole_data();
+    void numberSuffix_data();
+    void numberSuffix();
     void classicTextWhole();
 };
 
@@ -47,25 +49,30 @@ void InterpretationTest::testTextWhole_data()
     QTest::addColumn<QString>("expected");
 
     const QString head = "\r\nMadde Analizine göre; Öğrencilere, Testteki soruların ";
+    const QString noStudent = "\r\nMadde Analizine göre; Henüz cevapları değerlendirilen öğrenci "
+                              "olmadığından soruların güçlük dağılımı çıkarılamadı.\r\n";
     QTest::newRow("20 questions, range 60, ratio 4")
         << classes(4, 10, 6) << "TEST KOLAY" << 60.0 << 15.0
-        << head + "%20 i KOLAY, %50 i NORMAL, %30 i ZOR,  gelmiştir.\r\n\r\n" + kolay +
+        << head + "%20'si KOLAY, %50'si NORMAL, %30'u ZOR,  gelmiştir.\r\n\r\n" + kolay +
                "\r\n\r\n" + geniş + "\r\n\r\n" + iyi;
     QTest::newRow("thirds are not rounded; ratio just below 4")
         << QStringList{"ÇOK KOLAY MADDE", "ZOR MADDE", "ÇOK ZOR MADDE"} << "TEST ÇOK ZOR" << 20.0
         << 5.01
-        << head + "%33,3333333333333 i ÇOK KOLAY, %33,3333333333333 i ZOR, "
-                  "%33,3333333333333 i ÇOK ZOR,  gelmiştir.\r\n\r\n" +
+        << head + "%33,3333333333333'ü ÇOK KOLAY, %33,3333333333333'ü ZOR, "
+                  "%33,3333333333333'ü ÇOK ZOR,  gelmiştir.\r\n\r\n" +
                çokZor + "\r\n\r\n" + dar + "\r\n\r\n" + yüksek;
     QTest::newRow("ratio above 6, no class yet, no items")
         << QStringList{} << "" << 50.0 << 8.0
-        << head + " gelmiştir.\r\n\r\n\r\n" + beklenen + "\r\n\r\n" + düşük;
+        << noStudent + "\r\n\r\n" + beklenen + "\r\n\r\n" + düşük;
+    QTest::newRow("a group without students has questions but no classes")
+        << QStringList{"", "", ""} << "TEST KOLAY" << 0.0 << 0.0
+        << noStudent + "\r\n" + kolay + "\r\n\r\n" + dar;
     QTest::newRow("ratio exactly 6, unknown classes count nowhere")
         << QStringList{"", "ZOR MADDE"} << "TEST KOLAY" << 60.0 << 10.0
-        << head + "%50 i ZOR,  gelmiştir.\r\n\r\n" + kolay + "\r\n\r\n" + geniş + "\r\n\r\n" + iyi;
+        << head + "%50'si ZOR,  gelmiştir.\r\n\r\n" + kolay + "\r\n\r\n" + geniş + "\r\n\r\n" + iyi;
     QTest::newRow("zero deviation: no deviation sentence")
         << QStringList{"KOLAY MADDE"} << "TEST KOLAY" << 0.0 << 0.0
-        << head + "%100 i KOLAY,  gelmiştir.\r\n\r\n" + kolay + "\r\n\r\n" + dar;
+        << head + "%100'ü KOLAY,  gelmiştir.\r\n\r\n" + kolay + "\r\n\r\n" + dar;
 }
 
 void InterpretationTest::testTextWhole()
@@ -108,6 +115,28 @@ void InterpretationTest::classicTextWhole()
     QFETCH(double, deviation);
     QFETCH(double, max);
     QTEST(KlasikAçıklaması({label16, range, deviation, max}), "expected");
+}
+
+void InterpretationTest::numberSuffix_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("suffix");
+    // The word read last decides: its last vowel, and a buffer "s" after a vowel.
+    const QList<QPair<QString, QString>> cases{
+        {"0", "'ı"},     {"1", "'i"},    {"2", "'si"},    {"3", "'ü"},     {"4", "'ü"},
+        {"5", "'i"},     {"6", "'sı"},   {"7", "'si"},    {"8", "'i"},     {"9", "'u"},
+        {"10", "'u"},    {"20", "'si"},  {"30", "'u"},    {"40", "'ı"},    {"50", "'si"},
+        {"60", "'ı"},    {"70", "'i"},   {"80", "'i"},    {"90", "'ı"},    {"100", "'ü"},
+        {"15", "'i"},    {"75", "'i"},   {"1000", "'i"},  {"2000000", "'u"}, {"33,33", "'ü"},
+        {"66,67", "'si"}, {",5", "'i"},  {"12,05", "'i"}, {"-4", "'ü"},   {"", "'ı"}};
+    for (const auto &c : cases)
+        QTest::addRow("%s", qPrintable(c.first.isEmpty() ? "empty" : c.first)) << c.first << c.second;
+}
+
+void InterpretationTest::numberSuffix()
+{
+    QFETCH(QString, number);
+    QTEST(SayıEki(number), "suffix");
 }
 
 QTEST_GUILESS_MAIN(InterpretationTest)
