@@ -45,18 +45,22 @@ QLabel *title(QWidget *parent, const char *name, const QString &text)
     return l;
 }
 
-// The expected columns, drawn as the sheet would show them.
+// The expected columns, drawn as the sheet would show them. What each column holds is told
+// in the column letters' header, never in a row: the first row of the sheet is already a
+// student, and a teacher who copies the picture must not import a heading as one.
 QString sütunTablosu()
 {
     return QStringLiteral(
         "<table border='1' cellspacing='0' cellpadding='4' style='border-color:#8090a8'>"
-        "<tr style='background:#e8ecf2'><th></th><th>A</th><th>B</th><th>C</th><th>D</th></tr>"
-        "<tr><td style='background:#e8ecf2'><b>1</b></td><td>Öğrenci No</td><td>Sınıfı</td>"
-        "<td>Adı</td><td>Soyadı</td></tr>"
-        "<tr><td style='background:#e8ecf2'><b>2</b></td><td>1101</td><td>9-A</td>"
+        "<tr style='background:#e8ecf2'><th></th><th>A<br><small>Öğrenci No</small></th>"
+        "<th>B<br><small>Sınıfı</small></th><th>C<br><small>Adı</small></th>"
+        "<th>D<br><small>Soyadı</small></th></tr>"
+        "<tr><td style='background:#e8ecf2'><b>1</b></td><td>1101</td><td>9-A</td>"
         "<td>Gökçe</td><td>Çetin</td></tr>"
-        "<tr><td style='background:#e8ecf2'><b>3</b></td><td>1102</td><td>9-A</td>"
-        "<td>Ali</td><td>Şahin</td></tr></table>");
+        "<tr><td style='background:#e8ecf2'><b>2</b></td><td>1102</td><td>9-A</td>"
+        "<td>Ali</td><td>Şahin</td></tr>"
+        "<tr><td style='background:#e8ecf2'><b>3</b></td><td>1103</td><td>9-A</td>"
+        "<td>Zeynep</td><td>Yılmaz</td></tr></table>");
 }
 } // namespace
 
@@ -372,8 +376,6 @@ void FrmExcel::Aktar()
         return;
     {
         WaitCursor wait;
-        if (m_sonra)
-            m_sonra();
         Sheet &s = *m_hedefSheet;
         s.setRows(1);
         for (int r = 1; r < Grid1->rows(); ++r) {
@@ -386,6 +388,9 @@ void FrmExcel::Aktar()
             s.setText(row, m_hedef.sınıf, Grid1->text(r, 2));
             s.setText(row, m_hedef.ad, Grid1->text(r, 3) + QStringLiteral(" ") + Grid1->text(r, 4));
         }
+        // After the fill, so the window's statistics count the new class before the message.
+        if (m_sonra)
+            m_sonra();
     }
     prompts().message(Icon::None, QString(),
                       QStringLiteral("Aktarma işlemi başarıyla tamamlandı..."), Buttons::Ok);

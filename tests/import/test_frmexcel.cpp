@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +41,7 @@ private slots:
     void init();
     void cleanup();
     void pagesAndNavigation();
+    void pictureShowsDataFromTheFirstRow();
     void readsAndTransfersIntoTheTestWindow_data();
     void readsAndTransfersIntoTheTestWindow();
     void headerRowCanBeLeftOut();
@@ -118,6 +123,36 @@ void FrmExcelTestCase::pagesAndNavigation()
     QVERIFY(!w->findChild<QPushButton *>("GeriButon")->isEnabled());
     w->findChild<QPushButton *>("KapatButon")->click();
     QVERIFY(frm->isEnabled());
+}
+
+void FrmExcelTestCase::pictureShowsDataFromTheFirstRow()
+{
+    FrmExcel *w = openTest();
+    auto *picture = w->findChild<QLabel *>("Picture1");
+    QVERIFY(picture);
+    QTextDocument doc;
+    doc.setHtml(picture->text());
+    QTextTable *table = nullptr;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable *>(f)))
+            break;
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 5);
+    QVERIFY(table->rows() >= 3);
+    const auto cell = [table](int r, int c) {
+        QTextCursor first = table->cellAt(r, c).firstCursorPosition();
+        first.setPosition(table->cellAt(r, c).lastPosition(), QTextCursor::KeepAnchor);
+        return first.selectedText();
+    };
+    // The column letters' header, then rows 1, 2, ... of the sheet, every one a student: as
+    // the bold line above says, the sheet has no heading row.
+    QVERIFY2(cell(0, 1).startsWith("A"), qPrintable(cell(0, 1)));
+    for (int r = 1; r < table->rows(); ++r) {
+        QCOMPARE(cell(r, 0), QString::number(r));
+        bool number = false;
+        cell(r, 1).toInt(&number);
+        QVERIFY2(number, qPrintable(QStringLiteral("row %1: %2").arg(r).arg(cell(r, 1))));
+    }
 }
 
 void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow_data()
