@@ -1,0 +1,511 @@
+#include "item/ItemQuality.h"
+
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "item/ItemAnalysis.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace Madde {
+
+namespace {
+// Answer-sheet columns.
+constexpr int cevapPuan = 4, cevapNo = 5, cevapGrup = 8, ilkCevap = 9;
+
+// A variance below this is a constant: the sums are of whole numbers, so a true variance is
+// either 0 or far above it.
+constexpr double sıfırVaryans = 1e-12;
+
+quint8 cevapKodu(const QString &c)
+{
+    if (c.isEmpty())
+        return boşSeçenek;
+    if (c.size() == 1 && c.at(0) >= u'A' && c.at(0) <= u'E')
+        return quint8(c.at(0).unicode() - u'A');
+    return başkaCevap;
+}
+
+// The key's option, or -1 when the key is not one of A–E.
+int anahtarSeçeneği(const QString &anahtar)
+{
+    const quint8 k = cevapKodu(anahtar);
+    return k < 5 ? int(k) : -1;
+}
+
+std::optional<double> pearson(double kovaryans, double varyans1, double varyans2)
+{
+    if (varyans1 <= sıfırVaryans || varyans2 <= sıfırVaryans)
+        return std::nullopt;
+    return std::clamp(kovaryans / std::sqrt(varyans1 * varyans2), -1.0, 1.0);
+}
+
+std::optional<double> kr20(int k, double pqToplamı, double varyans)
+{
+    if (k < 2 || varyans <= sıfırVaryans)
+        return std::nullopt;
+    return double(k) / (k - 1) * (1 - pqToplamı / varyans);
+}
+
+// What a flag's rule sees besides the question itself.
+struct Bağlam {
+    const TestGüvenirliği &test;
+    const std::array<bool, seçenekSayısı> &kullanılan;
+};
+
+// Each rule gives the reason when the question breaks it, nothing otherwise.
+struct Kural {
+    Bayrak bayrak;
+    const char16_t *ad;
+    std::optional<QString> (*neden)(const MaddeKalitesi &, const Bağlam &);
+};
+
+const Kural kurallar[] = {
+    {Bayrak::AnahtarHarfDisi, u"Anahtar A–E dışında",
+     [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
+         if (anahtarSeçeneği(m.anahtar) >= 0)
+             return std::nullopt;
+         return QStringLiteral("Anahtar (%1) A–E seçeneklerinden biri değil; optik okuyucunun "
+                               "okuduğu cevaplar onunla hiç eşleşmez.")
+             .arg(m.anahtar);
+     }},
+    {Bayrak::YanlisAnahtar, u"Anahtar yanlış olabilir",
+     [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
+         const int a = anahtarSeçeneği(m.anahtar);
+         if (a < 0)
+             return std::nullopt;
+         // The distractor the strong students preferred over the key, the most chosen first.
+         int enÇok = -1;
+         for (int o = 0; o < 5; ++o)
+             if (o != a && m.üstAdet[o] > m.üstAdet[a] && (enÇok < 0 || m.üstAdet[o] > m.üstAdet[enÇok]))
+                 enÇok = o;
+         if (enÇok >= 0)
+             return QStringLiteral("Üst gruptan %1 öğrenci %2 seçeneğini, %3 öğrenci anahtarı (%4) "
+                                   "seçti.")
+                 .arg(m.üstAdet[enÇok])
+                 .arg(SeçenekAdı(enÇok))
+                 .arg(m.üstAdet[a])
+                 .arg(m.anahtar);
+         int enGüçlü = -1;
+         for (int o = 0; o < 5; ++o) {
+             const std::optional<double> r = m.seçenekR[o];
+             if (o == a || !r || *r <= 0 || (m.seçenekR[a] && *r <= *m.seçenekR[a]))
+                 continue;
+             if (enGüçlü < 0 || *r > *m.seçenekR[enGüçlü])
+                 enGüçlü = o;
+         }
+         if (enGüçlü >= 0)
+             return QStringLiteral("%1 seçeneğini seçenlerin testin geri kalanındaki başarısı "
+                                   "anahtarı seçenlerinkinden yüksek (r = %2, anahtarın r = %3).")
+                 .arg(SeçenekAdı(enGüçlü), Değer(m.seçenekR[enGüçlü]), Değer(m.seçenekR[a]));
+         return std::nullopt;
+     }},
+    {Bayrak::TersCalisiyor, u"Ters çalışıyor",
+     [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
+         if (!m.r || *m.r >= 0)
+             return std::nullopt;
+         return QStringLiteral("Testin geri kalanında başarılı olanlar bu soruyu daha az doğru "
+                               "yaptı (r = %1).")
+             .arg(Değer(m.r));
+     }},
+    {Bayrak::GuvenirligiDusuruyor, u"Güvenirliği düşürüyor",
+     [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
+         if (!m.kr20Çıkarılırsa || !b.test.kr20 || *m.kr20Çıkarılırsa <= *b.test.kr20)
+             return std::nullopt;
+         return QStringLiteral("Soru çıkarılırsa KR-20 = %1 olur (şimdi %2).")
+             .arg(Değer(m.kr20Çıkarılırsa), Değer(b.test.kr20));
+     }},
+    {Bayrak::CalismayanCeldirici, u"Çeldirici çalışmıyor",
+     [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
+         const int a = anahtarSeçeneği(m.anahtar);
+         if (a < 0 || b.test.n == 0)
+             return std::nullopt;
+         QStringList kimse, az;
+         for (int o = 0; o < 5; ++o) {
+             if (o == a || !b.kullanılan[o])
+                 continue;
+             if (m.adet[o] == 0)
+                 kimse << SeçenekAdı(o);
+             else if (b.test.n >= 20 && m.adet[o] * 20 < b.test.n)
+                 az << SeçenekAdı(o);
+         }
+         QStringList parçalar;
+         if (!kimse.isEmpty())
+             parçalar << QStringLiteral("%1 seçeneğini kimse seçmedi").arg(kimse.join(QStringLiteral(", ")));
+         if (!az.isEmpty())
+             parçalar << az.join(QStringLiteral(", ")) +
+                             QStringLiteral(" seçeneğini öğrencilerin %5'inden azı seçti");
+         if (parçalar.isEmpty())
+             return std::nullopt;
+         return parçalar.join(QStringLiteral("; ")) + QStringLiteral(".");
+     }},
+};
+
+// KR-20 read in one sentence, from the highest band down.
+struct Bant {
+    double enAz;
+    const char16_t *yorum;
+};
+const Bant bantlar[] = {
+    {0.80, u"Güvenirlik yüksek: puanlar öğrencileri tutarlı biçimde sıralıyor."},
+    {0.70, u"Güvenirlik yeterli: sınıf içi bir sınav için kabul edilebilir."},
+    {0.50, u"Güvenirlik orta: puanlar tek başına karar vermek için belirsiz; işaretli soruları "
+           u"gözden geçiriniz."},
+    {-std::numeric_limits<double>::infinity(),
+     u"Güvenirlik düşük: puanlar büyük ölçüde şansa bağlı; işaretli soruları gözden geçiriniz."},
+};
+} // namespace
+
+QString KR20Yorumu(double değer)
+{
+    for (const Bant &b : bantlar)
+        if (değer >= b.enAz)
+            return QString::fromUtf16(b.yorum);
+    return QString();
+}
+
+QString BayrakAdı(Bayrak b)
+{
+    for (const Kural &k : kurallar)
+        if (k.bayrak == b)
+            return QString::fromUtf16(k.ad);
+    return QString();
+}
+
+QString Değer(const std::optional<double> &v)
+{
+    return v ? NumberText::grouped2(*v) : QStringLiteral("—");
+}
+
+QString SeçenekAdı(int k)
+{
+    static const QString adlar[seçenekSayısı] = {QStringLiteral("A"), QStringLiteral("B"),
+                                                 QStringLiteral("C"), QStringLiteral("D"),
+                                                 QStringLiteral("E"), QStringLiteral("BOŞ")};
+    return k >= 0 && k < seçenekSayısı ? adlar[k] : QString();
+}
+
+QColor BayrakRengi(const MaddeKalitesi &m)
+{
+    if (m.bayraklar.isEmpty())
+        return QColor();
+    switch (m.bayraklar.first()) {
+    case Bayrak::YanlisAnahtar:
+    case Bayrak::AnahtarHarfDisi:
+        return QColor(255, 190, 190);
+    case Bayrak::TersCalisiyor:
+        return QColor(255, 215, 170);
+    default:
+        return QColor(255, 245, 180);
+    }
+}
+
+GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup)
+{
+    GrupCevapları g;
+    g.grup = grup;
+    g.soruSayısı = std::max(0, std::min(anahtar.rows() - 1, cevaplar.cols() - ilkCevap));
+    const int anahtarSütunu = GrupSütunu(grup);
+    g.anahtar.resize(size_t(g.soruSayısı));
+    if (anahtarSütunu > 0)
+        for (int q = 0; q < g.soruSayısı; ++q)
+            g.anahtar[size_t(q)] = anahtar.text(q + 1, anahtarSütunu);
+
+    // The discrimination column's order: scored rows by score, highest first, equal scores in
+    // answer-sheet order; rows without a score after them.
+    struct Satır {
+        int satır;
+        std::optional<double> puan;
+    };
+    std::vector<Satır> satırlar;
+    for (int r = 1; r < cevaplar.rows(); ++r) {
+        if (cevaplar.textRef(r, cevapGrup) != grup || cevaplar.textRef(r, cevapNo).isEmpty())
+            continue;
+        const QString &puan = cevaplar.textRef(r, cevapPuan);
+        satırlar.push_back({r, NumberText::isNumber(puan) ? std::optional(cevaplar.number(r, cevapPuan))
+                                                          : std::nullopt});
+    }
+    std::stable_sort(satırlar.begin(), satırlar.end(), [](const Satır &a, const Satır &b) {
+        if (a.puan.has_value() != b.puan.has_value())
+            return a.puan.has_value();
+        return a.puan && *a.puan > *b.puan;
+    });
+
+    const size_t k = size_t(g.soruSayısı);
+    g.cevap.resize(satırlar.size() * k);
+    g.doğru.resize(satırlar.size() * k);
+    g.puan.reserve(satırlar.size());
+    for (size_t s = 0; s < satırlar.size(); ++s) {
+        g.puan.push_back(satırlar[s].puan);
+        for (size_t q = 0; q < k; ++q) {
+            const QString &c = cevaplar.textRef(satırlar[s].satır, ilkCevap + int(q));
+            g.cevap[s * k + q] = cevapKodu(c);
+            g.doğru[s * k + q] = !c.isEmpty() && c == g.anahtar[q];
+        }
+    }
+    return g;
+}
+
+KaliteSonucu KaliteHesapla(const GrupCevapları &g)
+{
+    KaliteSonucu out;
+    out.grup = g.grup;
+    const int n = g.öğrenciSayısı();
+    const int K = g.soruSayısı;
+    const size_t k = size_t(K);
+    TestGüvenirliği &test = out.test;
+    test.n = n;
+
+    std::vector<bool> anahtarlı(k);
+    for (size_t q = 0; q < k; ++q) {
+        anahtarlı[q] = !g.anahtar[q].isEmpty();
+        test.k += anahtarlı[q];
+        const int a = anahtarSeçeneği(g.anahtar[q]);
+        if (a >= 0)
+            out.kullanılanSeçenek[size_t(a)] = true;
+    }
+
+    // The number right of every student, over the questions with a key.
+    std::vector<int> toplam(size_t(n), 0);
+    for (size_t s = 0; s < size_t(n); ++s)
+        for (size_t q = 0; q < k; ++q)
+            toplam[s] += anahtarlı[q] && g.doğru[s * k + q];
+    double ortalama = 0, varyans = 0;
+    if (n > 0) {
+        ortalama = std::accumulate(toplam.begin(), toplam.end(), 0.0) / n;
+        for (int t : toplam)
+            varyans += (t - ortalama) * (t - ortalama);
+        varyans /= n;
+        test.ortalama = ortalama;
+        test.sapma = std::sqrt(varyans);
+    }
+
+    // One pass over the answers: per question and option, how many chose it, the sum of their
+    // totals and how many of them were right; per question the sum of right × total.
+    struct Toplamlar {
+        std::array<int, seçenekSayısı> adet{};
+        std::array<double, seçenekSayısı> toplamT{}, doğruSayısı{};
+        double x = 0, xT = 0;
+    };
+    std::vector<Toplamlar> t(k);
+    for (size_t s = 0; s < size_t(n); ++s) {
+        const double T = toplam[s];
+        for (size_t q = 0; q < k; ++q) {
+            const quint8 c = g.cevap[s * k + q];
+            const bool x = anahtarlı[q] && g.doğru[s * k + q];
+            Toplamlar &tq = t[q];
+            if (c < seçenekSayısı) {
+                ++tq.adet[c];
+                tq.toplamT[c] += T;
+                tq.doğruSayısı[c] += x;
+                out.kullanılanSeçenek[c] = true;
+            }
+            tq.x += x;
+            tq.xT += x * T;
+        }
+    }
+    out.kullanılanSeçenek[boşSeçenek] = true; // a blank is always possible
+
+    double pqToplamı = 0;
+    for (size_t q = 0; q < k; ++q)
+        if (anahtarlı[q] && n > 0) {
+            const double p = t[q].x / n;
+            pqToplamı += p * (1 - p);
+        }
+    if (n >= 2) {
+        test.kr20 = kr20(test.k, pqToplamı, varyans);
+        if (test.k >= 2 && varyans > sıfırVaryans)
+            test.kr21 = double(test.k) / (test.k - 1) *
+                        (1 - ortalama * (test.k - ortalama) / (test.k * varyans));
+    }
+    if (n < 2)
+        test.yorum = QStringLiteral("Güvenirlik hesaplanamadı: grupta en az iki öğrenci olmalı.");
+    else if (test.k < 2)
+        test.yorum = QStringLiteral("Güvenirlik hesaplanamadı: en az iki sorunun anahtarı olmalı.");
+    else if (!test.kr20)
+        test.yorum = QStringLiteral("Güvenirlik hesaplanamadı: bütün öğrencilerin doğru sayısı aynı.");
+    else
+        test.yorum = KR20Yorumu(*test.kr20);
+
+    // The error of measurement in the exam's own points: the spread of the group's scores.
+    if (test.kr20) {
+        std::vector<double> puanlar;
+        for (const std::optional<double> &p : g.puan)
+            if (p)
+                puanlar.push_back(*p);
+        if (puanlar.size() >= 2) {
+            const double m = std::accumulate(puanlar.begin(), puanlar.end(), 0.0) / puanlar.size();
+            double v = 0;
+            for (double p : puanlar)
+                v += (p - m) * (p - m);
+            test.sem = std::sqrt(v / puanlar.size()) * std::sqrt(std::max(0.0, 1 - *test.kr20));
+        }
+    }
+
+    // The 27 % groups of the discrimination column, and five groups by the number right.
+    out.üstGrup = ÜstGrupSayısı(n);
+    std::vector<int> sıra(static_cast<size_t>(n));
+    std::iota(sıra.begin(), sıra.end(), 0);
+    std::stable_sort(sıra.begin(), sıra.end(),
+                     [&](int a, int b) { return toplam[size_t(a)] < toplam[size_t(b)]; });
+    std::vector<int> puanGrubu(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        puanGrubu[size_t(sıra[size_t(i)])] = int(qint64(i) * puanGrubuSayısı / n);
+
+    out.maddeler.resize(k);
+    for (size_t q = 0; q < k; ++q) {
+        MaddeKalitesi &m = out.maddeler[q];
+        const Toplamlar &tq = t[q];
+        m.soru = int(q) + 1;
+        m.anahtar = g.anahtar[q];
+        m.anahtarlı = anahtarlı[q];
+        m.adet = tq.adet;
+        for (int i = 0; i < out.üstGrup; ++i) {
+            const quint8 üst = g.cevap[size_t(i) * k + q];
+            const quint8 alt = g.cevap[size_t(n - 1 - i) * k + q];
+            if (üst < seçenekSayısı)
+                ++m.üstAdet[üst];
+            if (alt < seçenekSayısı)
+                ++m.altAdet[alt];
+        }
+        for (int s = 0; s < n; ++s) {
+            const quint8 c = g.cevap[size_t(s) * k + q];
+            if (c < seçenekSayısı)
+                m.grupOranı[size_t(puanGrubu[size_t(s)])][c] += 1;
+        }
+        for (int s = 0; s < n; ++s)
+            ++m.grupBoyu[size_t(puanGrubu[size_t(s)])];
+        for (int gr = 0; gr < puanGrubuSayısı; ++gr)
+            if (m.grupBoyu[size_t(gr)] > 0)
+                for (double &o : m.grupOranı[size_t(gr)])
+                    o /= m.grupBoyu[size_t(gr)];
+        if (n == 0)
+            continue;
+
+        // The rest score R = total − this question's 0/1, and its spread.
+        const double x = tq.x, p = x / n;
+        const double ortR = ortalama - p;
+        const double toplamT2 = varyans * n + n * ortalama * ortalama;
+        const double varR = (toplamT2 - 2 * tq.xT + x) / n - ortR * ortR;
+        for (int o = 0; o < seçenekSayısı; ++o) {
+            const double po = double(tq.adet[size_t(o)]) / n;
+            const double ortOR = (tq.toplamT[size_t(o)] - tq.doğruSayısı[size_t(o)]) / n;
+            m.seçenekR[size_t(o)] = pearson(ortOR - po * ortR, po * (1 - po), varR);
+        }
+        if (!anahtarlı[q])
+            continue;
+        m.p = p;
+        m.r = pearson((tq.xT - x) / n - p * ortR, p * (1 - p), varR);
+        if (n >= 2)
+            m.kr20Çıkarılırsa = kr20(test.k - 1, pqToplamı - p * (1 - p), varR);
+    }
+
+    const Bağlam bağlam{test, out.kullanılanSeçenek};
+    for (MaddeKalitesi &m : out.maddeler) {
+        if (!m.anahtarlı)
+            continue;
+        for (const Kural &kural : kurallar)
+            if (const std::optional<QString> neden = kural.neden(m, bağlam)) {
+                m.bayraklar << kural.bayrak;
+                m.nedenler << *neden;
+            }
+    }
+    return out;
+}
+
+QImage ÇeldiriciGrafiği(const MaddeKalitesi &m, const std::array<bool, seçenekSayısı> &seçenekler,
+                        QSize boyut)
+{
+    QImage img(boyut, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter pt(&img);
+    pt.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(std::max(10, boyut.height() / 24));
+    pt.setFont(font);
+    const QFontMetrics fm(font);
+    const int solBoşluk = fm.horizontalAdvance(QStringLiteral("100 %")) + 10;
+    const int altBoşluk = 2 * fm.height() + 10;
+    const int göstergeGenişliği = fm.horizontalAdvance(QStringLiteral("BOŞ (anahtar)")) + 40;
+    const QRect alan(solBoşluk, fm.height(), boyut.width() - solBoşluk - göstergeGenişliği - 10,
+                     boyut.height() - fm.height() - altBoşluk);
+    if (alan.width() < 20 || alan.height() < 20)
+        return img;
+
+    // Grid and axes: shares 0–100 %, the five score groups from the lowest to the highest.
+    pt.setPen(QPen(QColor(220, 220, 220), 1));
+    for (int y = 0; y <= 100; y += 25) {
+        const int py = alan.bottom() - alan.height() * y / 100;
+        pt.drawLine(alan.left(), py, alan.right(), py);
+        pt.setPen(Qt::black);
+        pt.drawText(QRect(0, py - fm.height() / 2, solBoşluk - 6, fm.height()),
+                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(y));
+        pt.setPen(QPen(QColor(220, 220, 220), 1));
+    }
+    auto xKonumu = [&](int gr) {
+        return alan.left() + alan.width() * (2 * gr + 1) / (2 * puanGrubuSayısı);
+    };
+    pt.setPen(Qt::black);
+    pt.drawLine(alan.bottomLeft(), alan.bottomRight());
+    pt.drawLine(alan.bottomLeft(), alan.topLeft());
+    const QString grupAdları[puanGrubuSayısı] = {QStringLiteral("En düşük"), QStringLiteral("2"),
+                                                 QStringLiteral("3"), QStringLiteral("4"),
+                                                 QStringLiteral("En yüksek")};
+    for (int gr = 0; gr < puanGrubuSayısı; ++gr)
+        pt.drawText(QRect(xKonumu(gr) - alan.width() / 10, alan.bottom() + 4, alan.width() / 5,
+                          fm.height()),
+                    Qt::AlignCenter, grupAdları[gr]);
+    pt.drawText(QRect(alan.left(), alan.bottom() + 4 + fm.height(), alan.width(), fm.height()),
+                Qt::AlignCenter, QStringLiteral("Puan grupları (toplam doğru sayısına göre)"));
+
+    static const QColor renkler[seçenekSayısı] = {QColor(31, 119, 180), QColor(214, 39, 40),
+                                                  QColor(44, 160, 44),  QColor(148, 103, 189),
+                                                  QColor(255, 127, 14), QColor(127, 127, 127)};
+    const int anahtar = anahtarSeçeneği(m.anahtar);
+    int göstergeSatırı = 0;
+    // The key last, so its line is drawn over the others.
+    std::vector<int> sıra;
+    for (int o = 0; o < seçenekSayısı; ++o)
+        if (seçenekler[size_t(o)] && o != anahtar)
+            sıra.push_back(o);
+    if (anahtar >= 0)
+        sıra.push_back(anahtar);
+    for (int o : sıra) {
+        const bool anahtarMı = o == anahtar;
+        QPen kalem(renkler[o], anahtarMı ? 4 : 1.5);
+        if (o == boşSeçenek)
+            kalem.setStyle(Qt::DashLine);
+        pt.setPen(kalem);
+        QPainterPath yol;
+        bool ilk = true;
+        for (int gr = 0; gr < puanGrubuSayısı; ++gr) {
+            if (m.grupBoyu[size_t(gr)] == 0)
+                continue;
+            const QPointF nokta(xKonumu(gr),
+                                alan.bottom() - alan.height() * m.grupOranı[size_t(gr)][size_t(o)]);
+            if (ilk)
+                yol.moveTo(nokta);
+            else
+                yol.lineTo(nokta);
+            ilk = false;
+            pt.drawEllipse(nokta, anahtarMı ? 4 : 2.5, anahtarMı ? 4 : 2.5);
+        }
+        pt.drawPath(yol);
+        const int gy = alan.top() + göstergeSatırı++ * (fm.height() + 4);
+        pt.drawLine(alan.right() + 14, gy + fm.height() / 2, alan.right() + 34, gy + fm.height() / 2);
+        QFont f = font;
+        f.setBold(anahtarMı);
+        pt.setFont(f);
+        pt.setPen(Qt::black);
+        pt.drawText(QPoint(alan.right() + 40, gy + fm.ascent()),
+                    anahtarMı ? SeçenekAdı(o) + QStringLiteral(" (anahtar)") : SeçenekAdı(o));
+        pt.setFont(font);
+    }
+    return img;
+}
+
+} // namespace Madde

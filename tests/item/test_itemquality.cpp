@@ -1,0 +1,374 @@
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "item/ItemAnalysis.h"
+#include "item/ItemQuality.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <cmath>
+
+using namespace Madde;
+
+namespace {
+
+// A test window's two sheets for one group: key letters per question, and one answer string
+// per student ('.' blank), scored as the window scores: right answers × 100 / questions.
+struct Sınıf {
+    Sheet anahtar, cevaplar;
+    Sınıf(const QString &key, const QStringList &öğrenciler, const QString &grup = "A",
+          bool puanla = true)
+    {
+        const int k = int(key.size());
+        anahtar.setRows(k + 1);
+        anahtar.setCols(5);
+        for (int q = 1; q <= k; ++q) {
+            anahtar.setText(q, 0, QString::number(q));
+            anahtar.setText(q, GrupSütunu(grup), key[q - 1] == '.' ? QString() : QString(key[q - 1]));
+        }
+        cevaplar.setRows(int(öğrenciler.size()) + 1);
+        cevaplar.setCols(9 + k);
+        for (int s = 0; s < öğrenciler.size(); ++s) {
+            const int r = s + 1;
+            cevaplar.setText(r, 5, QString::number(100 + s));
+            cevaplar.setText(r, 8, grup);
+            int doğru = 0;
+            for (int q = 1; q <= k; ++q) {
+                const QChar c = öğrenciler[s][q - 1];
+                const QString cevap = c == '.' ? QString() : QString(c);
+                cevaplar.setText(r, 8 + q, cevap);
+                doğru += !cevap.isEmpty() && cevap == anahtar.text(q, GrupSütunu(grup));
+            }
+            if (puanla)
+                cevaplar.setText(r, 4, QString::number(doğru * 100.0 / k));
+        }
+    }
+    KaliteSonucu hesapla(const QString &grup = "A")
+    {
+        return KaliteHesapla(GrupCevaplarıAl(anahtar, cevaplar, grup));
+    }
+};
+
+// Independent computations, from their textbook formulas.
+double ortalama(const std::vector<double> &x)
+{
+    double s = 0;
+    for (double v : x)
+        s += v;
+    return s / x.size();
+}
+
+double kovaryans(const std::vector<double> &x, const std::vector<double> &y)
+{
+    const double mx = ortalama(x), my = ortalama(y);
+    double s = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        s += (x[i] - mx) * (y[i] - my);
+    return s / x.size();
+}
+
+std::optional<double> pearson(const std::vector<double> &x, const std::vector<double> &y)
+{
+    const double vx = kovaryans(x, x), vy = kovaryans(y, y);
+    if (vx < 1e-12 || vy < 1e-12)
+        return std::nullopt;
+    return kovaryans(x, y) / std::sqrt(vx * vy);
+}
+
+// Cronbach's alpha from the item covariance matrix; equals KR-20 on 0/1 items.
+std::optional<double> alfa(const std::vector<std::vector<double>> &maddeler)
+{
+    const size_t k = maddeler.size();
+    if (k < 2)
+        return std::nullopt;
+    double toplam = 0, köşegen = 0;
+    for (size_t i = 0; i < k; ++i)
+        for (size_t j = 0; j < k; ++j) {
+            const double c = kovaryans(maddeler[i], maddeler[j]);
+            toplam += c;
+            if (i == j)
+                köşegen += c;
+        }
+    if (toplam < 1e-12)
+        return std::nullopt;
+    return double(k) / (k - 1) * (1 - köşegen / toplam);
+}
+
+void yakın(const std::optional<double> &got, const std::optional<double> &want, const char *what,
+           double tolerans = 1e-9)
+{
+    QVERIFY2(got.has_value() == want.has_value(), what);
+    if (want)
+        QVERIFY2(std::abs(*got - *want) < tolerans,
+                 qPrintable(QString("%1: %2 against %3").arg(what).arg(*got).arg(*want)));
+}
+
+} // namespace
+
+class ItemQualityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+    void handWorkedClass();
+    void matchesAnIndependentComputation_data();
+    void matchesAnIndependentComputation();
+    void undefinedValuesAreDashesWithAReason_data();
+    void undefinedValuesAreDashesWithAReason();
+    void extremeGroupsFollowTheDiscriminationColumn();
+    void wrongKeyAndOtherFlags();
+    void oddKeysAndAnswers();
+    void readingOfKr20ByBand_data();
+    void readingOfKr20ByBand();
+    void plotIsDrawn();
+};
+
+void ItemQualityTest::handWorkedClass()
+{
+    // Four students, three questions, key ABC. Totals 3, 2, 1, 0: mean 1,5, variance 1,25.
+    Sınıf s("ABC", {"ABC", "ABD", "ACD", "BCD"});
+    const KaliteSonucu k = s.hesapla();
+    QCOMPARE(k.test.n, 4);
+    QCOMPARE(k.test.k, 3);
+    yakın(k.test.ortalama, 1.5, "mean");
+    yakın(k.test.sapma, std::sqrt(1.25), "deviation");
+    // p = 3/4, 2/4, 1/4: Σpq = 0,1875 + 0,25 + 0,1875 = 0,625. KR-20 = 3/2 · (1 − 0,625/1,25).
+    yakın(k.maddeler[0].p, 0.75, "p1");
+    yakın(k.test.kr20, 0.75, "KR-20");
+    // KR-21 = 3/2 · (1 − 1,5 · 1,5 / (3 · 1,25)) = 0,6.
+    yakın(k.test.kr21, 0.6, "KR-21");
+    // Scores 100, 66,67, 33,33, 0 (as the sheet holds them): deviation 37,27 × √0,25.
+    yakın(k.test.sem, std::sqrt(1.25) * 100.0 / 3 * 0.5, "SEM", 1e-3);
+    QCOMPARE(Değer(k.test.kr20), "0,75");
+    QCOMPARE(k.test.yorum, KR20Yorumu(0.75));
+    // Question 1 (1, 1, 1, 0) against the rest (2, 1, 0, 0): covariance 0,1875, variances
+    // 0,1875 and 0,6875.
+    yakın(k.maddeler[0].r, 0.1875 / std::sqrt(0.1875 * 0.6875), "r1");
+    QCOMPARE(k.maddeler[2].adet[3], 3); // D chosen three times on question 3
+    QCOMPARE(k.maddeler[2].adet[2], 1);
+    QCOMPARE(k.üstGrup, 1);
+    QCOMPARE(k.maddeler[0].üstAdet[0], 1);
+    QCOMPARE(k.maddeler[0].altAdet[1], 1);
+}
+
+void ItemQualityTest::matchesAnIndependentComputation_data()
+{
+    QTest::addColumn<int>("students");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("class of 30") << 30 << 20 << 1;
+    QTest::newRow("class of 7") << 7 << 5 << 2;
+    QTest::newRow("school of 400") << 400 << 40 << 3;
+}
+
+void ItemQualityTest::matchesAnIndependentComputation()
+{
+    QFETCH(int, students);
+    QFETCH(int, questions);
+    QFETCH(int, seed);
+    QRandomGenerator rng{quint32(seed)};
+    QString key;
+    for (int q = 0; q < questions; ++q)
+        key += QChar('A' + rng.bounded(5));
+    QStringList sheets;
+    for (int s = 0; s < students; ++s) {
+        // Ability makes the answers correlate, as in a real class.
+        const double yetenek = rng.generateDouble();
+        QString a;
+        for (int q = 0; q < questions; ++q) {
+            const double u = rng.generateDouble();
+            a += u < yetenek ? key[q] : QChar("ABCDE."[rng.bounded(6)]);
+        }
+        sheets << a;
+    }
+    Sınıf s(key, sheets);
+    const KaliteSonucu k = s.hesapla();
+
+    std::vector<std::vector<double>> x(static_cast<size_t>(questions),
+                                       std::vector<double>(static_cast<size_t>(students)));
+    std::vector<double> toplam(static_cast<size_t>(students), 0);
+    for (int q = 0; q < questions; ++q)
+        for (int i = 0; i < students; ++i) {
+            x[size_t(q)][size_t(i)] = sheets[i][q] == key[q];
+            toplam[size_t(i)] += x[size_t(q)][size_t(i)];
+        }
+    yakın(k.test.kr20, alfa(x), "KR-20 against alpha");
+    for (int q = 0; q < questions; ++q) {
+        std::vector<double> rest(static_cast<size_t>(students));
+        for (int i = 0; i < students; ++i)
+            rest[size_t(i)] = toplam[size_t(i)] - x[size_t(q)][size_t(i)];
+        const MaddeKalitesi &m = k.maddeler[size_t(q)];
+        yakın(m.r, pearson(x[size_t(q)], rest), "item-rest r");
+        auto diğerleri = x;
+        diğerleri.erase(diğerleri.begin() + q);
+        yakın(m.kr20Çıkarılırsa, alfa(diğerleri), "KR-20 without the item");
+        for (int o = 0; o < seçenekSayısı; ++o) {
+            std::vector<double> seçti(static_cast<size_t>(students));
+            for (int i = 0; i < students; ++i)
+                seçti[size_t(i)] = sheets[i][q] == QChar("ABCDE."[o]);
+            yakın(m.seçenekR[size_t(o)], pearson(seçti, rest), "option r");
+        }
+    }
+}
+
+void ItemQualityTest::undefinedValuesAreDashesWithAReason_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("students");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no students") << "AB" << QStringList{}
+                                 << "Güvenirlik hesaplanamadı: grupta en az iki öğrenci olmalı.";
+    QTest::newRow("group of one") << "AB" << QStringList{"AB"}
+                                  << "Güvenirlik hesaplanamadı: grupta en az iki öğrenci olmalı.";
+    QTest::newRow("one keyed question") << "A." << QStringList{"AB", "BA"}
+                                        << "Güvenirlik hesaplanamadı: en az iki sorunun anahtarı olmalı.";
+    QTest::newRow("everyone the same") << "AB" << QStringList{"AB", "AB", "AB"}
+                                       << "Güvenirlik hesaplanamadı: bütün öğrencilerin doğru sayısı aynı.";
+    QTest::newRow("all blank") << "AB" << QStringList{"..", "..", ".."}
+                               << "Güvenirlik hesaplanamadı: bütün öğrencilerin doğru sayısı aynı.";
+}
+
+void ItemQualityTest::undefinedValuesAreDashesWithAReason()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, students);
+    QFETCH(QString, reason);
+    Sınıf s(key, students);
+    const KaliteSonucu k = s.hesapla();
+    QCOMPARE(k.test.yorum, reason);
+    QCOMPARE(Değer(k.test.kr20), "—");
+    QCOMPARE(Değer(k.test.kr21), "—");
+    QCOMPARE(Değer(k.test.sem), "—");
+    for (const MaddeKalitesi &m : k.maddeler) {
+        QCOMPARE(Değer(m.r), "—"); // a constant item or a constant rest
+        QCOMPARE(Değer(m.kr20Çıkarılırsa), "—");
+        for (const auto &r : m.seçenekR)
+            if (r)
+                QVERIFY(std::isfinite(*r));
+    }
+    if (students.size() == 3 && students[0] == "..") {
+        QCOMPARE(k.maddeler[0].adet[boşSeçenek], 3);
+        QCOMPARE(Değer(k.maddeler[0].p), "0,00");
+    }
+}
+
+void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
+{
+    // Ten students (27 % → 3 in each extreme group); the 3rd and 4th share a score, so the
+    // answer-sheet order decides, as in the discrimination column.
+    Sınıf s("AA", {"AA", "AB", "AC", "AD", "A.", "BA", "CA", "DB", "BB", "CC"}, "A", false);
+    const double puanlar[10] = {100, 90, 80, 80, 70, 60, 50, 40, 30, 20};
+    for (int i = 0; i < 10; ++i)
+        s.cevaplar.setText(i + 1, 4, QString::number(puanlar[i]));
+    // One row without a score goes to the bottom, whatever its answers.
+    s.cevaplar.setText(1, 4, QString());
+    const KaliteSonucu k = s.hesapla();
+    QCOMPARE(k.üstGrup, 3);
+    // Upper: rows 2, 3, 4 (B, C, D on question 2). Lower: rows 9, 10, 1 (B, C, A).
+    QCOMPARE(k.maddeler[1].üstAdet[1], 1);
+    QCOMPARE(k.maddeler[1].üstAdet[2], 1);
+    QCOMPARE(k.maddeler[1].üstAdet[3], 1);
+    QCOMPARE(k.maddeler[1].altAdet[0], 1);
+    QCOMPARE(k.maddeler[1].altAdet[1], 1);
+    QCOMPARE(k.maddeler[1].altAdet[2], 1);
+
+    // The same rows as the item table's discrimination: U − L on the key agrees.
+    Sheet tablo, liste;
+    TabloHazırla(tablo);
+    int grupSütunu = 0;
+    GrupSeç(tablo, liste, s.anahtar, s.cevaplar, "A", grupSütunu);
+    const double d = (k.maddeler[1].üstAdet[0] - k.maddeler[1].altAdet[0]) / double(k.üstGrup);
+    QCOMPARE(tablo.text(başlıkSatırı + 1, sütunAyırt), NumberText::grouped2(d));
+}
+
+void ItemQualityTest::wrongKeyAndOtherFlags()
+{
+    // Question 2's key says A, but the strong students answer B: the key is likely wrong.
+    // Question 3 is answered right by the weak students: it works backwards.
+    QStringList sheets;
+    sheets << "AAAAC";
+    for (int i = 0; i < 8; ++i)
+        sheets << "ABBAA"; // strong
+    for (int i = 0; i < 8; ++i)
+        sheets << "BAABB"; // weak
+    Sınıf s("AAAAA", sheets);
+    const KaliteSonucu k = s.hesapla();
+    QCOMPARE(k.üstGrup, 5);
+    const MaddeKalitesi &q2 = k.maddeler[1];
+    QVERIFY(q2.bayraklar.contains(Bayrak::YanlisAnahtar));
+    const int i = int(q2.bayraklar.indexOf(Bayrak::YanlisAnahtar));
+    QCOMPARE(q2.nedenler[i], "Üst gruptan 4 öğrenci B seçeneğini, 1 öğrenci anahtarı (A) seçti.");
+    QCOMPARE(BayrakRengi(q2), QColor(255, 190, 190));
+    const MaddeKalitesi &q3 = k.maddeler[2];
+    QVERIFY(q3.bayraklar.contains(Bayrak::TersCalisiyor));
+    QVERIFY(*q3.r < 0);
+    // D and E are no option of this exam (nobody chose them anywhere); C is, but nobody chose it
+    // on question 1.
+    const MaddeKalitesi &q1 = k.maddeler[0];
+    QVERIFY(q1.bayraklar.contains(Bayrak::CalismayanCeldirici));
+    QCOMPARE(q1.nedenler.last(), "C seçeneğini kimse seçmedi.");
+    QVERIFY(!k.kullanılanSeçenek[3] && !k.kullanılanSeçenek[4]);
+    // Flags lower reliability where removing the question raises KR-20.
+    for (const MaddeKalitesi &m : k.maddeler)
+        QCOMPARE(m.bayraklar.contains(Bayrak::GuvenirligiDusuruyor),
+                 m.kr20Çıkarılırsa && k.test.kr20 && *m.kr20Çıkarılırsa > *k.test.kr20);
+}
+
+void ItemQualityTest::oddKeysAndAnswers()
+{
+    // A key beyond E, a question without a key, answers the key does not know ("x", "F").
+    Sınıf s("AF.", {"AFA", "xFB", "ABC", "B.D"});
+    s.cevaplar.setText(2, 9, "x");
+    const KaliteSonucu k = s.hesapla();
+    QCOMPARE(k.test.k, 2);
+    QVERIFY(k.maddeler[1].bayraklar.contains(Bayrak::AnahtarHarfDisi));
+    QVERIFY(!k.maddeler[2].anahtarlı);
+    QCOMPARE(Değer(k.maddeler[2].p), "—");
+    QVERIFY(k.maddeler[2].bayraklar.isEmpty());
+    // "x" is no option's: the options of question 1 count three of the four.
+    int sayılan = 0;
+    for (int c : k.maddeler[0].adet)
+        sayılan += c;
+    QCOMPARE(sayılan, 3);
+    // A group letter without a key column gives no keys rather than the wrong column.
+    const KaliteSonucu z = KaliteHesapla(GrupCevaplarıAl(s.anahtar, s.cevaplar, "Z"));
+    QCOMPARE(z.test.n, 0);
+    QCOMPARE(z.test.k, 0);
+}
+
+void ItemQualityTest::readingOfKr20ByBand_data()
+{
+    QTest::addColumn<double>("kr20");
+    QTest::addColumn<QString>("starts");
+    QTest::newRow("0,85") << 0.85 << "Güvenirlik yüksek";
+    QTest::newRow("0,80") << 0.80 << "Güvenirlik yüksek";
+    QTest::newRow("0,79") << 0.79 << "Güvenirlik yeterli";
+    QTest::newRow("0,50") << 0.50 << "Güvenirlik orta";
+    QTest::newRow("0,49") << 0.49 << "Güvenirlik düşük";
+    QTest::newRow("-0,30") << -0.30 << "Güvenirlik düşük";
+}
+
+void ItemQualityTest::readingOfKr20ByBand()
+{
+    QFETCH(double, kr20);
+    QFETCH(QString, starts);
+    QVERIFY2(KR20Yorumu(kr20).startsWith(starts), qPrintable(KR20Yorumu(kr20)));
+}
+
+void ItemQualityTest::plotIsDrawn()
+{
+    Sınıf s("AB", {"AB", "AA", "BB", "CA", "AB", "BA"});
+    const KaliteSonucu k = s.hesapla();
+    const QImage img = ÇeldiriciGrafiği(k.maddeler[0], k.kullanılanSeçenek, QSize(600, 300));
+    QCOMPARE(img.size(), QSize(600, 300));
+    // Something besides the white background: the axes and lines.
+    int boyalı = 0;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            boyalı += img.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(boyalı > 100);
+    // Too small a picture is left white, never drawn outside itself.
+    QVERIFY(!ÇeldiriciGrafiği(k.maddeler[0], k.kullanılanSeçenek, QSize(10, 10)).isNull());
+}
+
+QTEST_MAIN(ItemQualityTest)
+#include "test_itemquality.moc"
