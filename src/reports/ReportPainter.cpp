@@ -6,7 +6,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,20 +46,37 @@ void drawFrame(QPainter &painter, const QRectF &rect)
 
 void drawText(QPainter &painter, const ReportItem &item, const QRectF &rect)
 {
-    QString text = item.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const ReportTextLayout layout = layoutReportText(item);
+    if (layout.lines.isEmpty())
+        return;
 
-    QTextOption option(Qt::Alignment(item.alignment));
-    // Words first; a word longer than the control is broken rather than cut off.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout text(layout.text, layout.font);
+    QTextOption option(layout.alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    text.setTextOption(option);
+    text.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+        line.setLineWidth(layout.area.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    text.endLayout();
+
+    // Text taller than its control starts at the top, so what is cut is its end.
+    qreal dy = 0;
+    if (height < layout.area.height()) {
+        if (layout.alignment & Qt::AlignVCenter)
+            dy = (layout.area.height() - height) / 2;
+        else if (layout.alignment & Qt::AlignBottom)
+            dy = layout.area.height() - height;
+    }
 
     painter.save();
     // What does not fit is cut at the control's edge instead of running over a neighbour.
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setFont(paperFont(item.font));
     painter.setPen(Qt::black);
-    painter.drawText(rect, text, option);
+    text.draw(&painter, layout.area.topLeft() + QPointF(0, dy));
     painter.restore();
 }
 
@@ -71,6 +92,64 @@ void drawPicture(QPainter &painter, const ReportItem &item, const QRectF &rect)
 }
 
 } // namespace
+
+ReportTextLayout layoutReportText(const ReportItem &item)
+{
+    ReportTextLayout out;
+    out.text = item.text;
+    out.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out.text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    out.alignment = Qt::Alignment(item.alignment);
+
+    // The inner margin a label keeps on both sides, so a frame never covers the first letter.
+    const QRectF rect(item.twips);
+    const qreal margin = std::clamp(rect.width() / 12, 30.0, 45.0);
+    out.area = rect.adjusted(margin, 0, -margin, 0);
+    if (out.area.width() <= 0)
+        out.area.setWidth(1);
+
+    // Lines break between words only; a word wider than the control shrinks the whole text
+    // until it fits (down to a third of its size).
+    out.font = paperFont(item.font);
+    const QStringList words = QString(out.text)
+                                  .replace(QChar::LineSeparator, QLatin1Char(' '))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto widest = [&words](const QFont &font) {
+        const QFontMetricsF metrics(font);
+        qreal w = 0;
+        for (const QString &word : words)
+            w = std::max(w, metrics.horizontalAdvance(word));
+        return w;
+    };
+    const int smallest = std::max(1, out.font.pixelSize() / 3);
+    for (qreal w = widest(out.font); w > out.area.width() && out.font.pixelSize() > smallest;
+         w = widest(out.font)) {
+        const int next = std::min(out.font.pixelSize() - 1,
+                                  int(std::floor(out.font.pixelSize() * out.area.width() / w)));
+        out.font.setPixelSize(std::max(smallest, next));
+    }
+    out.fits = widest(out.font) <= out.area.width();
+    // A word that still does not fit runs over the right edge, never the left.
+    if (!out.fits)
+        out.alignment = (out.alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+
+    QTextLayout text(out.text, out.font);
+    QTextOption option(out.alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    text.setTextOption(option);
+    text.beginLayout();
+    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+        line.setLineWidth(out.area.width());
+        out.lines << out.text.mid(line.textStart(), line.textLength())
+                         .remove(QChar::LineSeparator)
+                         .trimmed();
+    }
+    text.endLayout();
+    if (out.text.isEmpty())
+        out.lines.clear();
+    return out;
+}
 
 void paintReportPage(QPainter &painter, const ReportDocument &doc, int page)
 {

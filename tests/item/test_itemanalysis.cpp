@@ -288,7 +288,8 @@ void ItemAnalysisTest::discriminationFromOrderedGroup_data()
     QTest::newRow("30: equal") << 30 << 2 << 2 << "0,00" << "Madde kullanılamaz. Testten çıkartılmalı";
     QTest::newRow("30: 1 and 3") << 30 << 1 << 3 << "-0,25" << "Madde kullanılamaz. Testten çıkartılmalı";
     QTest::newRow("50: n is 14") << 50 << 14 << 0 << "1,00" << "Ayırt ediciliği oldukça iyi madde";
-    QTest::newRow("78: n is 21, in the gap") << 78 << 4 << 0 << "0,19" << "";
+    QTest::newRow("78: n is 21, 0,1905 shows 0,19") << 78 << 4 << 0 << "0,19"
+                                                  << "Madde kullanılamaz. Testten çıkartılmalı";
 }
 
 void ItemAnalysisTest::discriminationFromOrderedGroup()

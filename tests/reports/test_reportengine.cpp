@@ -165,6 +165,10 @@ private slots:
     void pictureKeepsAspectRatio_data();
     void pictureKeepsAspectRatio();
     void shapesAndBordersDrawFrames();
+    void textKeepsAnInnerMargin_data();
+    void textKeepsAnInnerMargin();
+    void wordsAreNeverBroken_data();
+    void wordsAreNeverBroken();
 };
 
 void ReportEngineTest::eventsAndDetails_data()
@@ -660,6 +664,85 @@ void ReportEngineTest::shapesAndBordersDrawFrames()
         QVERIFY(!inkBounds(image, r.adjusted(5, 5, -5, -5)).isValid());
     }
     QVERIFY(!inkBounds(image, toPixels(plain.twips, 144).adjusted(-20, -20, 20, 20)).isValid());
+}
+
+void ReportEngineTest::textKeepsAnInnerMargin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("width");
+    const int left = Qt::AlignLeft | Qt::AlignVCenter, centre = Qt::AlignCenter;
+    QTest::newRow("name in a score list") << "9-A Gökçe Çetin" << left << 3212;
+    QTest::newRow("class at the left") << "10-B" << left << 850;
+    QTest::newRow("explanation") << "Konu, öğrencilerin" << left << 3000;
+    QTest::newRow("right aligned") << "10-B" << int(Qt::AlignRight | Qt::AlignVCenter) << 850;
+    QTest::newRow("centred, wider than the box") << "Toplam" << centre << 425;
+    QTest::newRow("centred, one long word") << "Çarpanlaraayırma" << centre << 567;
+}
+
+void ReportEngineTest::textKeepsAnInnerMargin()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, width);
+    // A bordered field as the reports draw them; 5 twips a pixel.
+    const int dpi = 288;
+    const QRect rect(1500, 3000, width, 283 * 3);
+    ReportItem item = textItem(rect, text, 8);
+    item.kind = Kind::Field;
+    item.alignment = alignment;
+    item.border = true;
+    const QImage image = renderPage(oneItemDocument(item), 0, dpi);
+    const QRect box = toPixels(rect, dpi);
+    // Inside the frame (3 pixels), the text keeps at least 30 twips (6 pixels) from both sides.
+    const QRect ink = inkBounds(image, box.adjusted(4, 4, -4, -4));
+    QVERIFY(ink.isValid());
+    QVERIFY2(ink.left() >= box.left() + 6 && ink.right() <= box.right() - 6,
+             qPrintable(QString("ink %1..%2, box %3..%4").arg(ink.left()).arg(ink.right())
+                            .arg(box.left()).arg(box.right())));
+}
+
+void ReportEngineTest::wordsAreNeverBroken_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("shrunk");
+    // The classic topic report's band headers: narrow, tall, bold.
+    QTest::newRow("Toplam") << "Toplam" << 425 << 6.5 << 1 << true;
+    QTest::newRow("0 - 4 Puan") << "0 - 4 Puan" << 354 << 6.5 << 2 << true;
+    QTest::newRow("19 - 20 Puan") << "19 - 20 Puan" << 354 << 6.5 << 3 << true;
+    QTest::newRow("short words keep their size") << "0 - 4 Puan" << 1000 << 6.5 << 1 << false;
+    QTest::newRow("a heading that fits") << "Konular ve Kazanımlar" << 2906 << 7.0 << 1 << false;
+    QTest::newRow("two words, each too wide") << "Öğrenci Sayısı" << 400 << 8.0 << 2 << true;
+}
+
+void ReportEngineTest::wordsAreNeverBroken()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(double, points);
+    QFETCH(int, lines);
+    QFETCH(bool, shrunk);
+    const QRect rect(1500, 3000, width, 851);
+    ReportItem item = textItem(rect, text, 8);
+    item.font.setPointSizeF(points);
+    item.font.setBold(true);
+    item.alignment = Qt::AlignCenter;
+    const ReportTextLayout layout = layoutReportText(item);
+    QCOMPARE(layout.lines.size(), lines);
+    QCOMPARE(layout.lines.join(' '), text); // every line is whole words
+    QVERIFY(layout.fits);
+    QCOMPARE(layout.font.pixelSize() < qRound(points * 20), shrunk);
+
+    // On paper: as many lines of ink, all inside the box.
+    const int dpi = 288;
+    const QImage image = renderPage(oneItemDocument(item), 0, dpi);
+    const QRect box = toPixels(rect, dpi);
+    QCOMPARE(inkBands(image, box), lines);
+    const QRect ink = inkBounds(image, box);
+    QVERIFY(ink.left() > box.left() && ink.right() < box.right());
 }
 
 QTEST_MAIN(ReportEngineTest)
