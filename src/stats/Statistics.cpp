@@ -85,36 +85,26 @@ QString ZorlukDerecesi(double çarpıklık, const QString &prefix)
     return out;
 }
 
-QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores, double enFazlaPuan)
+QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores)
 {
-    // Only whole scores from 0 up to the maximum have a bin. Usual maxima are counted in an
-    // array; an odd, huge maximum falls back to sorting the few scores there are.
-    QList<DağılımSütunu> bins;
-    constexpr double countingLimit = 100000;
-    if (enFazlaPuan < 0)
-        return bins;
-    if (enFazlaPuan <= countingLimit) {
-        thread_local std::vector<int> counts;
-        const size_t size = size_t(std::floor(enFazlaPuan)) + 1;
-        counts.assign(size, 0);
-        for (double s : scores)
-            if (s >= 0 && s <= enFazlaPuan && s == std::floor(s))
-                ++counts[size_t(s)];
-        for (size_t v = 0; v < size; ++v)
-            if (counts[v] > 0)
-                bins.append({plain(double(v)), counts[v]});
-        return bins;
-    }
-    std::vector<double> whole;
+    // Every student is counted, each in the bin of the score as shown (two decimals, as the
+    // program shows scores): 3,33 a question, a classic 64,5 and a score above the maximum
+    // all have their bins, and whole scores read exactly as they always did.
+    thread_local std::vector<double> shown;
+    shown.clear();
+    shown.reserve(scores.size());
     for (double s : scores)
-        if (s >= 0 && s <= enFazlaPuan && s == std::floor(s))
-            whole.push_back(s);
-    std::sort(whole.begin(), whole.end());
-    for (size_t i = 0; i < whole.size();) {
+        if (s == std::floor(s) && std::abs(s) < 1e15)
+            shown.push_back(s); // already as shown; the usual case, and the cheap one
+        else if (std::isfinite(s))
+            shown.push_back(NumberText::roundHalfAway(s, 2));
+    std::sort(shown.begin(), shown.end());
+    QList<DağılımSütunu> bins;
+    for (size_t i = 0; i < shown.size();) {
         size_t j = i;
-        while (j < whole.size() && whole[j] == whole[i])
+        while (j < shown.size() && shown[j] == shown[i])
             ++j;
-        bins.append({plain(whole[i]), int(j - i)});
+        bins.append({plain(shown[i] == 0 ? 0.0 : shown[i]), int(j - i)});
         i = j;
     }
     return bins;
@@ -160,8 +150,7 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
         istatistik.setText(0, 1, QString::number(int(scores.size())));
 
     // HesaplaPuanlar: the table is rebuilt unless the cursor stands on the header row.
-    const QList<DağılımSütunu> bins = usable ? PuanDağılımı(scores, enFazlaPuan)
-                                             : QList<DağılımSütunu>();
+    const QList<DağılımSütunu> bins = usable ? PuanDağılımı(scores) : QList<DağılımSütunu>();
     if (öğrenciler.rows() > 1 && öğrenciler.row() != 0) {
         puanlar.setRows(int(bins.size()) + 1);
         for (int i = 0; i < bins.size(); ++i) {

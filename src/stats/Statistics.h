@@ -65,8 +65,9 @@ struct İstatistikSonucu {
 // The exam's difficulty class for a skewness, decided on the unrounded value.
 QString ZorlukDerecesi(double çarpıklık, const QString &prefix);
 
-// Bins of whole scores 0 .. enFazlaPuan that hold at least one student, ascending.
-QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores, double enFazlaPuan);
+// One bin per distinct score as shown (rounded to two decimals: "70", "64,5", "33,33"),
+// ascending, with every student counted: fractions, scores above the maximum and below 0 too.
+QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores);
 
 // The whole refresh on a window's sheets: class size, distribution table, the statistics
 // table and the chart data, in the order the windows have always run them. Labels and chart

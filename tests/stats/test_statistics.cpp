@@ -24,6 +24,7 @@ private slots:
     void distributionBins();
     void refreshWritesTheSheets();
     void refreshIgnoresRowsWithoutNumber();
+    void refreshCountsEveryScore();
     void refreshOnHeaderRowKeepsTable();
     void distributionTableWidths_data();
     void distributionTableWidths();
@@ -144,28 +145,33 @@ void StatisticsTest::emptyClassKeepsTheLastDeviation()
 void StatisticsTest::distributionBins_data()
 {
     QTest::addColumn<Scores>("scores");
-    QTest::addColumn<double>("max");
     QTest::addColumn<QStringList>("bins");
-    QTest::newRow("counts ascending") << Scores{70, 85, 70, 40} << 100.0
-                                      << QStringList{"40:1", "70:2", "85:1"};
-    QTest::newRow("fractions, negatives and scores above the maximum have no bin")
-        << Scores{72.5, -5, 101, 0, 99.9} << 100.0 << QStringList{"0:1"};
-    QTest::newRow("the maximum is a bin") << Scores{100, 100} << 100.0 << QStringList{"100:2"};
-    QTest::newRow("lowered maximum drops it") << Scores{100, 90} << 90.0 << QStringList{"90:1"};
-    QTest::newRow("fractional maximum") << Scores{90, 91} << 90.5 << QStringList{"90:1"};
-    QTest::newRow("no maximum") << Scores{0, 5} << 0.0 << QStringList{"0:1"};
-    QTest::newRow("huge maximum costs nothing") << Scores{3, 1e12} << 1e15
-                                                << QStringList{"3:1", "1000000000000:1"};
+    QTest::newRow("counts ascending") << Scores{70, 85, 70, 40} << QStringList{"40:1", "70:2", "85:1"};
+    // Every student is counted, in the bin of the score as shown.
+    QTest::newRow("fractions, negatives and scores above the maximum")
+        << Scores{72.5, -5, 101, 0, 99.9} << QStringList{"-5:1", "0:1", "72,5:1", "99,9:1", "101:1"};
+    QTest::newRow("thirty questions: 3,33 a question")
+        << Scores{100.0 / 3, 200.0 / 3, 100.0 / 3, 100, 10.0 / 3}
+        << QStringList{"3,33:1", "33,33:2", "66,67:1", "100:1"};
+    QTest::newRow("a classic total of 64,5") << Scores{64.5, 64.5, 70} << QStringList{"64,5:2", "70:1"};
+    QTest::newRow("equal as shown share a bin") << Scores{33.333, 33.3349, 33.335}
+                                                << QStringList{"33,33:2", "33,34:1"};
+    QTest::newRow("a tiny negative shows as 0") << Scores{-0.001, 0} << QStringList{"0:2"};
+    QTest::newRow("huge scores") << Scores{3, 1e12} << QStringList{"3:1", "1000000000000:1"};
+    QTest::newRow("no student") << Scores{} << QStringList{};
 }
 
 void StatisticsTest::distributionBins()
 {
     QFETCH(Scores, scores);
-    QFETCH(double, max);
     QStringList got;
-    for (const DağılımSütunu &b : PuanDağılımı(scores, max))
+    int counted = 0;
+    for (const DağılımSütunu &b : PuanDağılımı(scores)) {
         got << b.puan + ":" + QString::number(b.adet);
+        counted += b.adet;
+    }
     QTEST(got, "bins");
+    QCOMPARE(counted, int(scores.size()));
 }
 
 namespace {
@@ -223,6 +229,20 @@ void StatisticsTest::refreshWritesTheSheets()
     QCOMPARE(r.grafik.size(), 3);
     QCOMPARE(r.grafik.first().puan, "40");
     QCOMPARE(r.etiketler.label16, "TEST KOLAY");
+}
+
+void StatisticsTest::refreshCountsEveryScore()
+{
+    // Scores as the windows write them: 30 questions, a classic half point, one above 100.
+    Tables t;
+    fillClass(t.students, {{"1", "33,3333333333333"}, {"2", "66,6666666666667"}, {"3", "101"},
+                           {"4", "64,5"}, {"5", "33,3333333333333"}});
+    Sınıfİstatistikleri k;
+    const YenilemeSonucu r = İstatistikleriYenile(t.students, t.stats, t.table, 2000, 50, 100,
+                                                   StatsParams::test(), k);
+    QCOMPARE(tableRows(t.table), (QStringList{"101/1", "66,67/1", "64,5/1", "33,33/2"}));
+    QVERIFY(r.grafikYenilenir);
+    QCOMPARE(r.grafik, (QList<DağılımSütunu>{{"33,33", 2}, {"64,5", 1}, {"66,67", 1}, {"101", 1}}));
 }
 
 void StatisticsTest::refreshIgnoresRowsWithoutNumber()
