@@ -223,7 +223,7 @@ GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, con
     };
     std::vector<Satır> satırlar;
     for (int r = 1; r < cevaplar.rows(); ++r) {
-        if (cevaplar.textRef(r, cevapGrup) != grup || cevaplar.textRef(r, cevapNo).isEmpty())
+        if (cevaplar.textRef(r, cevapGrup) != grup)
             continue;
         const QString &puan = cevaplar.textRef(r, cevapPuan);
         satırlar.push_back({r, NumberText::isNumber(puan) ? std::optional(cevaplar.number(r, cevapPuan))
@@ -239,8 +239,10 @@ GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, con
     g.cevap.resize(satırlar.size() * k);
     g.doğru.resize(satırlar.size() * k);
     g.puan.reserve(satırlar.size());
+    g.numaralı.reserve(satırlar.size());
     for (size_t s = 0; s < satırlar.size(); ++s) {
         g.puan.push_back(satırlar[s].puan);
+        g.numaralı.push_back(!cevaplar.textRef(satırlar[s].satır, cevapNo).isEmpty());
         for (size_t q = 0; q < k; ++q) {
             const QString &c = cevaplar.textRef(satırlar[s].satır, ilkCevap + int(q));
             g.cevap[s * k + q] = cevapKodu(c);
@@ -254,7 +256,12 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
 {
     KaliteSonucu out;
     out.grup = g.grup;
-    const int n = g.öğrenciSayısı();
+    // The students: the group's numbered rows.
+    std::vector<size_t> öğr;
+    for (size_t i = 0; i < g.numaralı.size(); ++i)
+        if (g.numaralı[i])
+            öğr.push_back(i);
+    const int n = int(öğr.size());
     const int K = g.soruSayısı;
     const size_t k = size_t(K);
     TestGüvenirliği &test = out.test;
@@ -273,7 +280,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     std::vector<int> toplam(size_t(n), 0);
     for (size_t s = 0; s < size_t(n); ++s)
         for (size_t q = 0; q < k; ++q)
-            toplam[s] += anahtarlı[q] && g.doğru[s * k + q];
+            toplam[s] += anahtarlı[q] && g.doğru[öğr[s] * k + q];
     double ortalama = 0, varyans = 0;
     if (n > 0) {
         ortalama = std::accumulate(toplam.begin(), toplam.end(), 0.0) / n;
@@ -294,9 +301,10 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     std::vector<Toplamlar> t(k);
     for (size_t s = 0; s < size_t(n); ++s) {
         const double T = toplam[s];
+        const size_t satır = öğr[s] * k;
         for (size_t q = 0; q < k; ++q) {
-            const quint8 c = g.cevap[s * k + q];
-            const bool x = anahtarlı[q] && g.doğru[s * k + q];
+            const quint8 c = g.cevap[satır + q];
+            const bool x = anahtarlı[q] && g.doğru[satır + q];
             Toplamlar &tq = t[q];
             if (c < seçenekSayısı) {
                 ++tq.adet[c];
@@ -334,9 +342,9 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     // The error of measurement in the exam's own points: the spread of the group's scores.
     if (test.kr20) {
         std::vector<double> puanlar;
-        for (const std::optional<double> &p : g.puan)
-            if (p)
-                puanlar.push_back(*p);
+        for (size_t i : öğr)
+            if (g.puan[i])
+                puanlar.push_back(*g.puan[i]);
         if (puanlar.size() >= 2) {
             const double m = std::accumulate(puanlar.begin(), puanlar.end(), 0.0) / puanlar.size();
             double v = 0;
@@ -346,8 +354,10 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
         }
     }
 
-    // The 27 % groups of the discrimination column, and five groups by the number right.
-    out.üstGrup = ÜstGrupSayısı(n);
+    // The 27 % groups of the discrimination column (of all the group's rows), and five groups
+    // of the students by the number right.
+    const int satırlar = g.satırSayısı();
+    out.üstGrup = ÜstGrupSayısı(satırlar);
     std::vector<int> sıra(static_cast<size_t>(n));
     std::iota(sıra.begin(), sıra.end(), 0);
     std::stable_sort(sıra.begin(), sıra.end(),
@@ -366,14 +376,14 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
         m.adet = tq.adet;
         for (int i = 0; i < out.üstGrup; ++i) {
             const quint8 üst = g.cevap[size_t(i) * k + q];
-            const quint8 alt = g.cevap[size_t(n - 1 - i) * k + q];
+            const quint8 alt = g.cevap[size_t(satırlar - 1 - i) * k + q];
             if (üst < seçenekSayısı)
                 ++m.üstAdet[üst];
             if (alt < seçenekSayısı)
                 ++m.altAdet[alt];
         }
         for (int s = 0; s < n; ++s) {
-            const quint8 c = g.cevap[size_t(s) * k + q];
+            const quint8 c = g.cevap[öğr[size_t(s)] * k + q];
             if (c < seçenekSayısı)
                 m.grupOranı[size_t(puanGrubu[size_t(s)])][c] += 1;
         }

@@ -24,17 +24,19 @@ constexpr quint8 başkaCevap = 6;
 // The distractor plot splits the group into this many score groups.
 constexpr int puanGrubuSayısı = 5;
 
-// One group's answers as codes, read once from the answer sheet. The students are the group's
-// numbered rows, in the order the discrimination column ranks them: best score first, equal
-// scores in answer-sheet order, rows without a score last.
+// One group's answers as codes, read once from the answer sheet: every row of the group, in
+// the order the discrimination column ranks them (best score first, equal scores in
+// answer-sheet order, rows without a score last). Only numbered rows are students; the others
+// still count in the group's size and its 27 % groups, as in the item table.
 struct GrupCevapları {
     QString grup;
     int soruSayısı = 0;                // the key sheet's questions
     std::vector<QString> anahtar;      // per question, "" for none
-    std::vector<quint8> cevap;         // student × question: 0–4 A–E, 5 blank, 6 anything else
-    std::vector<quint8> doğru;         // student × question: 1 when the answer is the key
+    std::vector<quint8> cevap;         // row × question: 0–4 A–E, 5 blank, 6 anything else
+    std::vector<quint8> doğru;         // row × question: 1 when the answer is the key
     std::vector<std::optional<double>> puan; // the sheet's score, if it has one
-    int öğrenciSayısı() const { return soruSayısı ? int(cevap.size() / size_t(soruSayısı)) : 0; }
+    std::vector<bool> numaralı;        // the row has a student number
+    int satırSayısı() const { return int(numaralı.size()); }
 };
 GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup);
 
@@ -67,7 +69,7 @@ struct KaliteSonucu {
     QString grup;
     TestGüvenirliği test;
     std::vector<MaddeKalitesi> maddeler;
-    int üstGrup = 0;                   // the size of each 27 % group
+    int üstGrup = 0;                   // the size of each 27 % group of the group's rows
     std::array<bool, seçenekSayısı> kullanılanSeçenek{}; // options anyone chose, or a key
 };
 

@@ -278,6 +278,15 @@ void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
     GrupSeç(tablo, liste, s.anahtar, s.cevaplar, "A", grupSütunu);
     const double d = (k.maddeler[1].üstAdet[0] - k.maddeler[1].altAdet[0]) / double(k.üstGrup);
     QCOMPARE(tablo.text(başlıkSatırı + 1, sütunAyırt), NumberText::grouped2(d));
+
+    // A row of the group without a number is no student, but it keeps its place in the
+    // group's size and its 27 % groups, as in the item table.
+    s.cevaplar.setText(4, 5, QString());
+    const KaliteSonucu eksik = s.hesapla();
+    QCOMPARE(eksik.test.n, 9);
+    QCOMPARE(eksik.üstGrup, 3);
+    QCOMPARE(eksik.maddeler[1].üstAdet, k.maddeler[1].üstAdet);
+    QCOMPARE(eksik.maddeler[1].adet[3], 0); // its D is counted nowhere else
 }
 
 void ItemQualityTest::wrongKeyAndOtherFlags()
