@@ -1,12 +1,37 @@
 #include "app/FormHelpers.h"
 
 #include "app/SheetView.h"
+#include "core/NumberText.h"
 #include "core/Sheet.h"
 
+#include <QCryptographicHash>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char *const scrollAreaName = "İçerikKaydırma";
+
+// Digits only, or digits with at most one decimal separator of the user's locale.
+void sayıDoğrulayıcı(QLineEdit *e, bool ondalık)
+{
+    const QString desen =
+        ondalık ? QStringLiteral("[0-9]*(%1[0-9]*)?")
+                      .arg(QRegularExpression::escape(QLocale().decimalPoint()))
+                : QStringLiteral("[0-9]*");
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(desen), e));
+}
+} // namespace
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption)
 {
@@ -66,5 +91,76 @@ SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QStr
     a.soruBaşınaPuan =
         soruBaşınaPuan ? field("TxtSBpuan", QStringLiteral("Soru Başına Puan :"), true) : nullptr;
     a.başarıSınırı = field("TxtBSiniri", QStringLiteral("Başarı Sınırı :"), true);
+    // Letters typed into a number field would read as 0 ("elli" as pass mark passes everyone).
+    sayıDoğrulayıcı(a.soruSayısı, false);
+    sayıDoğrulayıcı(a.enFazlaPuan, true);
+    sayıDoğrulayıcı(a.başarıSınırı, true);
     return a;
+}
+
+int soruSayısıDeğeri(const QString &text)
+{
+    const double v = NumberText::roundHalfEven(NumberText::value(text));
+    // Far beyond any exam and far inside int: the windows' own limits judge the rest.
+    constexpr double sınır = 1e9;
+    if (std::isnan(v))
+        return 0;
+    return int(std::clamp(v, -sınır, sınır));
+}
+
+QByteArray DirtyTracker::fingerprint(const QStringList &lines)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString &l : lines) {
+        h.addData(QByteArrayView(reinterpret_cast<const char *>(l.constData()),
+                                 l.size() * qsizetype(sizeof(QChar))));
+        h.addData(QByteArrayView("\n", 2)); // lines "a","b" differ from "ab"
+    }
+    return h.result();
+}
+
+void DirtyTracker::markClean()
+{
+    m_clean = fingerprint(m_content());
+}
+
+void DirtyTracker::markClean(const QStringList &written)
+{
+    m_clean = fingerprint(written);
+}
+
+bool DirtyTracker::isDirty() const
+{
+    return fingerprint(m_content()) != m_clean;
+}
+
+QWidget *scrollingContent(QWidget *window)
+{
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(window);
+    area->setObjectName(QString::fromUtf8(scrollAreaName));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto *content = new QWidget(area);
+    area->setWidget(content);
+    outer->addWidget(area);
+    return content;
+}
+
+void fitToScreen(QWidget *window)
+{
+    const QScreen *s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect avail = s->availableGeometry();
+    QSize want = window->sizeHint();
+    // A scroll area reports a small hint of its own; the panels' hint is what they would like.
+    if (auto *area = window->findChild<QScrollArea *>(QString::fromUtf8(scrollAreaName)))
+        if (area->widget())
+            want = want.expandedTo(area->widget()->sizeHint());
+    // Title bar and borders come on top of the client area, once the window has them.
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    window->resize(want.boundedTo(avail.size() - frame).expandedTo(window->minimumSizeHint()));
+    window->move(avail.topLeft());
 }

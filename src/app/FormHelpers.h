@@ -1,6 +1,9 @@
 #pragma once
 // Small pieces both exam windows build their controls from.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QFormLayout;
 class QGroupBox;
@@ -31,6 +34,40 @@ struct SınavAlanları {
     QLineEdit *soruSayısı, *enFazlaPuan, *soruBaşınaPuan, *başarıSınırı;
 };
 // Fills `form` with the header fields; the maximum score's label differs between the windows,
-// and only the test window has the derived score per question (nullptr otherwise).
+// and only the test window has the derived score per question (nullptr otherwise). The number
+// fields take only what their number can hold as it is typed: the question count digits, the
+// maximum score and the pass mark digits and one decimal separator of the user's locale.
 SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
                            bool soruBaşınaPuan);
+
+// The question count a field's text holds, as a whole number (halves to even). A count far
+// beyond any exam is held at a bound instead of overflowing, so "99999999999" stays too large
+// and a negative text stays below 1.
+int soruSayısıDeğeri(const QString &text);
+
+// Whether a window's work changed since it was last built, opened or saved. The work is what
+// its save would write (the file's lines); only a fingerprint of it is kept, so a change that
+// is undone again counts as no change, and formatting (cell colours) never counts.
+class DirtyTracker
+{
+public:
+    explicit DirtyTracker(std::function<QStringList()> content) : m_content(std::move(content)) {}
+    // The work as it stands is the saved state.
+    void markClean();
+    // The same with the lines just written, so they are not built a second time.
+    void markClean(const QStringList &written);
+    bool isDirty() const;
+
+private:
+    static QByteArray fingerprint(const QStringList &lines);
+    std::function<QStringList()> m_content;
+    QByteArray m_clean;
+};
+
+// Puts a window's panels into a scroll area that fills the window, and returns the widget to
+// lay them out on. Below the size the panels need they scroll, so no control is ever out of
+// reach on a small screen; above it they grow as before.
+QWidget *scrollingContent(QWidget *window);
+// Sizes a window to what its content would like, but never beyond the available area of its
+// screen, and places it at that area's top left.
+void fitToScreen(QWidget *window);

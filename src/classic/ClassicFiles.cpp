@@ -7,9 +7,10 @@ namespace Klasik {
 
 QString AlanYaz(const QString &text, bool *replaced)
 {
+    // A header field is never split on "*", so only the quote would cut it.
     QString t = LineFile::composed(text);
-    if (t.contains(u'"') || t.contains(u'*')) {
-        t.replace(u'"', QChar(0x201D)).replace(u'*', QChar(0x00D7));
+    if (t.contains(u'"')) {
+        t.replace(u'"', QChar(0x201D));
         if (replaced)
             *replaced = true;
     }

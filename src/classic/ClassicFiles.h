@@ -10,11 +10,11 @@ class Sheet;
 
 namespace Klasik {
 
-// A field as written: in double quotes. A double quote or "*" inside the text would cut the
-// field or shift its cells when read back, so they are written as ” and ×; `replaced` tells
-// whether that happened.
+// A field as written: in double quotes. A double quote inside the text would cut the field
+// when read back, so it is written as ”; `replaced` tells whether that happened.
 QString AlanYaz(const QString &text, bool *replaced = nullptr);
-// A table line: every cell followed by "*", the whole quoted.
+// A table line: every cell followed by "*", the whole quoted. A "*" inside a cell would shift
+// the cells after it, so it is written as × (and a quote as ”).
 QString SatırYaz(const QStringList &cells, bool *replaced = nullptr);
 
 // Reads one field from a line: a quoted text up to the next double quote (the rest of the

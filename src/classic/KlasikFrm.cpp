@@ -6,6 +6,7 @@
 #include "reports/Reports.h"
 #include "app/SheetView.h"
 #include "app/Windows.h"
+#include "classic/ClassicFiles.h"
 #include "classic/PointValues.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
@@ -26,7 +27,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-KlasikFrm::KlasikFrm(QWidget *parent) : QWidget(parent, Qt::Window)
+KlasikFrm::KlasikFrm(QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      m_sınıfİzi([this] { return Klasik::SınıfSatırları(*GridCevaplar); }),
+      m_puanDeğeriİzi([this] { return puanDeğeriSatırları(); })
 {
     setObjectName(QStringLiteral("KlasikFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -35,12 +39,20 @@ KlasikFrm::KlasikFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     Load();
 }
 
-KlasikFrm::~KlasikFrm() = default;
+KlasikFrm::~KlasikFrm()
+{
+    // Destroying the window takes the focus from the count field, which would check it on
+    // a window already half gone.
+    disconnect(TxtSoruSayisi, nullptr, this, nullptr);
+}
 
 void KlasikFrm::buildControls()
 {
+    // On a small screen the panels scroll rather than leave "Kapat" off the screen.
+    QWidget *içerik = scrollingContent(this);
+
     // Sınav Bilgileri
-    FrameSınav = frame(this, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
+    FrameSınav = frame(içerik, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
     auto *form = new QFormLayout(FrameSınav);
     const SınavAlanları alanlar =
         sınavBaşlığı(form, FrameSınav, QStringLiteral("Max Puan :"), false);
@@ -64,7 +76,7 @@ void KlasikFrm::buildControls()
     form->addRow(BtnTabloOlustur);
 
     // İstatiksel Bilgiler
-    FrameIstatistik = frame(this, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
+    FrameIstatistik = frame(içerik, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
     Gridistatistik = named(new Sheet(this), "Gridistatistik");
     GridistatistikView = viewFor(Gridistatistik, FrameIstatistik);
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -98,7 +110,7 @@ void KlasikFrm::buildControls()
     statLayout->addStretch(1);
 
     // Soruların Puan Değerleri - Konular ve Kazanımlar
-    FrameKazanımlar = frame(this, "FrameKazanımlar",
+    FrameKazanımlar = frame(içerik, "FrameKazanımlar",
                             QStringLiteral("Soruların Puan Değerleri - Konular ve Kazanımlar "));
     GridKazanımlar = named(new Sheet(this), "GridKazanımlar");
     GridKazanımlarView = viewFor(GridKazanımlar, FrameKazanımlar);
@@ -138,7 +150,7 @@ void KlasikFrm::buildControls()
     pvLayout->addWidget(GridKazanımlarView, 1);
 
     // Frekans Dağılım Grafiği
-    FrameGrafik = frame(this, "FrameGrafik",
+    FrameGrafik = frame(içerik, "FrameGrafik",
                         QStringLiteral("Frekans Dağılım Grafiği (Öğrenci Sayısı / Puan Grafiği)"));
     ComboGrafik = named(new QComboBox(FrameGrafik), "ComboGrafik");
     plainFont(ComboGrafik);
@@ -158,7 +170,7 @@ void KlasikFrm::buildControls()
     GridPuanlar = named(new Sheet(this), "GridPuanlar");
 
     // Öğrenci Puanları
-    FrameCevaplar = frame(this, "FrameCevaplar", QStringLiteral("Öğrenci Puanları"));
+    FrameCevaplar = frame(içerik, "FrameCevaplar", QStringLiteral("Öğrenci Puanları"));
     GridCevaplar = named(new Sheet(this), "GridCevaplar");
     GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
     GridCevaplarView->setFrozenCols(6); // number, name and group stay in sight
@@ -202,12 +214,12 @@ void KlasikFrm::buildControls()
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     for (int i = 0; i < 3; ++i) {
-        BtnRaporlar[i] = new QPushButton(reportNames[i], this);
+        BtnRaporlar[i] = new QPushButton(reportNames[i], içerik);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
         connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
         bottom->addWidget(BtnRaporlar[i]);
     }
-    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
+    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
     bottom->addWidget(BtnKapat);
 
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
@@ -227,13 +239,14 @@ void KlasikFrm::buildControls()
     auto *right = new QVBoxLayout;
     right->addWidget(FrameCevaplar, 1);
     right->addLayout(bottom);
-    auto *outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout(içerik);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addLayout(left, 11);
     outer->addLayout(right, 9);
     FrameIstatistik->setMinimumWidth(330);
 
     connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &KlasikFrm::TxtSoruSayisiChange);
+    connect(TxtSoruSayisi, &QLineEdit::editingFinished, this, &KlasikFrm::SoruSayısıKontrol);
     connect(TxtEFpuan, &QLineEdit::textChanged, this,
             [this] { EnFazlaPuan = NumberText::value(TxtEFpuan->text()); });
     for (QLineEdit *e : {CBoxSinif, CBoxDers}) {
@@ -254,7 +267,7 @@ void KlasikFrm::buildControls()
     connect(BtnSatırSil, &QPushButton::clicked, this, &KlasikFrm::SatırSil);
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(BtnExcell, &QPushButton::clicked, this, [this] {
-        auto *w = new FrmExcelKlasik(this, GridCevaplar, [this] { Datyolu.clear(); });
+        auto *w = new FrmExcelKlasik(this, GridCevaplar, [this] { AktarımSonrası(); });
         w->show();
     });
     connect(ComboGrafik, &QComboBox::currentTextChanged, MSChart1, &ScoreChart::setStyleByName);
@@ -263,9 +276,15 @@ void KlasikFrm::buildControls()
     // Leaving a cell of the point values (its edit already committed) updates the total.
     connect(GridKazanımlar, &Sheet::currentCellChanging, this, &KlasikFrm::PuanDegeriTopla);
     connect(GridKazanımlar, &Sheet::doubleClicked, GridKazanımlar, &Sheet::startEdit);
+    connect(GridKazanımlar, &Sheet::keyPressed, this, &KlasikFrm::KazanımlarEnter);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &KlasikFrm::HücreDeğişimi);
     connect(GridCevaplar, &Sheet::keyPressed, this, &KlasikFrm::CevaplarEnter);
     connect(GridCevaplar, &Sheet::doubleClicked, GridCevaplar, &Sheet::startEdit);
+    // Too many points are told once, as they are typed, after the editor has closed.
+    connect(GridCevaplar, &Sheet::cellEdited, this, [this](int r, int c) {
+        QMetaObject::invokeMethod(this, [this, r, c] { PuanAşımıUyarısı(r, c); },
+                                  Qt::QueuedConnection);
+    });
     connect(GridCevaplar, &Sheet::clicked, this, &KlasikFrm::BaşlıkSırala);
 }
 
@@ -273,7 +292,7 @@ void KlasikFrm::Load()
 {
     WaitCursor wait;
     Windows::enterExamWindow(this);
-    Windows::placeTopLeft(this);
+    fitToScreen(this);
     setWindowState(Qt::WindowMaximized);
     Datyolu.clear();
     PuanDeğeriToplamı = 0;
@@ -284,7 +303,7 @@ void KlasikFrm::Load()
     TxtOkulAdı->clear();
     TxtOgretimYili->clear();
     TxtDönem->clear();
-    SoruSayısı = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    SoruSayısı = soruSayısıDeğeri(TxtSoruSayisi->text());
     İstatistikTablosuHazırla(*Gridistatistik);
     GridistatistikView->fitHeightToRows();
     PuanTablosuHazırla(*GridPuanlar);
@@ -319,6 +338,19 @@ void KlasikFrm::Load()
     GridleriHazırla();
     BtnTabloOlustur->setEnabled(false);
     BtnEsitPuanDegeri->setEnabled(true);
+    m_sınıfİzi.markClean();
+    m_puanDeğeriİzi.markClean();
+}
+
+QStringList KlasikFrm::puanDeğeriSatırları() const
+{
+    // Empty question rows at the end are no work to lose: building the sheets for another
+    // count alone changes nothing the teacher typed.
+    QStringList lines = Klasik::PuanDeğerleriSatırları({}, *GridKazanımlar);
+    const QString boşSatır = Klasik::SatırYaz({QString(), QString()});
+    while (!lines.isEmpty() && lines.last() == boşSatır)
+        lines.removeLast();
+    return lines;
 }
 
 void KlasikFrm::GridleriHazırla()
@@ -330,7 +362,7 @@ void KlasikFrm::GridleriHazırla()
         return;
     }
     TopluKomut toplu(m_otoKayıtKapısı);
-    SoruSayısı = std::max(0, int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text()))));
+    SoruSayısı = std::max(0, soruSayısıDeğeri(TxtSoruSayisi->text()));
     Klasik::KazanımlarHazırla(*GridKazanımlar, SoruSayısı);
     Klasik::GridAyarıKazanımlar(*GridKazanımlar, GridKazanımlarView->viewportWidthTwips());
     GridCevaplar->setCols(6);
@@ -385,8 +417,8 @@ void KlasikFrm::PuanDegeriTopla()
 void KlasikFrm::EşitPuanlama()
 {
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
-    const int n = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
-    if (n == 0) {
+    const int n = soruSayısıDeğeri(TxtSoruSayisi->text());
+    if (n <= 0) {
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
                           QStringLiteral("Soru sayısını giriniz."), Buttons::Ok);
         return;
@@ -418,11 +450,13 @@ void KlasikFrm::BtnGösterEnb()
 
 void KlasikFrm::TxtSoruSayisiChange()
 {
+    // Every keystroke passes here: an empty or zero count only disables the buttons, and
+    // is told when the field is left or used (SoruSayısıKontrol), not while it is typed.
     BtnTabloOlustur->setEnabled(false);
     BtnEsitPuanDegeri->setEnabled(false);
     if (TxtSoruSayisi->text().isEmpty())
         return;
-    const int n = int(NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text())));
+    const int n = soruSayısıDeğeri(TxtSoruSayisi->text());
     // A negative count is no count either: the sheets could not be built for it.
     if (n > 0) {
         SoruSayısı = n;
@@ -432,14 +466,44 @@ void KlasikFrm::TxtSoruSayisiChange()
         return;
     }
     SoruSayısı = 0;
-    prompts().message(Icon::Error, QStringLiteral("SORU SAYISINI GİRİNİZ."),
-                      QStringLiteral("Lütfen soru sayısını giriniz. "), Buttons::Ok);
-    TxtSoruSayisi->setFocus();
+}
+
+bool KlasikFrm::SoruSayısıUyarısı()
+{
+    const int n = soruSayısıDeğeri(TxtSoruSayisi->text());
+    if (n > EnFazlaSoru) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(EnFazlaSoru),
+                          Buttons::Ok);
+        return true;
+    }
+    if (n <= 0) {
+        prompts().message(Icon::Error, QStringLiteral("SORU SAYISINI GİRİNİZ."),
+                          QStringLiteral("Lütfen soru sayısını giriniz. "), Buttons::Ok);
+        return true;
+    }
+    return false;
+}
+
+void KlasikFrm::SoruSayısıKontrol()
+{
+    // Leaving the field again without changing it does not repeat the message, so the
+    // teacher is never held in the field (the message box itself takes the focus away).
+    const QString text = TxtSoruSayisi->text();
+    if (m_uyarılanSoruSayısı == text)
+        return;
+    m_uyarılanSoruSayısı = text;
+    if (SoruSayısıUyarısı())
+        TxtSoruSayisi->setFocus();
+    else
+        m_uyarılanSoruSayısı.reset();
 }
 
 void KlasikFrm::TabloOluştur()
 {
-    if (SoruSayısı == 0) {
+    // An emptied field keeps the last count for scoring, but the sheets are built for the
+    // field as it reads now.
+    if (SoruSayısı == 0 || soruSayısıDeğeri(TxtSoruSayisi->text()) <= 0) {
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
                           QStringLiteral("Soru sayısını giriniz."), Buttons::Ok);
         return;
@@ -449,6 +513,19 @@ void KlasikFrm::TabloOluştur()
 
 void KlasikFrm::closeEvent(QCloseEvent *e)
 {
+    const bool puanDeğerleri = m_puanDeğeriİzi.isDirty(), sınıf = m_sınıfİzi.isDirty();
+    if ((puanDeğerleri || sınıf) &&
+        prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                          QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
+                                         "önce kaydedilsin mi?"),
+                          Buttons::YesNo) == Answer::Yes) {
+        // Work the teacher chose to keep is never dropped: a save that did not happen (its
+        // dialog cancelled, the file not writable) keeps the window open.
+        if ((puanDeğerleri && !PuanDeğerleriniKaydet()) || (sınıf && !SınıfıKaydet())) {
+            e->ignore();
+            return;
+        }
+    }
     e->accept();
     Windows::leaveExamWindow();
 }

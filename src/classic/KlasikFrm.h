@@ -1,10 +1,13 @@
 #pragma once
 // The classic (written) exam window: exam header, point values and outcomes, the students'
 // points, statistics and chart.
+#include "app/FormHelpers.h"
 #include "core/SaveFlow.h"
 #include "stats/Statistics.h"
 
+#include <QColor>
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +40,7 @@ public:
     void ÖğrenciPuanı();
     void Renk();
     void HücreDeğişimi(); // the score sheet's recomputation
+    void İstatistikleriGöster(); // statistics, chart and interpretation of the sheet as it is
     void AçıklamaEkle();
     void PuanlarıKopyala();
     void PuanlarıSil();
@@ -44,13 +48,15 @@ public:
     void SatırSil();
     void BaşlıkSırala();
 
-    // Files (KlasikFrmFiles.cpp).
-    void PuanDeğerleriniKaydet();
+    // Files (KlasikFrmFiles.cpp). The saves tell whether a file was written.
+    bool PuanDeğerleriniKaydet();
     void PuanDeğerleriniAç();
-    void SınıfıKaydet();
+    bool SınıfıKaydet();
     void SınıfıAç();
     void OtoKayıt();
     void Yeni();
+    // What the spreadsheet import runs once the students are in the sheet.
+    void AktarımSonrası();
 
     // Reports: what they read of this window.
     struct RaporVerisi raporVerisi() const;
@@ -79,7 +85,14 @@ private:
     void buildControls();
     void Load();
     void TxtSoruSayisiChange();
+    void SoruSayısıKontrol();
+    bool SoruSayısıUyarısı();
     void CevaplarEnter(int &key);
+    void KazanımlarEnter(int &key);
+    void PuanAşımıUyarısı(int row, int col);
+    QColor hücreRengi(int row, int col) const;
+    bool puanAşımı(int row, int col) const;
+    QStringList puanDeğeriSatırları() const;
     void fitColumnsToWidth();
     void SıraNumarala();
     void kaydetmeUyarısı(bool replaced);
@@ -89,6 +102,10 @@ private:
     StatsCache m_istatistikÖnbelleği;
     QString m_açıklama;
     QString m_sonOtoKayıtHatası;
+    std::optional<QString> m_uyarılanSoruSayısı; // the count last told to be wrong: not again
+    // Whether closing would lose work: the class's points and the point values.
+    DirtyTracker m_sınıfİzi;
+    DirtyTracker m_puanDeğeriİzi;
 
     // Sınav Bilgileri
     QGroupBox *FrameSınav;

@@ -32,14 +32,18 @@ void KlasikFrm::kaydetmeUyarısı(bool replaced)
                       Buttons::Ok);
 }
 
-void KlasikFrm::PuanDeğerleriniKaydet()
+bool KlasikFrm::PuanDeğerleriniKaydet()
 {
     const std::optional<QString> path =
         kayıtYoluSor(QStringLiteral("KAYDET"), puanFiltresi,
                      CBoxSinif->text() + QStringLiteral(" - ") + CBoxDers->text() +
                          QStringLiteral(" puan değerleri"));
-    if (!path || path->isEmpty())
-        return;
+    if (!path || path->isEmpty()) {
+        // Cancelling is the teacher's choice, not a failure.
+        prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                          QStringLiteral("Puan değerleri kaydedilmedi."), Buttons::Ok);
+        return false;
+    }
     bool replaced = false;
     const QStringList header{TxtOkulAdı->text(), TxtOgretimYili->text(), TxtDönem->text(),
                              TxtSinavAdi->text(), CBoxSinif->text(),     CBoxDers->text(),
@@ -48,11 +52,13 @@ void KlasikFrm::PuanDeğerleriniKaydet()
     const LineFile::WriteResult w =
         LineFile::write(*path, Klasik::PuanDeğerleriSatırları(header, *GridKazanımlar, &replaced));
     if (!w.ok) {
-        // Silent for a cancelled dialog, but a file that could not be written must be told.
+        // A file that could not be written must be told.
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"), w.error, Buttons::Ok);
-        return;
+        return false;
     }
+    m_puanDeğeriİzi.markClean();
     kaydetmeUyarısı(replaced);
+    return true;
 }
 
 void KlasikFrm::PuanDeğerleriniAç()
@@ -70,9 +76,16 @@ void KlasikFrm::PuanDeğerleriniAç()
                              CBoxSinif,  CBoxDers,       TxtÖgretmen};
     for (qsizetype i = 0; i < std::min<qsizetype>(7, dosya.başlık.size()); ++i)
         alanlar[i]->setText(dosya.başlık[i]);
+    // What was read so far is the saved state, wherever the reading stops.
+    struct Temiz {
+        DirtyTracker &iz;
+        ~Temiz() { iz.markClean(); }
+    } temiz{m_puanDeğeriİzi};
     if (dosya.başlık.size() < 8)
         return;
     TxtSoruSayisi->setText(dosya.başlık[7]);
+    if (soruSayısıDeğeri(dosya.başlık[7]) <= 0)
+        SoruSayısıUyarısı();
     GridleriHazırla(); // refuses, with its message, more questions than a class may have
     if (SoruSayısı > EnFazlaSoru || SoruSayısı <= 0) // no question rows to fill
         return;
@@ -84,27 +97,32 @@ void KlasikFrm::PuanDeğerleriniAç()
     PuanDegeriTopla();
 }
 
-void KlasikFrm::SınıfıKaydet()
+bool KlasikFrm::SınıfıKaydet()
 {
     const std::optional<QString> path =
         kayıtYoluSor(QStringLiteral("KAYDET"), sınıfFiltresi,
                      CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                          QStringLiteral(" klasik"));
-    if (!path || path->isEmpty())
-        return;
+    if (!path || path->isEmpty()) {
+        prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                          QStringLiteral("Sınıf puanları kaydedilmedi."), Buttons::Ok);
+        return false;
+    }
     bool replaced = false;
-    const LineFile::WriteResult w =
-        LineFile::write(*path, Klasik::SınıfSatırları(*GridCevaplar, &replaced));
+    const QStringList lines = Klasik::SınıfSatırları(*GridCevaplar, &replaced);
+    const LineFile::WriteResult w = LineFile::write(*path, lines);
     if (!w.ok) {
         // The auto-save keeps its file rather than one it cannot write.
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"), w.error, Buttons::Ok);
-        return;
+        return false;
     }
+    m_sınıfİzi.markClean(lines);
     Datyolu = *path;
     kaydetmeUyarısı(replaced);
     prompts().message(Icon::None, QStringLiteral("BİLGİ"),
                       QStringLiteral("Veriler; \r%1\r... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
                       Buttons::Ok);
+    return true;
 }
 
 void KlasikFrm::SınıfıAç()
@@ -130,6 +148,7 @@ void KlasikFrm::SınıfıAç()
             GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
             pompa.pompala(GridCevaplar);
         });
+    m_sınıfİzi.markClean();
     if (okuma.fazlaSoruSatırı > 0)
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
                           QStringLiteral("Dosyanın %1. satırında %2'den fazla soru var; okuma bu "
@@ -148,11 +167,22 @@ void KlasikFrm::OtoKayıt()
             kayıtYoluSor(QStringLiteral("KAYDET"), sınıfFiltresi,
                          CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                              QStringLiteral(" klasik"));
-        if (!path || path->isEmpty())
+        if (!path || path->isEmpty()) {
+            // Otherwise the dialog would come back at every cell the teacher leaves.
+            CBotoKayıt->setChecked(false);
+            prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                              QStringLiteral("Dosya adı seçilmediği için \"Otomatik Kayıt\" "
+                                             "kapatıldı. Kaydetmek için \"Kaydet\" düğmesini "
+                                             "kullanınız."),
+                              Buttons::Ok);
             return;
+        }
         Datyolu = *path;
     }
-    const LineFile::WriteResult w = LineFile::write(Datyolu, Klasik::SınıfSatırları(*GridCevaplar));
+    const QStringList lines = Klasik::SınıfSatırları(*GridCevaplar);
+    const LineFile::WriteResult w = LineFile::write(Datyolu, lines);
+    if (w.ok)
+        m_sınıfİzi.markClean(lines);
     // Silent, as every move saves again; a failure is told once, not at every cell.
     if (!w.ok && w.error != m_sonOtoKayıtHatası)
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"),
@@ -175,7 +205,19 @@ void KlasikFrm::Yeni()
         Gridistatistik->setText(r, 1, QString());
         Gridistatistik->setText(r, 3, QString());
     }
+    // The new class has no student yet; and the next refresh must write every value again
+    // rather than take the emptied cells for the last class's.
+    Gridistatistik->setText(0, 1, QStringLiteral("0"));
+    m_istatistikÖnbelleği = StatsCache{};
     Label13->clear();
     Label16->clear();
     Datyolu.clear();
+    // The teacher agreed to let the class go: nothing is left to ask about on closing.
+    m_sınıfİzi.markClean();
+}
+
+void KlasikFrm::AktarımSonrası()
+{
+    Datyolu.clear(); // the next save asks for a new name
+    İstatistikleriGöster();
 }

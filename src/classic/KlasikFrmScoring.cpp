@@ -18,6 +18,7 @@ namespace {
 constexpr int colPuan = 1, colNo = 2, colAd = 4, colSoru1 = 6;
 const QColor boşRenk(255, 224, 192);
 const QColor doluRenk(192, 255, 192);
+const QColor hataRenk(255, 192, 192); // more points than the question is worth
 
 // The direction of the header sort lives as long as the program.
 bool sıralamaAzalan = false;
@@ -32,13 +33,14 @@ void KlasikFrm::ÖğrenciPuanı()
         return;
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
     for (int q = 1; q <= SoruSayısı; ++q) {
-        const double v = GridKazanımlar->number(q, 1);
-        const double p = GridCevaplar->number(r, 5 + q);
-        if (v > 0 && p > v)
-            prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                              QString::number(q) + QStringLiteral(". soru PUAN DEĞERİ HATALI"),
-                              Buttons::Ok);
-        Puan += p; // points above the value count too
+        const int c = 5 + q;
+        // Too many points were told when they were typed; here they stay marked until
+        // mended, whichever of the two (points or point value) is changed.
+        if (puanAşımı(r, c))
+            GridCevaplar->setBackground(r, c, hataRenk);
+        else if (GridCevaplar->background(r, c) == hataRenk)
+            GridCevaplar->setBackground(r, c, hücreRengi(r, c));
+        Puan += GridCevaplar->number(r, c); // points above the value count too
     }
     // A row without number or name shows no total.
     if (GridCevaplar->textRef(r, colNo).isEmpty() || GridCevaplar->textRef(r, colAd).isEmpty())
@@ -47,12 +49,38 @@ void KlasikFrm::ÖğrenciPuanı()
         GridCevaplar->setText(r, colPuan, NumberText::plain(Puan));
 }
 
+bool KlasikFrm::puanAşımı(int r, int c) const
+{
+    if (r < 1 || c < colSoru1 || r >= GridCevaplar->rows() || c >= GridCevaplar->cols())
+        return false;
+    // A point value of 0, empty or not a number checks nothing; negative points pass.
+    const double v = GridKazanımlar->number(c - 5, 1);
+    return v > 0 && GridCevaplar->number(r, c) > v;
+}
+
+QColor KlasikFrm::hücreRengi(int r, int c) const
+{
+    if (GridCevaplar->textRef(r, c).isEmpty())
+        return boşRenk;
+    return puanAşımı(r, c) ? hataRenk : doluRenk;
+}
+
 void KlasikFrm::Renk()
 {
     const int r = GridCevaplar->row(), c = GridCevaplar->col();
     if (r < 1 || c < colSoru1)
         return;
-    GridCevaplar->setBackground(r, c, GridCevaplar->textRef(r, c).isEmpty() ? boşRenk : doluRenk);
+    GridCevaplar->setBackground(r, c, hücreRengi(r, c));
+}
+
+void KlasikFrm::PuanAşımıUyarısı(int r, int c)
+{
+    if (!puanAşımı(r, c))
+        return;
+    GridCevaplar->setBackground(r, c, hataRenk);
+    prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                      QString::number(c - 5) + QStringLiteral(". soru PUAN DEĞERİ HATALI"),
+                      Buttons::Ok);
 }
 
 void KlasikFrm::AçıklamaEkle()
@@ -71,6 +99,15 @@ void KlasikFrm::HücreDeğişimi()
     if (GridCevaplar->rows() <= 1)
         return;
     ÖğrenciPuanı();
+    İstatistikleriGöster();
+    if (CBotoKayıt->isChecked())
+        OtoKayıt();
+}
+
+void KlasikFrm::İstatistikleriGöster()
+{
+    if (GridCevaplar->rows() <= 1)
+        return;
     const YenilemeSonucu r = ::İstatistikleriYenile(
         *GridCevaplar, *Gridistatistik, *GridPuanlar, 1600, NumberText::value(TxtBSiniri->text()),
         NumberText::value(TxtEFpuan->text()), StatsParams::classic(), İstatistik,
@@ -83,8 +120,6 @@ void KlasikFrm::HücreDeğişimi()
         MSChart1->setData(r.grafik);
     Renk();
     AçıklamaEkle();
-    if (CBotoKayıt->isChecked())
-        OtoKayıt();
 }
 
 void KlasikFrm::CevaplarEnter(int &key)
@@ -105,6 +140,20 @@ void KlasikFrm::CevaplarEnter(int &key)
     }
     s->showCell(s->row(), s->col());
     s->startEdit();
+}
+
+void KlasikFrm::KazanımlarEnter(int &key)
+{
+    if (key != 13)
+        return;
+    key = 0;
+    // Down the column, as values are typed one question after another.
+    Sheet *s = GridKazanımlar;
+    if (s->row() < s->rows() - 1) {
+        s->setRow(s->row() + 1);
+        s->showCell(s->row(), s->col());
+        s->startEdit();
+    }
 }
 
 void KlasikFrm::BaşlıkSırala()
@@ -168,6 +217,8 @@ void KlasikFrm::SatırEkle()
     GridCevaplar->setCurrent(row, colNo);
     SıraNumarala();
     GridCevaplar->showCell(row, colNo);
+    // What the teacher types next is the new student's number, not lost on the button.
+    GridCevaplarView->setFocus();
 }
 
 void KlasikFrm::SatırSil()

@@ -16,6 +16,8 @@ private slots:
     void cellsOfALine_data();
     void cellsOfALine();
     void quotesAndStarsAreReplaced();
+    void headerFieldsKeepTheirStars_data();
+    void headerFieldsKeepTheirStars();
     void pointValueLines();
     void classLines();
     void totalRoundsAfterEveryAddition_data();
@@ -70,6 +72,30 @@ void ClassicFilesTest::quotesAndStarsAreReplaced()
     QVERIFY(!replaced);
     // Read back whole: the replaced text has no quote or star left to cut it.
     QCOMPARE(Hücreler(AlanOku(SatırYaz({"5", "a\"b*c"}))), (QStringList{"5", "a”b×c"}));
+}
+
+void ClassicFilesTest::headerFieldsKeepTheirStars_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("star in an exam name") << "2*. Yazılı" << "\"2*. Yazılı\"" << false;
+    QTest::newRow("stars only") << "***" << "\"***\"" << false;
+    QTest::newRow("quote still replaced") << "a*\"b" << "\"a*”b\"" << true;
+}
+
+void ClassicFilesTest::headerFieldsKeepTheirStars()
+{
+    // A header line is one field, never split on "*": it reads back as it was typed.
+    QFETCH(QString, text);
+    bool replaced = false;
+    QTEST(AlanYaz(text, &replaced), "written");
+    QTEST(replaced, "replaced");
+    Sheet k;
+    KazanımlarHazırla(k, 1);
+    const QStringList header{"O", "Y", "D", text, "9A", "F", "T", "1", "100", "50"};
+    const PuanDeğerleriDosyası read = PuanDeğerleriOku(PuanDeğerleriSatırları(header, k));
+    QCOMPARE(read.başlık.at(3), QString(text).replace(u'"', QChar(0x201D)));
 }
 
 void ClassicFilesTest::pointValueLines()

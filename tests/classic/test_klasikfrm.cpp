@@ -3,15 +3,37 @@
 #include "classic/KlasikFrm.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "import/FrmExcel.h"
 #include "stats/ScoreChart.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+const QColor errorColour(255, 192, 192);
+
+// Records what the window shows at the moment a message is shown.
+class WatchingPrompts : public ScriptedPrompts
+{
+public:
+    std::function<void()> onMessage;
+    Answer message(Icon i, const QString &title, const QString &text, Buttons b) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedPrompts::message(i, title, text, b);
+    }
+};
+} // namespace
 
 class KlasikFrmTest : public QObject
 {
@@ -36,6 +58,18 @@ private slots:
     void newClassClearsTheStudents();
     void interpretationFollowsEveryMove();
     void opensFromTheMainMenuButton();
+    void questionCountToldWhenLeft_data();
+    void questionCountToldWhenLeft();
+    void numberFieldsTakeNumbersOnly_data();
+    void numberFieldsTakeNumbersOnly();
+    void tooManyPointsToldOnceAndMarked();
+    void importRefreshesTheStatistics();
+    void newRowTakesTheKeyboard();
+    void enterInPointValuesGoesDown();
+    void cancelledSavesAreNoError();
+    void closingAsksBeforeLosingWork_data();
+    void closingAsksBeforeLosingWork();
+    void fitsASmallScreen();
 
 private:
     template <typename T> T *get(const char *name)
@@ -153,11 +187,13 @@ void KlasikFrmTest::buildButtonRules()
     get<QLineEdit>("TxtSoruSayisi")->clear();
     QVERIFY(!equal->isEnabled());
     QVERIFY(script->log().isEmpty());
-    get<QLineEdit>("TxtSoruSayisi")->setText("beş");
-    QCOMPARE(script->log().size(), 1);
-    QCOMPARE(script->log().at(0).title, "SORU SAYISINI GİRİNİZ.");
+    get<QLineEdit>("TxtSoruSayisi")->setText("0");
+    QVERIFY(script->log().isEmpty()); // told when the field is left, below
     QCOMPARE(frm->SoruSayısı, 0);
     QVERIFY(!equal->isEnabled());
+    QTest::keyClick(get<QLineEdit>("TxtSoruSayisi"), Qt::Key_Return);
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).title, "SORU SAYISINI GİRİNİZ.");
     get<QLineEdit>("TxtSoruSayisi")->setText("5");
     QVERIFY(equal->isEnabled() && build->isEnabled());
     // "Tablo Oluştur" with no count asks instead of building.
@@ -204,12 +240,11 @@ void KlasikFrmTest::scoringWarnsAndTotals()
     student(2, "102", "Ayşe Kaya", {"5", "5", "5"});
     scores()->setCurrent(1, 7);
     scores()->setCurrent(2, 7);
-    QCOMPARE(scores()->text(1, 1), "60");
-    QCOMPARE(script->log().size(), 1);
-    QCOMPARE(script->log().at(0).icon, Icon::Error);
-    QCOMPARE(script->log().at(0).title, "UYARI");
-    QCOMPARE(script->log().at(0).text, "2. soru PUAN DEĞERİ HATALI");
-    QCOMPARE(scores()->background(1, 7), QColor(192, 255, 192));
+    QCOMPARE(scores()->text(1, 1), "60"); // the 12 counts
+    // Written by a command, not typed: no message, but the cell is marked.
+    QVERIFY(script->log().isEmpty());
+    QCOMPARE(scores()->background(1, 7), errorColour);
+    QCOMPARE(scores()->background(1, 8), QColor()); // no value, never left: as it was
     scores()->setText(2, 8, "");
     scores()->setCurrent(1, 6);
     QCOMPARE(scores()->text(2, 1), "10");
@@ -361,7 +396,7 @@ void KlasikFrmTest::pointValuesFileRoundTrip()
 {
     const QList<QPair<const char *, QString>> header{
         {"TxtOkulAdı", "Atatürk Lisesi"}, {"TxtOgretimYili", "2026-2027"}, {"TxtDönem", "1"},
-        {"TxtSinavAdi", "1. Yazılı"},     {"CBoxSinif", "9A"},             {"CBoxDers", "Fizik"},
+        {"TxtSinavAdi", "2*. Yazılı"},    {"CBoxSinif", "9A"},             {"CBoxDers", "Fizik"},
         {"TxtÖgretmen", "AYŞE"}};
     for (const auto &[name, text] : header)
         get<QLineEdit>(name)->setText(text);
@@ -390,6 +425,7 @@ void KlasikFrmTest::pointValuesFileRoundTrip()
     script->queueFile(path);
     get<QPushButton>("BtnAçPuanDegerleri")->click();
     QCOMPARE(get<QLineEdit>("TxtOkulAdı")->text(), "Atatürk Lisesi");
+    QCOMPARE(get<QLineEdit>("TxtSinavAdi")->text(), "2*. Yazılı"); // a header is never split
     QCOMPARE(values()->text(1, 2), "Kesirler, ondalıklar");
     QCOMPARE(values()->text(3, 2), "Hız ”ve” ivme");
     QCOMPARE(values()->text(2, 1), "30");
@@ -485,21 +521,37 @@ void KlasikFrmTest::classFileSaveAndAutoSave()
 
 void KlasikFrmTest::newClassClearsTheStudents()
 {
+    // Two different scores: a deviation, so the skewness labels are written.
     student(1, "101", "Ali", {"50"});
+    student(2, "102", "Can", {"20"});
     scores()->setCurrent(1, 6);
-    scores()->setCurrent(1, 7);
+    scores()->setCurrent(2, 6);
+    scores()->setCurrent(1, 6);
     frm->Datyolu = "x.kls2";
-    QVERIFY(!get<QLabel>("Label16")->text().isEmpty() || true);
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2");
+    QVERIFY(!get<QLabel>("Label13")->text().isEmpty());
+    QVERIFY(!get<QLabel>("Label16")->text().isEmpty());
+    QVERIFY(!frm->açıklama().isEmpty());
     script->queueAnswer(Answer::Yes);
     get<QPushButton>("BtnYeni")->click();
     QCOMPARE(script->log().last().text, "Tablo verileri Yeniden giriş için temizlenecek. EMİN MİSİNİZ?");
     QCOMPARE(scores()->rows(), 1);
     QCOMPARE(scores()->cols(), 16);
-    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "");
+    // The new class has no student yet; the other values are empty.
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "0");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 3), "");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(3, 3), "");
     QCOMPARE(get<QLabel>("Label13")->text(), "");
+    QCOMPARE(get<QLabel>("Label16")->text(), "");
     QVERIFY(frm->açıklama().isEmpty());
     QVERIFY(frm->Datyolu.isEmpty());
     QCOMPARE(values()->rows(), 11); // the point values stay
+    // The first student of the new class is counted as soon as the cursor moves.
+    get<QPushButton>("BtnSatırEkle")->click();
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "0");
+    student(1, "201", "Deniz", {"40"});
+    scores()->setCurrent(1, 6);
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "1");
 }
 
 void KlasikFrmTest::interpretationFollowsEveryMove()
@@ -532,6 +584,323 @@ void KlasikFrmTest::opensFromTheMainMenuButton()
     frm->setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "10");
     QCOMPARE(scores()->rows(), 1);
+}
+
+void KlasikFrmTest::questionCountToldWhenLeft_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told"); // empty: nothing
+    QTest::newRow("far too many") << "99999999999" << "Soru sayısı en fazla 1000 olabilir.";
+    QTest::newRow("one too many") << "1001" << "Soru sayısı en fazla 1000 olabilir.";
+    QTest::newRow("zero") << "0" << "Lütfen soru sayısını giriniz. ";
+    QTest::newRow("emptied") << "" << "Lütfen soru sayısını giriniz. ";
+    QTest::newRow("a count") << "12" << "";
+}
+
+void KlasikFrmTest::questionCountToldWhenLeft()
+{
+    // Typed key by key, nothing is told; leaving the field tells what is wrong, once.
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    auto *count = get<QLineEdit>("TxtSoruSayisi");
+    count->selectAll();
+    QTest::keyClick(count, Qt::Key_Backspace);
+    QTest::keyClicks(count, typed);
+    QCOMPARE(count->text(), typed);
+    QVERIFY(script->log().isEmpty());
+    QTest::keyClick(count, Qt::Key_Return);
+    if (told.isEmpty()) {
+        QVERIFY(script->log().isEmpty());
+        QCOMPARE(frm->SoruSayısı, typed.toInt());
+        return;
+    }
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).icon, Icon::Error);
+    QCOMPARE(script->log().at(0).text, told);
+    QTest::keyClick(count, Qt::Key_Return); // the same text left again: not told again
+    QCOMPARE(script->log().size(), 1);
+    // Used anyway: the sheets stay as they were.
+    auto *build = get<QPushButton>("BtnTabloOlustur");
+    get<QLineEdit>("CBoxSinif")->setText("9A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    build->click();
+    QCOMPARE(script->log().size(), 2);
+    QCOMPARE(script->log().at(1).text.startsWith("Soru sayısı"), true);
+    QCOMPARE(values()->rows(), 11);
+    QCOMPARE(scores()->cols(), 16);
+}
+
+void KlasikFrmTest::numberFieldsTakeNumbersOnly_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pass mark in words") << "TxtBSiniri" << "elli" << "";
+    QTest::newRow("pass mark with decimals") << "TxtBSiniri" << "72,5" << "72,5";
+    QTest::newRow("one decimal comma only") << "TxtBSiniri" << "7,5,2" << "7,52";
+    QTest::newRow("maximum with a letter") << "TxtEFpuan" << "1o0" << "10";
+    QTest::newRow("maximum with decimals") << "TxtEFpuan" << "99,5" << "99,5";
+    QTest::newRow("count has no decimals") << "TxtSoruSayisi" << "1,5" << "15";
+    QTest::newRow("count has no sign") << "TxtSoruSayisi" << "-3" << "3";
+}
+
+void KlasikFrmTest::numberFieldsTakeNumbersOnly()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    auto *e = get<QLineEdit>(field.toUtf8().constData());
+    e->clear();
+    QTest::keyClicks(e, typed);
+    QTEST(e->text(), "shown");
+}
+
+void KlasikFrmTest::tooManyPointsToldOnceAndMarked()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    values()->setText(1, 1, "10");
+    values()->setText(2, 1, "10");
+    student(1, "101", "Ali", {"8", "", "5"});
+    student(2, "102", "Can", {"9", "9", "9"});
+    scores()->setCurrent(1, 7);
+    // Typed into the cell: told once, as the edit ends, and marked.
+    QVERIFY(scores()->setData(scores()->index(1, 7), "12", Qt::EditRole));
+    QCoreApplication::processEvents();
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().at(0).text, "2. soru PUAN DEĞERİ HATALI");
+    QCOMPARE(scores()->background(1, 7), errorColour);
+    // Moving over the row and the class tells nothing more; the mark stays.
+    for (int c = 8; c < 16; ++c)
+        scores()->setCol(c);
+    scores()->setCurrent(2, 6);
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(1, 7);
+    scores()->setCurrent(2, 8);
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(scores()->background(1, 7), errorColour);
+    QCOMPARE(scores()->text(1, 1), "25"); // still counted
+    // Mended: the mark goes when the cell is left.
+    scores()->setCurrent(1, 7);
+    QVERIFY(scores()->setData(scores()->index(1, 7), "7", Qt::EditRole));
+    QCoreApplication::processEvents();
+    scores()->setCurrent(1, 8);
+    QCOMPARE(scores()->background(1, 7), QColor(192, 255, 192));
+    QCOMPARE(script->log().size(), 1);
+    // A point value lowered below a student's points marks them when the row is scored.
+    values()->setText(1, 1, "5");
+    scores()->setCurrent(2, 7);
+    scores()->setCurrent(1, 7);
+    QCOMPARE(scores()->background(2, 6), errorColour);
+    QCOMPARE(script->log().size(), 1);
+}
+
+void KlasikFrmTest::importRefreshesTheStatistics()
+{
+    student(1, "1", "Eski", {"50"});
+    student(2, "2", "Eski", {"70"});
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(2, 6);
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2");
+    // What the window shows when the transfer's closing message comes.
+    auto *watching = new WatchingPrompts;
+    setPrompts(watching);
+    delete script;
+    script = watching;
+    QString countAtMessage;
+    watching->onMessage = [&] { countAtMessage = get<Sheet>("Gridistatistik")->text(0, 1); };
+    get<QPushButton>("BtnExcell")->click();
+    FrmExcel *w = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->objectName() == "FrmExcelKlasik" && t->isVisible())
+            w = static_cast<FrmExcel *>(t);
+    QVERIFY(w);
+    w->findChild<QPushButton *>("ileriButon")->click();
+    script->queueFile(QStringLiteral(PUSULA_TEST_DATA "/import/sinif-listesi-libreoffice.ods"));
+    w->findChild<QPushButton *>("OsenXPButton3")->click();
+    auto *list = w->findChild<QListWidget *>("List1");
+    list->setCurrentItem(list->findItems("Metin Numara", Qt::MatchExactly).value(0));
+    w->findChild<QPushButton *>("ileriButon")->click();
+    w->findChild<QPushButton *>("OsenXPButton4")->click();
+    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
+    QCOMPARE(scores()->rows(), 9);
+    QCOMPARE(countAtMessage, "8");
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "8");
+    QVERIFY(frm->Datyolu.isEmpty());
+}
+
+void KlasikFrmTest::newRowTakesTheKeyboard()
+{
+    frm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm));
+    auto *add = get<QPushButton>("BtnSatırEkle");
+    add->setFocus();
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(scores()->rows(), 2);
+    // What the teacher types next is the new student's number.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus, static_cast<QWidget *>(get<SheetView>("GridCevaplarView")));
+    for (const QChar c : QStringLiteral("205")) // the first key opens the editor
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(scores()->text(1, 2), "205");
+}
+
+void KlasikFrmTest::enterInPointValuesGoesDown()
+{
+    frm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frm));
+    auto *view = get<SheetView>("GridKazanımlarView");
+    view->setFocus();
+    values()->setCurrent(1, 1);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(values()->row(), 2);
+    QCOMPARE(values()->col(), 1);
+    // Typed values go down the column, one question after another.
+    QVERIFY(QApplication::focusWidget());
+    for (const QChar c : QStringLiteral("30"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(values()->text(2, 1), "30");
+    QCOMPARE(values()->row(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    values()->setCurrent(10, 1); // the last question: stays
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(values()->row(), 10);
+}
+
+void KlasikFrmTest::cancelledSavesAreNoError()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("2");
+    frm->GridleriHazırla();
+    student(1, "101", "Ali", {"5", ""});
+    // The auto-save's dialog cancelled: "Otomatik Kayıt" goes off and says why, once.
+    auto *auto_ = get<QCheckBox>("CBotoKayıt");
+    auto_->setChecked(true);
+    script->queueFile(std::nullopt);
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(1, 7);
+    QVERIFY(!auto_->isChecked());
+    QCOMPARE(script->log().size(), 2);
+    QCOMPARE(script->log().at(0).title, "KAYDET");
+    QCOMPARE(script->log().at(1).icon, Icon::Information);
+    QVERIFY(script->log().at(1).text.contains("\"Otomatik Kayıt\" kapatıldı"));
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(1, 7);
+    QCOMPARE(script->log().size(), 2); // no dialog at every cell
+    QCOMPARE(script->unexpected(), 0);
+    // A cancelled "Kaydet" is told as information, not as an error.
+    const QList<QPair<const char *, QString>> saves{{"BtnKaydet", "Sınıf puanları kaydedilmedi."},
+                                                    {"BtnKaydetPuanDegerleri",
+                                                     "Puan değerleri kaydedilmedi."}};
+    for (const auto &[button, text] : saves) {
+        script->queueFile(std::nullopt);
+        get<QPushButton>(button)->click();
+        QCOMPARE(script->log().last().icon, Icon::Information);
+        QCOMPARE(script->log().last().text, text);
+    }
+    QVERIFY(frm->Datyolu.isEmpty());
+}
+
+void KlasikFrmTest::closingAsksBeforeLosingWork_data()
+{
+    QTest::addColumn<QString>("change");  // what the teacher did
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("answer");  // Evet / Hayır; "Evet-iptal": Evet, then no file
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("only moved about") << "move" << false << "" << true;
+    QTest::newRow("typed a point, Hayır") << "point" << true << "Hayır" << true;
+    QTest::newRow("typed a point, Evet") << "point" << true << "Evet" << true;
+    QTest::newRow("Evet, then the dialog cancelled") << "point" << true << "Evet-iptal" << false;
+    QTest::newRow("a student added by a command") << "row" << true << "Hayır" << true;
+    QTest::newRow("a point value, Evet") << "value" << true << "Evet" << true;
+    QTest::newRow("saved after the change") << "saved" << false << "" << true;
+    QTest::newRow("a class file opened") << "opened" << false << "" << true;
+}
+
+void KlasikFrmTest::closingAsksBeforeLosingWork()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    const QString classFile = write("9A.kls2", "\"1*5*101**Ali**5**\"\r\n");
+    script->queueFile(classFile);
+    get<QPushButton>("BtnÖgrCevapAç")->click(); // the work as it stands is saved
+    script->clear();
+    if (change == "move") {
+        for (int c = 2; c < scores()->cols(); ++c)
+            scores()->setCurrent(1, c); // colours the cells, changes no text
+        scores()->setCurrent(1, 2);
+        values()->setCurrent(3, 2);
+    } else if (change == "point" || change == "saved") {
+        scores()->setCurrent(1, 7);
+        QVERIFY(scores()->setData(scores()->index(1, 7), "8", Qt::EditRole));
+        scores()->setCurrent(1, 6);
+        if (change == "saved") {
+            script->queueAnswer(Answer::Yes); // replace the opened file
+            script->queueFile(classFile);
+            get<QPushButton>("BtnKaydet")->click();
+            script->clear();
+        }
+    } else if (change == "row") {
+        get<QPushButton>("BtnSatırEkle")->click();
+    } else if (change == "value") {
+        QVERIFY(values()->setData(values()->index(1, 1), "20", Qt::EditRole));
+    } else if (change == "opened") {
+        scores()->setText(1, 7, "9");
+        script->queueFile(classFile);
+        get<QPushButton>("BtnÖgrCevapAç")->click();
+        script->clear();
+    }
+    const QString saved = dir->filePath("kayit");
+    if (answer.startsWith("Evet")) {
+        script->queueAnswer(Answer::Yes);
+        script->queueFile(answer == "Evet" ? std::optional<QString>(saved) : std::nullopt);
+    } else if (answer == "Hayır") {
+        script->queueAnswer(Answer::No);
+    }
+    const bool closed = frm->close();
+    QTEST(closed, "closes");
+    QTEST(!frm->isVisible(), "closes");
+    QTEST(menu->isVisible(), "closes");
+    QFETCH(bool, asks);
+    QCOMPARE(!script->log().isEmpty() && script->log().at(0).icon == Icon::Question, asks);
+    if (asks)
+        QCOMPARE(script->log().at(0).text,
+                 "Kaydedilmemiş değişiklikler var. Pencere kapanmadan önce kaydedilsin mi?");
+    QCOMPARE(script->unexpected(), 0);
+    if (answer == "Evet") {
+        const QString written = change == "value" ? saved + ".kls1" : saved + ".kls2";
+        QVERIFY2(QFile::exists(written), qPrintable(written));
+        if (change == "point")
+            QCOMPARE(bytesOf(written), QByteArray("\"1*13*101**Ali**5*8*\"\r\n"));
+    }
+}
+
+void KlasikFrmTest::fitsASmallScreen()
+{
+    // The window opens inside the screen's free area, whatever its size.
+    const QRect avail = frm->screen()->availableGeometry();
+    frm->setWindowState(Qt::WindowNoState);
+    QVERIFY2(avail.contains(frm->geometry()),
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(frm->width())
+                            .arg(frm->height())
+                            .arg(avail.width())
+                            .arg(avail.height())));
+    // On a 1024 × 768 school laptop every control can still be reached.
+    QVERIFY(frm->minimumSizeHint().width() <= 1024);
+    QVERIFY(frm->minimumSizeHint().height() <= 700);
+    frm->resize(1024, 700);
+    QCOMPARE(frm->size(), QSize(1024, 700));
+    auto *area = frm->findChild<QScrollArea *>();
+    QVERIFY(area);
+    for (const char *name : {"BtnKapat", "BtnTabloOlustur", "BtnSatırSil", "BtnRaporlar0"}) {
+        QWidget *w = get<QWidget>(name);
+        area->ensureWidgetVisible(w);
+        const QRect r(w->mapTo(frm, QPoint(0, 0)), w->size());
+        QVERIFY2(frm->rect().contains(r), name);
+    }
 }
 
 QTEST_MAIN(KlasikFrmTest)
