@@ -86,6 +86,11 @@ void TestFrm::CevaplarıAl()
     const std::optional<QStringList> lines = dosyaSatırları(*path);
     if (!lines)
         return;
+    // A file of another kind, or one without the class asked for, changes nothing.
+    if (const std::optional<PromptRecord> ret = OptikDosyaReddi(*lines, düzen, SınıfAdı)) {
+        prompts().message(ret->icon, ret->title, ret->text, Buttons::Ok);
+        return;
+    }
 
     TopluKomut toplu(*this);
     WaitCursor wait;
@@ -106,7 +111,7 @@ void TestFrm::CevaplarıAl()
         const std::optional<OptikSatır> öğrenci = OptikSatırOku(line, düzen);
         if (!öğrenci)
             break;
-        if (!SınıfAdı.isEmpty() && öğrenci->sınıf != SınıfAdı) {
+        if (!SınıfAdı.isEmpty() && !SınıfUyar(öğrenci->sınıf, SınıfAdı)) {
             atlanan = true;
             continue;
         }
@@ -130,13 +135,18 @@ void TestFrm::CevaplarıAl()
         Bar1->setValue(Bar1->value() + 1);
         Bar1->setFormat(QStringLiteral("Öğrenciler alınıyor."));
     }
-    // With other classes left out the file is not this class's file: the auto-save must ask
-    // for a name rather than overwrite the optical reader's whole-school file.
-    if (atlanan)
+    // With other classes left out the file is not this class's file, and a layout that cannot
+    // read back the results file would lose the reader's marks: the auto-save must then ask for
+    // a name rather than overwrite the optical reader's file.
+    if (atlanan || !düzen.sonuçDosyasınıOkur())
         CvpYolu.clear();
     if (GridCevaplar->rows() > 1)
         GridCevaplar->setCurrent(1, 9);
     Bar1->hide();
+    // The statistics count the new class before the teacher is told it is in.
+    GridCevaplar->flushQuiet();
+    Gridistatistik->flushQuiet();
+    GridPuanlar->flushQuiet();
     prompts().message(Icon::Information, QStringLiteral("BİLGİ"), QStringLiteral("Cevaplar alındı."),
                       Buttons::Ok);
 }

@@ -71,13 +71,10 @@ TestFrmtxtAc::TestFrmtxtAc(QWidget *owner)
     Grid->setFixedCols(1);
     Grid->setRowHeight(0, 630);
     Grid->setEditable(true);
-    const QString names[6] = {QString(), QStringLiteral("ÖĞRENCİ NO :"), QStringLiteral("SINIF :"),
-                              QStringLiteral("AD SOYAD :"), QStringLiteral("GRUP (KİTAPÇIK TÜRÜ) :"),
-                              QStringLiteral("CEVAPLAR :")};
     for (int r = 0; r < 6; ++r)
-        Grid->setText(r, 0, names[r]);
-    Grid->setText(0, 1, QStringLiteral("Başlangıç Karakteri"));
-    Grid->setText(0, 2, QStringLiteral("Veri Uzunluğu"));
+        Grid->setText(r, 0, TAySatırBaşlıkları().value(r));
+    Grid->setText(0, 1, TAySütunBaşlıkları().value(0));
+    Grid->setText(0, 2, TAySütunBaşlıkları().value(1));
     Grid->setColAlignment(1, Sheet::Align::Center);
     Grid->setColAlignment(2, Sheet::Align::Center);
     const int width = 6400; // twips
@@ -103,11 +100,15 @@ TestFrmtxtAc::TestFrmtxtAc(QWidget *owner)
 
 void TestFrmtxtAc::TxtAyarYükle()
 {
+    // Without the file (or without some of its lines) the test window reads with the default
+    // values, so those are what the teacher sees and edits.
     const QList<std::optional<double>> lines = TAySatırları(ayarYolu());
+    const std::array<int, 10> defaults = OptikDüzen{}.values();
     for (int i = 0; i < 10; ++i) {
         const int row = 1 + i / 2, col = 1 + i % 2;
         Grid->setText(row, col,
-                      i < lines.size() && lines[i] ? NumberText::plain(*lines[i]) : QString());
+                      i < lines.size() && lines[i] ? NumberText::plain(*lines[i])
+                                                   : QString::number(defaults[size_t(i)]));
     }
 }
 
@@ -125,6 +126,12 @@ void TestFrmtxtAc::BtnKaydetClick()
     QStringList cells;
     for (int i = 0; i < 10; ++i)
         cells << Grid->text(1 + i / 2, 1 + i % 2);
+    // A cell that is not a whole number would be saved as 0 or as another number.
+    const QString refusal = TAyHücreHatası(cells);
+    if (!refusal.isEmpty()) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"), refusal, Buttons::Ok);
+        return;
+    }
     QString error;
     if (!TAyYaz(ayarYolu(), cells, &error)) {
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"),

@@ -176,8 +176,10 @@ void BadFilesTest::opticalFile_data()
 
     const QString ali = öğrenci("101", "Ali Can"), gökçe = öğrenci("102", "Gökçe Çetin");
     QTest::newRow("empty file") << QByteArray() << 0ll << 0 << "" << "" << kCevaplarAlındı;
-    QTest::newRow("only line ends, read as empty students")
-        << QByteArray("\r\n\n\r") << 0ll << 3 << "" << "" << kCevaplarAlındı;
+    QTest::newRow("only line ends are no optical file")
+        << QByteArray("\r\n\n\r") << 0ll << -1 << "" << ""
+        << "Bu dosya optik okuyucu ayarlarına uymuyor: hiçbir satır cevapların başladığı 30. "
+           "karaktere kadar uzanmıyor.";
     QTest::newRow("no final line end") << cp1254(ali) << 0ll << 1 << "101" << "Ali Can"
                                        << kCevaplarAlındı;
     QTest::newRow("LF line ends") << cp1254(ali + "\n" + gökçe + "\n") << 0ll << 2 << "101"
@@ -186,13 +188,15 @@ void BadFilesTest::opticalFile_data()
                                   << "Ali Can" << kCevaplarAlındı;
     QTest::newRow("mixed line ends") << cp1254(ali + "\r\n" + gökçe + "\n" + ali + "\r") << 0ll
                                      << 3 << "101" << "Ali Can" << kCevaplarAlındı;
+    // With a whole student after it: neither half of the split line fits the layout alone.
     QTest::newRow("lone CR inside a name ends the line there")
-        << cp1254(öğrenci("101", "Ali\rCan")) << 0ll << 2 << "101" << "Ali" << kCevaplarAlındı;
+        << cp1254(öğrenci("101", "Ali\rCan") + "\r\n" + gökçe) << 0ll << 3 << "101" << "Ali"
+        << kCevaplarAlındı;
     QTest::newRow("undefined Windows-1254 bytes in a name")
         << QByteArray("101  9A Ali\x81\x8D\x8E\x8F\x90\x9D\x9E       AABCDE") << 0ll << 1 << "101"
         << QString() << kCevaplarAlındı;
     QTest::newRow("NUL and 0x1A in a name")
-        << QByteArray("101  9A Ali") + QByteArray("\0\x1A", 2) + "Can       AABCDE" << 0ll << 1 << "101"
+        << QByteArray("101  9A Ali") + QByteArray("\0\x1A", 2) + "Can       AABCDEA" << 0ll << 1 << "101"
         << QString() << kCevaplarAlındı;
     QTest::newRow("UTF-8 with a byte-order mark") << utf8WithMark(gökçe + "\r\n") << 0ll << 1
                                                   << "102" << "Gökçe Çetin" << kCevaplarAlındı;
@@ -274,9 +278,12 @@ void BadFilesTest::settingsFile_data()
         << lines(good.mid(0, 9) + QStringList{"1001"}) << "1 5 6 3 9 20 29 1 30 1001"
         << "Optik okuyucu ayarlarındaki cevap sayısı en fazla 1000 olabilir. Ayarları düzeltip "
            "yeniden deneyiniz.";
-    QTest::newRow("huge start reads empty fields")
+    QTest::newRow("huge start: no line has a number there, refused at import")
         << lines(QStringList{"99999999999"} + good.mid(1)) << "2147483647 5 6 3 9 20 29 1 30 20"
-        << kCevaplarAlındı;
+        << "Bu dosya optik okuyucu ayarlarına uymuyor: hiçbir satırın öğrenci numarası alanında "
+           "(2147483647.–2147483651. karakterler) rakam yok. Seçilen dosya bir optik okuyucu "
+           "dosyası değil (örneğin bir cevap anahtarı) ya da ayarlar bu dosyaya göre değil. "
+           "Öğrenciler değiştirilmedi.";
     QTest::newRow("negative length, refused at import")
         << lines(QStringList{"001", "-5"} + good.mid(2)) << "1 -5 6 3 9 20 29 1 30 20"
         << kGeçersizDüzen;

@@ -171,7 +171,7 @@ void TestFrmFilesTest::importFiltersByExactClass_data()
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("students");
     QTest::newRow("with its blank") << "9A " << 40;
-    QTest::newRow("without the blank") << "9A" << 0;
+    QTest::newRow("without the blank") << "9A" << 40;
     QTest::newRow("three letters") << "10A" << 40;
     QTest::newRow("lower case") << "9a " << 0;
 }
@@ -182,10 +182,16 @@ void TestFrmFilesTest::importFiltersByExactClass()
     QFETCH(int, students);
     classAndCourse(cls);
     script->queueFile(dataFile("optik-uc-sinif.txt"));
+    const int rowsBefore = answers()->rows();
     click("BtnÖgrenciCevapAl");
+    if (students == 0) { // no such class: told so, and the sheet stays
+        QVERIFY(texts().last().startsWith("Dosyada " + cls.trimmed() + " sınıfı yok."));
+        QCOMPARE(answers()->rows(), rowsBefore);
+        return;
+    }
     QCOMPARE(answers()->rows(), students + 1);
-    for (int r = 1; r < answers()->rows(); ++r)
-        QCOMPARE(answers()->text(r, 6), cls);
+    for (int r = 1; r < answers()->rows(); ++r) // the field as the file gives it
+        QCOMPARE(answers()->text(r, 6).trimmed(), cls.trimmed());
     QCOMPARE(texts().last(), "Cevaplar alındı.");
     // Others were left out: this is not the class's own file, so nothing may save into it.
     QVERIFY(frm->CvpYolu.isEmpty());
@@ -212,16 +218,19 @@ void TestFrmFilesTest::importAutoSavesOnceAtTheEnd()
 void TestFrmFilesTest::importOfBadFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("students");
+    QTest::addColumn<int>("students"); // -1: not an optical file for the layout, refused
     QTest::addColumn<QString>("firstName");
+    // Enough to reach the first answer (character 30) of the default layout.
+    const QByteArray toAnswers = QByteArray(19, ' ') + "ABCDE";
     QTest::newRow("empty file") << QByteArray() << 0 << "";
-    QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << 2 << "";
-    QTest::newRow("no final line end") << QByteArray("12345ABCAli") << 1 << "Ali";
-    QTest::newRow("LF and CR line ends") << QByteArray("1\n2\r3") << 3 << "";
-    QTest::newRow("tabs and NUL") << QByteArray("1\t\0\x1a" "456ABC\tAli", 14) << 1 << "BC\tAli";
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << -1 << "";
+    QTest::newRow("no final line end") << QByteArray("12345ABCAli") + toAnswers << 1 << "Ali";
+    QTest::newRow("LF and CR line ends, lines too short") << QByteArray("1\n2\r3") << -1 << "";
+    QTest::newRow("tabs and NUL") << QByteArray("1\t\0\x1a" "456ABC\tAli", 14) + toAnswers << 1
+                                  << "BC\tAli";
     QTest::newRow("undefined code page bytes")
-        << QByteArray("12345ABC\x81\x8d\x8f\x90") << 1 << QString();
-    QTest::newRow("binary") << QByteArray("\x89PNG\x00\x01\x02\x03\r\n\xff\xfe", 12) << 2 << "";
+        << QByteArray("12345ABC\x81\x8d\x8f\x90") + toAnswers << 1 << QString();
+    QTest::newRow("binary") << QByteArray("\x89PNG\x00\x01\x02\x03\r\n\xff\xfe", 12) << -1 << "";
 }
 
 void TestFrmFilesTest::importOfBadFiles()
@@ -231,7 +240,14 @@ void TestFrmFilesTest::importOfBadFiles()
     QFETCH(QString, firstName);
     const QString path = write("bad.txt", bytes);
     script->queueFile(path);
+    const int rowsBefore = answers()->rows();
     click("BtnÖgrenciCevapAl");
+    if (students < 0) {
+        QVERIFY(texts().last().startsWith("Bu dosya optik okuyucu ayarlarına uymuyor"));
+        QCOMPARE(answers()->rows(), rowsBefore);
+        QCOMPARE(bytesOf(path), bytes);
+        return;
+    }
     QCOMPARE(answers()->rows(), students + 1);
     if (students > 0 && !firstName.isNull())
         QCOMPARE(answers()->text(1, 7).trimmed(), firstName);
@@ -663,7 +679,7 @@ void TestFrmFilesTest::settingsWindowWritesPaddedLines()
     QVERIFY(grid);
     QCOMPARE(grid->text(0, 1), "Başlangıç Karakteri");
     QCOMPARE(grid->text(4, 0), "GRUP (KİTAPÇIK TÜRÜ) :");
-    QCOMPARE(grid->text(1, 1), ""); // no settings file yet
+    QCOMPARE(grid->text(1, 1), "1"); // no settings file yet: the defaults in force
     const QStringList values{"1", "5", "6", "3", "9", "20", "29", "1", "30", "25"};
     for (int i = 0; i < 10; ++i)
         grid->setText(1 + i / 2, 1 + i % 2, values[i]);
