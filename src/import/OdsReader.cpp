@@ -3,7 +3,12 @@
 // million empty rows LibreOffice writes after the data cost nothing.
 #include "import/ZipPackage.h"
 
+#include "core/NumberText.h"
+
+#include <QRegularExpression>
+
 #include <cmath>
+#include <optional>
 
 using namespace WorkbookLimits;
 
@@ -55,9 +60,39 @@ QString readParagraph(XmlScan &x)
     return text;
 }
 
-// A cell, read to its end. Numbers keep their value (a percentage its fraction); booleans show
-// as Turkish Excel shows them; a date keeps the file's ISO form; everything else is the text
-// the cell shows, paragraphs one per line.
+// The percentage format a cell's text shows ("%7.5" → "%" first, one decimal), so that the
+// value is shown under the user's locale as the .xlsx and .xls readers show it. The decimals
+// are those that give the text's digits; nullopt when none do (a text of another kind).
+std::optional<NumberFormat> percentFormat(double fraction, const QString &shown)
+{
+    const QString text = shown.trimmed();
+    const qsizetype percent = text.indexOf(u'%');
+    if (percent < 0) return std::nullopt;
+    QString digits;
+    for (QChar c : text) {
+        if (c.isDigit()) digits += c;
+    }
+    if (digits.isEmpty()) return std::nullopt;
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const qsizetype firstDigit = text.indexOf(digit);
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+        const double v = NumberText::roundHalfAway(std::fabs(fraction) * 100, decimals);
+        QString candidate = QString::number(v, 'f', decimals);
+        candidate.remove(u'.');
+        if (candidate == digits) {
+            NumberFormat f;
+            f.kind = NumberFormat::Kind::Percent;
+            f.decimals = quint8(decimals);
+            f.percentFirst = percent < firstDigit;
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+// A cell, read to its end. Numbers keep their value; booleans show as Turkish Excel shows
+// them; a date shows as day.month.year (its time too, when it has one); a percentage and
+// everything else is the text the cell shows, paragraphs one per line.
 CellValue readCell(XmlScan &x)
 {
     const QString type = x.attribute(kOffice, u"value-type");
@@ -83,13 +118,18 @@ CellValue readCell(XmlScan &x)
     if (type == u"float" || type == u"percentage" || type == u"currency") {
         bool ok = false;
         const double v = number.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(v) && type == u"percentage") {
+            if (const std::optional<NumberFormat> f = percentFormat(v, shown))
+                return CellValue::ofNumber(v, *f);
+            return CellValue::ofText(shown.isEmpty() ? NumberText::plain(v * 100) + u'%' : shown);
+        }
         if (ok && std::isfinite(v)) return CellValue::ofNumber(v);
     } else if (type == u"boolean") {
         const QString b = boolean.trimmed();
         if (b == u"true") return CellValue::ofBool(true);
         if (b == u"false") return CellValue::ofBool(false);
     } else if (type == u"date") {
-        if (!date.isEmpty()) return CellValue::ofText(date.left(kMaxCellText));
+        if (!date.isEmpty()) return CellValue::ofText(isoDateText(date.left(kMaxCellText)));
     }
     if (!anyParagraph && !string.isEmpty()) return CellValue::ofText(string.left(kMaxCellText));
     return CellValue::ofText(shown);

@@ -33,8 +33,9 @@ public:
     // - a boolean as Turkish Excel shows it: "DOĞRU" / "YANLIŞ";
     // - an error as its code ("#DIV/0!");
     // - a formula as its saved result;
-    // - a date as the file keeps it: the serial number in .xls and .xlsx ("45536"), the ISO date
-    //   in .ods ("2024-09-01"); a time in .ods as shown.
+    // - a date as day.month.year ("01.09.2024"), with its time when the format shows one
+    //   ("15.03.2010 14:30"); a time alone as "14:30";
+    // - a percentage as its format shows it ("15%", "%7,5").
     virtual QString cell(int sheet, int row, int col) const = 0;
 
     // The texts of one row from column 1 to the row's last value (so an empty row is an empty

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <map>
 
@@ -32,18 +33,41 @@ inline constexpr int kMaxXmlDepth = 256;
 // whole, and no cell text comes near (Excel's 32767 characters as character references fit in
 // a third of a megabyte).
 inline constexpr qint64 kMaxMarkupGap = 8LL << 20;
+// Cell formats (styles) kept per workbook: more than Excel allows; the rest show as General.
+inline constexpr int kMaxCellFormats = 65536;
 } // namespace WorkbookLimits
+
+// What a number's format makes of it, as far as a class list needs: a date, a time or a
+// percentage shows as the sheet shows it; any other format shows the plain number.
+struct NumberFormat {
+    enum class Kind : quint8 { General, Date, DateTime, Time, Percent };
+    Kind kind = Kind::General;
+    quint8 decimals = 0;       // a percentage's decimal places
+    bool percentFirst = false; // "%15" rather than "15%"
+    bool date1904 = false;     // the workbook counts days from 1904 (old Mac files)
+
+    // An Excel format code ("dd.mm.yyyy", "0.00%", "%0", "[$-41F]d mmmm yyyy"): its first
+    // section, quoted and escaped text left out.
+    static NumberFormat ofCode(QStringView code);
+    // One of Excel's built-in formats, by its number (9 "0%", 14 a date, 22 date and time …).
+    static NumberFormat builtIn(int id);
+};
+
+// An ISO 8601 date or date and time ("2024-09-01", "2010-03-15T14:30:00") as the sheet shows a
+// date: "01.09.2024", "15.03.2010 14:30". Text that is no such date comes back as it is.
+QString isoDateText(const QString &iso);
 
 // A cell value as the file stores it; numbers keep their value so that they are shown under
 // the locale in force when they are read.
 struct CellValue {
     enum class Kind : quint8 { Text, Number };
     Kind kind = Kind::Text;
+    NumberFormat format; // for a number: how the sheet shows it
     double number = 0;
     QString text;
 
-    static CellValue ofText(const QString &t) { return {Kind::Text, 0, t}; }
-    static CellValue ofNumber(double v) { return {Kind::Number, v, {}}; }
+    static CellValue ofText(const QString &t) { return {Kind::Text, {}, 0, t}; }
+    static CellValue ofNumber(double v, NumberFormat f = {}) { return {Kind::Number, f, v, {}}; }
     static CellValue ofBool(bool b);
     bool isEmpty() const { return kind == Kind::Text && text.isEmpty(); }
     QString shown() const;

@@ -6,6 +6,7 @@
 #include "import/WorkbookData.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -25,6 +26,9 @@ enum RecordType : quint16 {
     kFilePass = 0x002F,
     kContinue = 0x003C,
     kCodePage = 0x0042,
+    kDateMode = 0x0022,
+    kXf = 0x00E0,
+    kFormat = 0x041E,
     kBoundSheet = 0x0085,
     kMulRk = 0x00BD,
     kRString = 0x00D6,
@@ -280,9 +284,9 @@ QString errorText(quint8 code)
     }
 }
 
-CellValue numberValue(double v)
+CellValue numberValue(double v, const NumberFormat &format = {})
 {
-    return std::isfinite(v) ? CellValue::ofNumber(v) : CellValue{};
+    return std::isfinite(v) ? CellValue::ofNumber(v, format) : CellValue{};
 }
 
 struct SheetEntry {
@@ -342,7 +346,46 @@ private:
             switch (r.type) {
             case kEof:
                 if (!biff8) decoder = decoderFor(codePage);
+                resolveFormats();
                 return true;
+            case kDateMode: {
+                quint16 mode = 0;
+                if (!c.read(&mode)) return fail(WorkbookError::Damaged);
+                date1904 = mode == 1;
+                break;
+            }
+            case kFormat: {
+                // The number, then the format code: an Excel 97 string, or Excel 5 bytes.
+                // Only its ASCII letters matter, so Excel 5's bytes are taken as Latin-1.
+                quint16 id = 0;
+                QString code;
+                Cursor f(records.withContinues(r));
+                if (!f.read(&id)) return fail(WorkbookError::Damaged);
+                bool read = false;
+                if (biff8) {
+                    read = unicodeString(f, true, &code);
+                } else {
+                    quint8 count = 0;
+                    QByteArray raw;
+                    read = f.read(&count);
+                    if (read) {
+                        raw.resize(count);
+                        read = f.bytes(raw.data(), count);
+                    }
+                    code = QString::fromLatin1(raw);
+                }
+                // A code that cannot be read leaves its cells General, not the workbook unread.
+                if (read && formatCodes.size() < kMaxCellFormats)
+                    formatCodes.insert(id, NumberFormat::ofCode(code));
+                break;
+            }
+            case kXf: {
+                quint16 font = 0;
+                quint16 format = 0;
+                if (!c.read(&font) || !c.read(&format)) return fail(WorkbookError::Damaged);
+                if (xfFormats.size() < kMaxCellFormats) xfFormats.append(format);
+                break;
+            }
             case kFilePass:
                 return fail(WorkbookError::Password);
             case kCodePage:
@@ -428,13 +471,13 @@ private:
             case kNumber: {
                 double v = 0;
                 if (!c.bytes(&v, sizeof v)) return fail(WorkbookError::Damaged);
-                value = numberValue(qFromLittleEndian(v));
+                value = numberValue(qFromLittleEndian(v), formatOf(format));
                 break;
             }
             case kRk: {
                 quint32 rk = 0;
                 if (!c.read(&rk)) return fail(WorkbookError::Damaged);
-                value = numberValue(rkValue(rk));
+                value = numberValue(rkValue(rk), formatOf(format));
                 break;
             }
             case kMulRk: {
@@ -444,7 +487,8 @@ private:
                 for (qsizetype i = 0; i < pairs; ++i) {
                     quint32 rk = 0;
                     if (!c.read(&format) || !c.read(&rk)) return fail(WorkbookError::Damaged);
-                    if (!put(cells, row, col + int(i), numberValue(rkValue(rk)))) return false;
+                    if (!put(cells, row, col + int(i), numberValue(rkValue(rk), formatOf(format))))
+                        return false;
                 }
                 continue;
             }
@@ -480,7 +524,7 @@ private:
                 if (qFromLittleEndian<quint16>(result + 6) != 0xFFFF) {
                     double v = 0;
                     memcpy(&v, result, sizeof v);
-                    value = numberValue(qFromLittleEndian(v));
+                    value = numberValue(qFromLittleEndian(v), formatOf(format));
                 } else if (result[0] == 0) {
                     pendingString = std::make_pair(int(row), int(col));
                 } else if (result[0] == 1) {
@@ -510,6 +554,20 @@ private:
         return true;
     }
 
+    // The number format of every XF record, by its index (what a cell record names).
+    void resolveFormats()
+    {
+        cellFormats.reserve(xfFormats.size());
+        for (quint16 id : xfFormats) {
+            NumberFormat f = formatCodes.contains(id) ? formatCodes.value(id)
+                                                      : NumberFormat::builtIn(id);
+            f.date1904 = date1904;
+            cellFormats.append(f);
+        }
+    }
+
+    NumberFormat formatOf(quint16 xf) const { return cellFormats.value(xf); }
+
     bool put(SheetCellsBuilder &cells, int row, int col, CellValue value)
     {
         if (value.isEmpty() || col + 1 > kMaxColumns) return true;
@@ -524,6 +582,10 @@ private:
     QStringDecoder decoder;
     QList<SheetEntry> entries;
     QStringList sharedStrings;
+    bool date1904 = false;
+    QHash<quint16, NumberFormat> formatCodes; // the workbook's own FORMAT records
+    QList<quint16> xfFormats;                 // each XF record's format number
+    QList<NumberFormat> cellFormats;
     CellBudget budget;
     qint64 sheetBytes = 0; // records read for all sheets so far
 };

@@ -130,7 +130,7 @@ bool parseReference(QStringView ref, int *row, int *col)
 }
 
 CellValue cellValue(QStringView type, const QString &v, const QString &inlineText,
-                    const QStringList &sharedStrings)
+                    const QStringList &sharedStrings, const NumberFormat &format)
 {
     if (type == u"s") {
         bool ok = false;
@@ -148,9 +148,10 @@ CellValue cellValue(QStringView type, const QString &v, const QString &inlineTex
     if (type.isEmpty() || type == u"n") {
         bool ok = false;
         const double number = v.trimmed().toDouble(&ok);
-        if (ok && std::isfinite(number)) return CellValue::ofNumber(number);
+        if (ok && std::isfinite(number)) return CellValue::ofNumber(number, format);
     }
-    // "str" (a formula's text), "e" (an error code), "d" (an ISO date) and anything unknown.
+    if (type == u"d") return CellValue::ofText(isoDateText(v));
+    // "str" (a formula's text), "e" (an error code) and anything unknown.
     return CellValue::ofText(v);
 }
 
@@ -158,8 +159,9 @@ CellValue cellValue(QStringView type, const QString &v, const QString &inlineTex
 // one wins); a cell without a reference follows the one before it, a row without a number
 // follows the row before it, and a cell whose reference is malformed or beyond the sheet is
 // left out.
-bool readWorksheet(XmlScan &x, const QStringList &sharedStrings, SheetData *sheet,
-                   CellBudget *budget, ReadFailure *failure)
+bool readWorksheet(XmlScan &x, const QStringList &sharedStrings,
+                   const QList<NumberFormat> &cellFormats, SheetData *sheet, CellBudget *budget,
+                   ReadFailure *failure)
 {
     SheetCellsBuilder rows;
     int rowNumber = 0;  // the current <row>'s, 0 when it has none that is usable
@@ -204,6 +206,15 @@ bool readWorksheet(XmlScan &x, const QStringList &sharedStrings, SheetData *shee
         if (placed) lastColumn = col;
 
         const QString type = x.attribute(u"t");
+        // The cell's style: an index into the workbook's cell formats; none is the first.
+        NumberFormat format = cellFormats.value(0);
+        const QString style = x.attribute(u"s");
+        if (!style.isNull()) {
+            bool ok = false;
+            const qint64 index = style.trimmed().toLongLong(&ok);
+            format = ok && index >= 0 && index < cellFormats.size() ? cellFormats.at(index)
+                                                                    : NumberFormat{};
+        }
         QString v;
         QString inlineText;
         const int start = x.depth();
@@ -218,7 +229,7 @@ bool readWorksheet(XmlScan &x, const QStringList &sharedStrings, SheetData *shee
             }
         }
         if (!placed) continue;
-        CellValue value = cellValue(type, v, inlineText, sharedStrings);
+        CellValue value = cellValue(type, v, inlineText, sharedStrings, format);
         if (value.isEmpty()) continue;
         if (!budget->take(1)) {
             failure->kind = WorkbookError::TooLarge;
@@ -232,6 +243,47 @@ bool readWorksheet(XmlScan &x, const QStringList &sharedStrings, SheetData *shee
     }
     rows.finish(sheet);
     return true;
+}
+
+// The number format of each cell format (<cellXfs>) of the styles part, in order: what a
+// cell's "s" attribute points to. A format code of the file's own (<numFmts>) wins over the
+// built-in one of the same number. Past kMaxCellFormats the formats are not kept, and their
+// cells show as General.
+std::optional<QList<NumberFormat>> readCellFormats(ZipPackage &package, const QString &part,
+                                                   bool date1904, ReadFailure *failure)
+{
+    QHash<int, NumberFormat> codes;
+    QList<int> formatIds;
+    bool inCellFormats = false;
+    XmlScan x(package.stream(part));
+    while (x.next()) {
+        if (x.isEnd(u"cellXfs")) inCellFormats = false;
+        if (!x.isStart()) continue;
+        if (x.isStart(u"numFmt")) {
+            bool ok = false;
+            const int id = x.attribute(u"numFmtId").trimmed().toInt(&ok);
+            if (ok && codes.size() < kMaxCellFormats)
+                codes.insert(id, NumberFormat::ofCode(x.attribute(u"formatCode")));
+        } else if (x.isStart(u"cellXfs")) {
+            inCellFormats = true;
+        } else if (inCellFormats && x.isStart(u"xf") && formatIds.size() < kMaxCellFormats) {
+            bool ok = false;
+            const int id = x.attribute(u"numFmtId").trimmed().toInt(&ok);
+            formatIds.append(ok ? id : 0);
+        }
+    }
+    if (x.failed()) {
+        failure->kind = x.failure();
+        return std::nullopt;
+    }
+    QList<NumberFormat> formats;
+    formats.reserve(formatIds.size());
+    for (int id : formatIds) {
+        NumberFormat f = codes.contains(id) ? codes.value(id) : NumberFormat::builtIn(id);
+        f.date1904 = date1904;
+        formats.append(f);
+    }
+    return formats;
 }
 
 // The workbook part: named by the package's officeDocument relationship, or where every
@@ -268,6 +320,7 @@ std::unique_ptr<Workbook> readXlsx(ZipPackage &package, ReadFailure *failure)
     if (bookPart.isEmpty()) return nullptr;
 
     QList<SheetEntry> entries;
+    bool date1904 = false;
     {
         XmlScan x(package.stream(bookPart));
         bool sawWorkbook = false;
@@ -279,6 +332,9 @@ std::unique_ptr<Workbook> readXlsx(ZipPackage &package, ReadFailure *failure)
                     return nullptr;
                 }
                 sawWorkbook = true;
+            } else if (x.isStart(u"workbookPr")) {
+                const QString system = x.attribute(u"date1904").trimmed();
+                date1904 = system == u"1" || system == u"true";
             } else if (x.isStart(u"sheet")) {
                 SheetEntry entry{x.attribute(u"name"), {}};
                 for (const QXmlStreamAttribute &a : x.attributes()) {
@@ -316,6 +372,20 @@ std::unique_ptr<Workbook> readXlsx(ZipPackage &package, ReadFailure *failure)
         sharedStrings = std::move(*strings);
     }
 
+    // Without a styles part every cell is General.
+    QList<NumberFormat> cellFormats;
+    QString stylesPart;
+    for (const Relationship &relationship : *relationships) {
+        if (relationship.type == u"styles") stylesPart = relationship.part;
+    }
+    if (stylesPart.isEmpty()) stylesPart = directoryOf(bookPart) + QStringLiteral("styles.xml");
+    if (package.contains(stylesPart)) {
+        std::optional<QList<NumberFormat>> formats =
+            readCellFormats(package, stylesPart, date1904, failure);
+        if (!formats) return nullptr;
+        cellFormats = std::move(*formats);
+    }
+
     QList<SheetData> sheets;
     CellBudget budget;
     for (const SheetEntry &entry : entries) {
@@ -333,7 +403,8 @@ std::unique_ptr<Workbook> readXlsx(ZipPackage &package, ReadFailure *failure)
                 return nullptr;
             }
             XmlScan x(package.stream(found->part));
-            if (!readWorksheet(x, sharedStrings, &sheet, &budget, failure)) return nullptr;
+            if (!readWorksheet(x, sharedStrings, cellFormats, &sheet, &budget, failure))
+                return nullptr;
         }
         sheets.append(std::move(sheet));
     }

@@ -207,15 +207,17 @@ const QByteArray kStrings = "<si><t>Ad</t></si>"
                             "<rPh sb=\"0\" eb=\"1\"><t>ゴ</t></rPh></si>"
                             "<si><t xml:space=\"preserve\">  boşluk  </t></si>";
 
-// One sheet "Sayfa1" with these <sheetData> rows and, unless null, these shared strings.
-Parts xlsxParts(const QByteArray &rows, const QByteArray &strings = kStrings)
+// One sheet "Sayfa1" with these <sheetData> rows and, unless null, these shared strings, this
+// content of the styles part and these workbook properties (<workbookPr …/>).
+Parts xlsxParts(const QByteArray &rows, const QByteArray &strings = kStrings,
+                const QByteArray &styles = {}, const QByteArray &properties = {})
 {
     Parts parts;
     parts.append({"_rels/.rels", relationships({{"rId1", "officeDocument", "xl/workbook.xml"}})});
     parts.append({"xl/workbook.xml",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + kMain +
                       "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                      "relationships\"><sheets><sheet name=\"Sayfa1\" sheetId=\"1\" "
+                      "relationships\">" + properties + "<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" "
                       "r:id=\"rId1\"/></sheets></workbook>"});
     QList<QByteArrayList> rels{{"rId1", "worksheet", "worksheets/sheet1.xml"}};
     if (!strings.isNull()) {
@@ -223,6 +225,12 @@ Parts xlsxParts(const QByteArray &rows, const QByteArray &strings = kStrings)
         parts.append({"xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst "
                                               "xmlns=\"" +
                                                   kMain + "\">" + strings + "</sst>"});
+    }
+    if (!styles.isNull()) {
+        rels.append({"rId3", "styles", "styles.xml"});
+        parts.append({"xl/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet "
+                                       "xmlns=\"" +
+                                           kMain + "\">" + styles + "</styleSheet>"});
     }
     parts.append({"xl/_rels/workbook.xml.rels", relationships(rels)});
     parts.append({"xl/worksheets/sheet1.xml", worksheet(rows)});
@@ -431,6 +439,8 @@ private slots:
     void sameWorkbookInEveryFormat_data();
     void sameWorkbookInEveryFormat();
     void xlwtWorkbook();
+    void datesAndPercentagesInEveryFormat_data();
+    void datesAndPercentagesInEveryFormat();
     void xlsLastRowIgnoresDeclaredSize();
     void readByContentNotName_data();
     void readByContentNotName();
@@ -519,6 +529,28 @@ void TestWorkbook::sameWorkbookInEveryFormat()
     const auto reference = openWorkbook(fixture("sinif-listesi-openpyxl.xlsx"), &error);
     QVERIFY(reference);
     QCOMPARE(dump(*book), dump(*reference));
+}
+
+void TestWorkbook::datesAndPercentagesInEveryFormat_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx by LibreOffice") << "tarih-yuzde-libreoffice.xlsx";
+    QTest::newRow("xls by LibreOffice") << "tarih-yuzde-libreoffice.xls";
+    QTest::newRow("ods by LibreOffice") << "tarih-yuzde-libreoffice.ods";
+}
+
+// Dates in the formats "dd.mm.yyyy", "mm/dd/yy" and "dd.mm.yyyy hh:mm"; percentages in "0%"
+// and "%0.0".
+void TestWorkbook::datesAndPercentagesInEveryFormat()
+{
+    QFETCH(QString, file);
+    LocaleGuard turkish(kTurkish);
+    QString error;
+    const auto book = openWorkbook(fixture(file), &error);
+    QVERIFY2(book, qPrintable(error));
+    QCOMPARE(book->row(0, 1), QStringList({"1101", "Gökçe", "01.09.2024", "15%"}));
+    QCOMPARE(book->row(0, 2), QStringList({"1102", "Ali", "28.02.2009", "%7,5"}));
+    QCOMPARE(book->row(0, 3), QStringList({"1103", "Zeynep", "15.03.2010 14:30", "100%"}));
 }
 
 void TestWorkbook::xlwtWorkbook()
@@ -621,8 +653,56 @@ void TestWorkbook::cellText_data()
     QTest::newRow("xlsx false") << xlsxCell("<c r=\"A1\" t=\"b\"><v>0</v></c>") << "YANLIŞ";
     QTest::newRow("xlsx error") << xlsxCell("<c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>")
                                 << "#DIV/0!";
-    QTest::newRow("xlsx date serial")
+    QTest::newRow("xlsx date serial without a styles part")
         << xlsxCell("<c r=\"A1\" s=\"1\"><v>45536</v></c>") << "45536";
+    // Cell formats 0..n of the styles part, each with its number format.
+    const auto styled = [this](const QByteArray &value, int builtIn, const QByteArray &code = {},
+                               const QByteArray &properties = {}) {
+        const QByteArray custom =
+            code.isNull() ? QByteArray()
+                          : "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" + code +
+                                "\"/></numFmts>";
+        const QByteArray styles = custom + "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" +
+                                  QByteArray::number(code.isNull() ? builtIn : 164) +
+                                  "\"/></cellXfs>";
+        return packed(xlsxParts("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + value + "</v></c></row>",
+                                kStrings, styles, properties));
+    };
+    QTest::newRow("xlsx built-in date") << styled("45536", 14) << "01.09.2024";
+    QTest::newRow("xlsx own date format") << styled("45536", 0, "dd\\.mm\\.yyyy") << "01.09.2024";
+    QTest::newRow("xlsx date format with a locale and month names")
+        << styled("45536", 0, "[$-41F]d\\ mmmm\\ yyyy;@") << "01.09.2024";
+    QTest::newRow("xlsx date and time") << styled("40252.604166666664", 22) << "15.03.2010 14:30";
+    QTest::newRow("xlsx own date and time format")
+        << styled("40252.604166666664", 0, "dd.mm.yyyy hh:mm:ss") << "15.03.2010 14:30";
+    QTest::newRow("xlsx time") << styled("0.6041666666666666", 20) << "14:30";
+    QTest::newRow("xlsx time with seconds") << styled("0.60421296296", 0, "[h]:mm:ss")
+                                             << "14:30:04";
+    QTest::newRow("xlsx day before the missing leap day") << styled("59", 14) << "28.02.1900";
+    QTest::newRow("xlsx the missing leap day") << styled("60", 14) << "29.02.1900";
+    QTest::newRow("xlsx day after the missing leap day") << styled("61", 14) << "01.03.1900";
+    QTest::newRow("xlsx 1904 date system")
+        << styled("44074", 14, {}, "<workbookPr date1904=\"1\"/>") << "01.09.2024";
+    QTest::newRow("xlsx negative date shows the number") << styled("-3", 14) << "-3";
+    QTest::newRow("xlsx date past the year 9999 shows the number")
+        << styled("3000000", 14) << "3000000";
+    QTest::newRow("xlsx built-in percentage") << styled("0.15", 9) << "15%";
+    QTest::newRow("xlsx built-in percentage with decimals") << styled("0.075", 10) << "7,50%";
+    QTest::newRow("xlsx percentage sign first") << styled("0.15", 0, "%0") << "%15";
+    QTest::newRow("xlsx percentage sign first with a decimal")
+        << styled("0.075", 0, "%0.0") << "%7,5";
+    QTest::newRow("xlsx negative percentage") << styled("-0.15", 0, "%0") << "-%15";
+    QTest::newRow("xlsx percentage rounds halves away from zero")
+        << styled("0.125", 9) << "13%";
+    QTest::newRow("xlsx letters in quotes are no date") << styled("45536", 0, "0\\ &quot;gün&quot;")
+                                                        << "45536";
+    QTest::newRow("xlsx General") << styled("45536", 0, "General") << "45536";
+    QTest::newRow("xlsx decimals format shows the plain number")
+        << styled("12.5", 0, "#,##0.00") << "12,5";
+    QTest::newRow("xlsx style index past the formats") << xlsxCell("<c r=\"A1\" s=\"7\"><v>45536</v></c>")
+                                                       << "45536";
+    QTest::newRow("xlsx date cell in ISO form")
+        << xlsxCell("<c r=\"A1\" t=\"d\"><v>2024-09-01T00:00:00</v></c>") << "01.09.2024";
     QTest::newRow("xlsx text longer than a cell holds is cut")
         << xlsxCell("<c r=\"A1\" t=\"inlineStr\"><is><t>" + QByteArray(40000, 'a') +
                     "</t></is></c>")
@@ -647,10 +727,17 @@ void TestWorkbook::cellText_data()
         << odsCell("<table:table-cell office:value-type=\"float\" office:value=\"12.5\">"
                    "<text:p>12,50</text:p></table:table-cell>")
         << "12,5";
-    QTest::newRow("ods percentage is its fraction")
+    QTest::newRow("ods percentage as its format shows it")
         << odsCell("<table:table-cell office:value-type=\"percentage\" office:value=\"0.5\">"
                    "<text:p>%50</text:p></table:table-cell>")
-        << "0,5";
+        << "%50";
+    QTest::newRow("ods percentage with a decimal, under the user's separator")
+        << odsCell("<table:table-cell office:value-type=\"percentage\" office:value=\"0.075\">"
+                   "<text:p>7.5%</text:p></table:table-cell>")
+        << "7,5%";
+    QTest::newRow("ods percentage without its text")
+        << odsCell("<table:table-cell office:value-type=\"percentage\" office:value=\"0.15\"/>")
+        << "15%";
     QTest::newRow("ods currency")
         << odsCell("<table:table-cell office:value-type=\"currency\" office:currency=\"TRY\" "
                    "office:value=\"12.5\"><text:p>₺12,50</text:p></table:table-cell>")
@@ -685,10 +772,18 @@ void TestWorkbook::cellText_data()
         << odsCell("<table:table-cell office:value-type=\"boolean\" office:boolean-value="
                    "\"false\"><text:p>FALSE</text:p></table:table-cell>")
         << "YANLIŞ";
-    QTest::newRow("ods date as the file keeps it")
+    QTest::newRow("ods date as day.month.year")
         << odsCell("<table:table-cell office:value-type=\"date\" office:date-value="
-                   "\"2024-09-01\"><text:p>01.09.2024</text:p></table:table-cell>")
-        << "2024-09-01";
+                   "\"2024-09-01\"><text:p>09/01/24</text:p></table:table-cell>")
+        << "01.09.2024";
+    QTest::newRow("ods date and time")
+        << odsCell("<table:table-cell office:value-type=\"date\" office:date-value="
+                   "\"2010-03-15T14:30:00.000\"><text:p>15.03.10</text:p></table:table-cell>")
+        << "15.03.2010 14:30";
+    QTest::newRow("ods date that is no date stays as written")
+        << odsCell("<table:table-cell office:value-type=\"date\" office:date-value="
+                   "\"eylül\"><text:p>eylül</text:p></table:table-cell>")
+        << "eylül";
     QTest::newRow("ods error result as shown")
         << odsCell("<table:table-cell table:formula=\"of:=1/0\" office:value-type=\"string\" "
                    "office:string-value=\"\"><text:p>#DIV/0!</text:p></table:table-cell>")
