@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -137,8 +138,16 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     frame->setGeometry(4, 4, frameWidth, frameHeight);
     setFixedSize(frameWidth + 8, frameHeight + 8);
 
-    connect(CBoxGrup, &QComboBox::activated, this, &TestMaddeAnalizFrm::GrupSeçimi);
-    connect(CBoxGrup, &QComboBox::currentTextChanged, this, &TestMaddeAnalizFrm::GrupSeçimi);
+    // Picking another item changes the text and then reports the pick: the table is computed
+    // at the change, and a pick runs it only when it changed nothing (the same item again).
+    connect(CBoxGrup, &QComboBox::currentTextChanged, this, [this] {
+        m_seçimHesaplandı = true;
+        GrupSeçimi();
+    });
+    connect(CBoxGrup, &QComboBox::activated, this, [this] {
+        if (!std::exchange(m_seçimHesaplandı, false))
+            GrupSeçimi();
+    });
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) { on ? Renklendir() : RenkYok(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &TestMaddeAnalizFrm::MaddeAnaliziRaporu);
@@ -174,6 +183,7 @@ void TestMaddeAnalizFrm::GrupSeçimi()
     if (!anahtar || !cevaplar)
         return;
     WaitCursor wait;
+    ++m_hesaplamaSayısı;
     SeçiliGrup = CBoxGrup->currentText();
     Madde::GrupSeç(*Gridistatistik, *VSFlex, *anahtar, *cevaplar, SeçiliGrup, GrupSütunu);
     GrupÖğrenciSayısı = Madde::GrupÖgrenciSayısıAl(*cevaplar, SeçiliGrup);

@@ -31,6 +31,8 @@ public:
 
     // Window values.
     QString SeçiliGrup;
+    // How many times the item table was computed since the window was built.
+    int hesaplamaSayısı() const { return m_hesaplamaSayısı; }
     int GrupSütunu = 1;
     int GrupÖğrenciSayısı = 0;
     int ÜstGrupSayısı = 0;
@@ -40,6 +42,8 @@ protected:
 
 private:
     QPointer<QWidget> m_test;
+    bool m_seçimHesaplandı = false;
+    int m_hesaplamaSayısı = 0;
     QLabel *Label1, *Label2, *Label3;
     QComboBox *CBoxGrup;
     QCheckBox *Check1;

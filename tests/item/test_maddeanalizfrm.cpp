@@ -23,6 +23,7 @@ private slots:
     void cleanup();
     void opensOnGroupAColouredAndDisablesTheTestWindow();
     void colouringFollowsTheCheckBox();
+    void pickingAGroupComputesTheTableOnce();
     void legendsAreReadOnly();
     void interpretationUsesTheItemTable();
     void largeGroupSelection();
@@ -145,6 +146,29 @@ void MaddeAnalizFrmTest::colouringFollowsTheCheckBox()
     QVERIFY(!table->background(3, 0).isValid());
     w->close();
     QVERIFY(frm->isEnabled());
+}
+
+void MaddeAnalizFrmTest::pickingAGroupComputesTheTableOnce()
+{
+    fill(10, 5);
+    TestMaddeAnalizFrm *w = open();
+    QCOMPARE(w->hesaplamaSayısı(), 1); // loading selects group A
+    auto *group = w->findChild<QComboBox *>("CBoxGrup");
+    Sheet *table = w->findChild<Sheet *>("Gridistatistik");
+    // A pick from the keyboard changes the text and reports the pick, as a mouse pick does.
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Down);
+    QCOMPARE(group->currentText(), "B");
+    QCOMPARE(table->text(3, 1), "B");
+    QCOMPARE(w->hesaplamaSayısı(), 2);
+    // Picking the selected group again computes it again, once.
+    emit group->activated(group->currentIndex());
+    QCOMPARE(w->hesaplamaSayısı(), 3);
+    // A change made by the program computes it once too.
+    group->setCurrentIndex(2);
+    QCOMPARE(table->text(3, 1), "C");
+    QCOMPARE(w->hesaplamaSayısı(), 4);
+    w->close();
 }
 
 void MaddeAnalizFrmTest::legendsAreReadOnly()
