@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -72,6 +73,9 @@ ReportPreview::ReportPreview(Report &report, ReportDocument doc, const QString &
     bar->addWidget(new QLabel(QStringLiteral("Yakınlaştır:"), this));
     bar->addWidget(zoom);
     bar->addStretch(1);
+    m_durum = new QLabel(this);
+    m_durum->setObjectName(QStringLiteral("LabelDurum"));
+    bar->addWidget(m_durum);
     bar->addWidget(print);
     bar->addWidget(pdf);
     bar->addWidget(close);
@@ -163,13 +167,21 @@ bool ReportPreview::savePdf()
     const std::optional<QString> path =
         kayıtYoluSor(QStringLiteral("PDF OLARAK KAYDET"),
                      QStringLiteral("PDF Belgeleri (*.pdf);;Tüm Dosyalar(*.*)"), m_pdfName);
-    if (!path || path->isEmpty())
+    if (!path || path->isEmpty()) {
+        // A cancel is the user's choice, not a failure: a quiet line says nothing was saved.
+        m_durum->setText(QStringLiteral("PDF kaydedilmedi."));
         return false;
+    }
     QString error;
     if (!writeReportPdf(m_doc, *path, &error)) {
+        m_durum->clear();
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"), error, Buttons::Ok);
         return false;
     }
+    m_durum->setText(QStringLiteral("PDF kaydedildi."));
+    prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
+                      QStringLiteral("PDF dosyası kaydedildi:\r\n") + QDir::toNativeSeparators(*path),
+                      Buttons::Ok);
     return true;
 }
 

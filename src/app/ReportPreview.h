@@ -20,7 +20,9 @@ public:
 
     const ReportDocument &document() const { return m_doc; }
     void printDocument();   // the system print dialog
-    bool savePdf();         // asks for a name; false when cancelled or not written
+    // Asks for a name and writes the PDF, confirming where it went; false when cancelled
+    // (told by a quiet line in the bar, no message) or not written (an error message).
+    bool savePdf();
     void showPage(int page); // 1-based
     int currentPage() const;
 
@@ -40,4 +42,5 @@ private:
     QString m_pdfName;
     QPrintPreviewWidget *m_preview;
     QLabel *m_pageLabel;
+    QLabel *m_durum;     // what the last PDF save did
 };

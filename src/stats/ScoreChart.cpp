@@ -1,6 +1,10 @@
 #include "stats/ScoreChart.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -15,6 +19,12 @@
 namespace {
 const QColor barColour(0x2E, 0x86, 0x8C);
 const QColor lineColour(0x1F, 0x4E, 0x9A);
+
+QFont chartFont(QFont f)
+{
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
+    return f;
+}
 } // namespace
 
 ScoreChart::ScoreChart(QWidget *parent) : QWidget(parent)
@@ -80,18 +90,13 @@ void ScoreChart::flush()
     rebuild();
 }
 
-void ScoreChart::rebuild()
+QChart *ScoreChart::buildChart()
 {
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    QFont small = font();
-    small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
-
-    int top = 0;
-    for (const DağılımSütunu &b : m_data)
-        top = std::max(top, b.adet);
+    const QFont small = chartFont(font());
 
     if (m_style == Style::Pie) {
         auto *pie = new QPieSeries;
@@ -103,55 +108,124 @@ void ScoreChart::rebuild()
         }
         pie->setPieSize(0.62);
         chart->addSeries(pie);
-    } else {
-        QStringList labels;
-        for (const DağılımSütunu &b : m_data)
-            labels << b.puan;
-        auto *xAxis = new QBarCategoryAxis;
-        xAxis->append(labels);
-        xAxis->setTitleText(QStringLiteral("Puan"));
-        xAxis->setLabelsFont(small);
-        xAxis->setTitleFont(small);
-        auto *yAxis = new QValueAxis;
-        yAxis->setRange(0, top + std::max(1, (top + 3) / 4)); // room for the value labels
-        yAxis->setLabelFormat(QStringLiteral("%d"));
-        yAxis->setTickType(QValueAxis::TicksDynamic);
-        yAxis->setTickAnchor(0);
-        yAxis->setTickInterval(std::max(1, (top + 5) / 6));
-        yAxis->setTitleText(QStringLiteral("Öğrenci Sayısı"));
-        yAxis->setLabelsFont(small);
-        yAxis->setTitleFont(small);
-        chart->addAxis(xAxis, Qt::AlignBottom);
-        chart->addAxis(yAxis, Qt::AlignLeft);
-        if (m_style == Style::Bar) {
-            auto *set = new QBarSet(QStringLiteral("Öğrenci Sayısı"));
-            set->setColor(barColour);
-            set->setLabelColor(QColor(0x20, 0x20, 0x20));
-            for (const DağılımSütunu &b : m_data)
-                *set << b.adet;
-            auto *bars = new QBarSeries;
-            bars->append(set);
-            bars->setBarWidth(0.7);
-            bars->setLabelsVisible(m_data.size() <= 30);
-            bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-            chart->addSeries(bars);
-            bars->attachAxis(xAxis);
-            bars->attachAxis(yAxis);
-        } else {
-            auto *line = new QLineSeries;
-            for (int i = 0; i < m_data.size(); ++i)
-                line->append(i, m_data[i].adet);
-            QPen pen(lineColour);
-            pen.setWidth(2);
-            line->setPen(pen);
-            line->setPointsVisible(true);
-            chart->addSeries(line);
-            line->attachAxis(xAxis);
-            line->attachAxis(yAxis);
-        }
+        return chart;
     }
+
+    // Bars and points stand at 0, 1, 2 …; the score axis names them, as many as fit.
+    auto *xAxis = new QCategoryAxis;
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    xAxis->setRange(-0.5, std::max<qsizetype>(1, m_data.size()) - 0.5);
+    xAxis->setStartValue(-0.5);
+    xAxis->setGridLineVisible(false);
+    xAxis->setTitleText(QStringLiteral("Puan"));
+    xAxis->setLabelsFont(small);
+    xAxis->setTitleFont(small);
+    auto *yAxis = new QValueAxis;
+    yAxis->setLabelFormat(QStringLiteral("%d"));
+    yAxis->setTickType(QValueAxis::TicksDynamic);
+    yAxis->setTickAnchor(0);
+    yAxis->setTitleText(QStringLiteral("Öğrenci Sayısı"));
+    yAxis->setLabelsFont(small);
+    yAxis->setTitleFont(small);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    if (m_style == Style::Bar) {
+        auto *set = new QBarSet(QStringLiteral("Öğrenci Sayısı"));
+        set->setColor(barColour);
+        set->setLabelColor(QColor(0x20, 0x20, 0x20));
+        set->setLabelFont(small);
+        for (const DağılımSütunu &b : m_data)
+            *set << b.adet;
+        auto *bars = new QBarSeries;
+        bars->append(set);
+        bars->setBarWidth(0.7);
+        bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        chart->addSeries(bars);
+        bars->attachAxis(xAxis);
+        bars->attachAxis(yAxis);
+    } else {
+        auto *line = new QLineSeries;
+        for (int i = 0; i < m_data.size(); ++i)
+            line->append(i, m_data[i].adet);
+        QPen pen(lineColour);
+        pen.setWidth(2);
+        line->setPen(pen);
+        line->setPointsVisible(true);
+        chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(yAxis);
+    }
+    // The axes are fitted to the room the chart has each time its plot is laid out anew.
+    connect(chart, &QChart::plotAreaChanged, chart, [this, chart] { fitAxes(chart); });
+    fitAxes(chart);
+    return chart;
+}
+
+void ScoreChart::fitAxes(QChart *chart) const
+{
+    const QList<QAbstractAxis *> xs = chart->axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> ys = chart->axes(Qt::Vertical);
+    auto *xAxis = xs.isEmpty() ? nullptr : qobject_cast<QCategoryAxis *>(xs.first());
+    auto *yAxis = ys.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(ys.first());
+    if (!xAxis || !yAxis)
+        return;
+    QRectF plot = chart->plotArea();
+    if (plot.width() < 1 || plot.height() < 1)
+        plot = QRectF(0, 0, 400, 200); // not laid out yet: a first guess, corrected at layout
+    // The axis gives each label the room between two labelled values less a padding on each
+    // side; a label wider than that is cut short with "...".
+    constexpr qreal padding = 6;
+    const QFontMetricsF labels(xAxis->labelsFont());
+    const qsizetype n = m_data.size();
+    qreal widest = 0;
+    for (const DağılımSütunu &b : m_data)
+        widest = std::max(widest, labels.horizontalAdvance(b.puan));
+    int step = 1;
+    while (step < n && plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widest + 2)
+        ++step;
+    QStringList wanted;
+    for (qsizetype i = 0; i < n; i += step)
+        wanted << m_data[i].puan;
+    if (xAxis->categoriesLabels() != wanted) {
+        for (const QString &label : xAxis->categoriesLabels())
+            xAxis->remove(label);
+        for (qsizetype i = 0; i < n; i += step)
+            xAxis->append(m_data[i].puan, qreal(i));
+    }
+    // Value labels on the bars only while each bar has room for its number.
+    for (QAbstractSeries *series : chart->series())
+        if (auto *bars = qobject_cast<QBarSeries *>(series))
+            bars->setLabelsVisible(step == 1 && n <= 40);
+
+    // As many count labels as have a line of room each, at whole-number intervals.
+    int top = 0;
+    for (const DağılımSütunu &b : m_data)
+        top = std::max(top, b.adet);
+    const qreal yMax = top + std::max(1, (top + 3) / 4); // room for the value labels
+    const QFontMetricsF counts(yAxis->labelsFont());
+    const int room = std::max(2, int(plot.height() / (counts.height() + 2 * padding)));
+    int interval = std::max(1, (top + 5) / 6);
+    while ((int(yMax) / interval + 1) > room)
+        ++interval;
+    if (yAxis->max() != yMax || yAxis->min() != 0)
+        yAxis->setRange(0, yMax);
+    if (yAxis->tickInterval() != interval)
+        yAxis->setTickInterval(interval);
+
+    // A title is shown where it has the room; the frame's caption names both axes anyway.
+    const QFontMetricsF titles(yAxis->titleFont());
+    const bool yTitle = titles.horizontalAdvance(yAxis->titleText()) + 4 <= plot.height();
+    if (yAxis->isTitleVisible() != yTitle)
+        yAxis->setTitleVisible(yTitle);
+    const bool xTitle = titles.horizontalAdvance(xAxis->titleText()) + 4 <= plot.width();
+    if (xAxis->isTitleVisible() != xTitle)
+        xAxis->setTitleVisible(xTitle);
+}
+
+void ScoreChart::rebuild()
+{
     QChart *old = m_view->chart();
-    m_view->setChart(chart);
+    m_view->setChart(buildChart());
     delete old;
 }
 
@@ -160,8 +234,26 @@ QImage ScoreChart::picture(const QSize &size)
     flush();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    if (size.isEmpty())
+        return image;
+    // Drawn at the picture's own proportions, as a chart of about a report column's width on
+    // screen, then scaled to the picture: it fills its box, with text of a readable size.
+    const qreal scale = std::max(1.0, size.width() / 700.0);
+    const QSizeF logical(size.width() / scale, size.height() / scale);
+    QGraphicsScene scene;
+    QChart *chart = buildChart();
+    scene.addItem(chart); // the scene owns it now
+    chart->setGeometry(QRectF(QPointF(0, 0), logical));
+    // Lay it out until the axes no longer change: each fit may move the plot a little.
+    for (int i = 0; i < 4; ++i) {
+        if (QGraphicsLayout *layout = chart->layout())
+            layout->activate();
+        QCoreApplication::sendPostedEvents(chart, QEvent::LayoutRequest);
+    }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    m_view->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), logical),
+                 Qt::IgnoreAspectRatio);
     return image;
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QChart;
 class QChartView;
 
 class ScoreChart : public QWidget
@@ -27,12 +28,17 @@ public:
 
     // Draws pending changes now (before the chart is pictured, e.g. for a report).
     void flush();
+    // The chart as it stands, drawn at the picture's own proportions so it fills it.
     QImage picture(const QSize &size);
     QChartView *view() const { return m_view; }
 
 private:
     void scheduleRebuild();
     void rebuild();
+    QChart *buildChart();
+    // Fits the axes to the chart's plot: as many score labels as have room uncut, count labels
+    // a line apart, and titles only where they are not cut.
+    void fitAxes(QChart *chart) const;
 
     QChartView *m_view;
     QList<DağılımSütunu> m_data;

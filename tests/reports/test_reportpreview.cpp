@@ -4,11 +4,17 @@
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/TestMaddeAnalizFrm.h"
+#include "stats/ScoreChart.h"
+#include "stats/Statistics.h"
 #include "test/TestFrm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QChartView>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -35,6 +41,11 @@ private slots:
     void itemWindowPrintsItsGroup();
     void classicReportsOpenFromTheirButtons();
     void pdfIsSavedUnderTheProposedName();
+    void cancelledPdfIsNoError();
+    void chartPictureFillsItsBox_data();
+    void chartPictureFillsItsBox();
+    void chartAxesFitTheirLabels_data();
+    void chartAxesFitTheirLabels();
 
 private:
     void fillTest(int students);
@@ -179,13 +190,139 @@ void ReportPreviewTest::pdfIsSavedUnderTheProposedName()
     timer.start();
     QVERIFY(p->savePdf());
     qInfo("1000-row score list to PDF: %lld ms", timer.elapsed());
-    QCOMPARE(script->log().last().title, "PDF OLARAK KAYDET");
-    QCOMPARE(script->log().last().text, "9-A-Fizik Puanlar");
+    const QList<PromptRecord> &log = script->log();
+    QVERIFY(log.size() >= 2);
+    QCOMPARE(log.at(log.size() - 2).title, "PDF OLARAK KAYDET");
+    QCOMPARE(log.at(log.size() - 2).text, "9-A-Fizik Puanlar");
+    // A short confirmation says where it went.
+    QCOMPARE(log.last().icon, Icon::Information);
+    QCOMPARE(log.last().text, "PDF dosyası kaydedildi:\r\n" + QDir::toNativeSeparators(path));
+    QCOMPARE(p->findChild<QLabel *>("LabelDurum")->text(), "PDF kaydedildi.");
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");
     p->showPage(2);
     QCOMPARE(p->currentPage(), 2);
+}
+
+void ReportPreviewTest::cancelledPdfIsNoError()
+{
+    fillTest(3);
+    frm->findChild<QPushButton *>("BtnRaporlar1")->click();
+    ReportPreview *p = preview("rprTestPuanlar");
+    QVERIFY(p);
+    const qsizetype before = script->log().size();
+    script->queueFile(std::nullopt);
+    p->findChild<QPushButton *>("BtnPdf")->click();
+    // The dialog only: no message box, no error icon; a quiet line says nothing was saved.
+    QCOMPARE(script->log().size(), before + 1);
+    QCOMPARE(script->log().last().icon, Icon::None);
+    QCOMPARE(script->log().last().title, "PDF OLARAK KAYDET");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(p->findChild<QLabel *>("LabelDurum")->text(), "PDF kaydedilmedi.");
+
+    // A PDF that cannot be written is an error, and the quiet line does not claim otherwise.
+    script->queueFile(dir->filePath("yok/klasör/liste.pdf"));
+    QVERIFY(!p->savePdf());
+    QCOMPARE(script->log().last().icon, Icon::Error);
+    QCOMPARE(p->findChild<QLabel *>("LabelDurum")->text(), "");
+}
+
+namespace {
+// The scores of a class whose exam has `questions` questions worth 100 in all.
+QList<DağılımSütunu> distribution(int questions, int students)
+{
+    std::vector<double> scores;
+    for (int i = 0; i < students; ++i)
+        scores.push_back(100.0 * ((i * 7) % (questions + 1)) / questions);
+    return PuanDağılımı(scores);
+}
+
+// The rows and columns that hold the bars' colour.
+QRect barInk(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - 0x2E) < 24 && qAbs(c.green() - 0x86) < 24 && qAbs(c.blue() - 0x8C) < 24)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+} // namespace
+
+void ReportPreviewTest::chartPictureFillsItsBox_data()
+{
+    QTest::addColumn<QSize>("window");  // the chart as the window shows it
+    QTest::addColumn<QSize>("picture"); // the report's box, in its proportions
+    QTest::newRow("wide window, classic box") << QSize(900, 160) << QSize(1800, 882);
+    QTest::newRow("tall window, test box") << QSize(300, 400) << QSize(1800, 900);
+    QTest::newRow("small picture") << QSize(350, 170) << QSize(400, 300);
+}
+
+void ReportPreviewTest::chartPictureFillsItsBox()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, picture);
+    ScoreChart chart;
+    chart.setData(distribution(20, 30));
+    chart.resize(window);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QImage image = chart.picture(picture);
+    QCOMPARE(image.size(), picture);
+    // The plot spans the picture: bars from near its left to near its right edge, and from
+    // near its top down to near its bottom (no empty band above or below the chart).
+    const QRect bars = barInk(image);
+    QVERIFY(bars.isValid());
+    const QString where = QString("bars %1,%2 %3×%4").arg(bars.x()).arg(bars.y()).arg(bars.width()).arg(bars.height());
+    QVERIFY2(bars.left() < picture.width() * 0.2 && bars.right() > picture.width() * 0.9, qPrintable(where));
+    QVERIFY2(bars.top() < picture.height() * 0.3 && bars.bottom() > picture.height() * 0.7, qPrintable(where));
+}
+
+void ReportPreviewTest::chartAxesFitTheirLabels_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("size");
+    // The chart's size in the windows at usual screen sizes, and the exams that crowd it.
+    for (const QSize size : {QSize(350, 170), QSize(300, 150), QSize(520, 260)})
+        for (int questions : {5, 20, 30, 100})
+            for (auto style : {ScoreChart::Style::Bar, ScoreChart::Style::Line})
+                QTest::addRow("%d questions, %s, %dx%d", questions,
+                              style == ScoreChart::Style::Bar ? "bars" : "line", size.width(),
+                              size.height())
+                    << questions << int(style) << size;
+}
+
+void ReportPreviewTest::chartAxesFitTheirLabels()
+{
+    QFETCH(int, questions);
+    QFETCH(int, style);
+    QFETCH(QSize, size);
+    ScoreChart chart;
+    chart.setStyle(ScoreChart::Style(style));
+    const QList<DağılımSütunu> data = distribution(questions, 40);
+    chart.setData(data);
+    chart.resize(size);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.flush();
+    QTest::qWait(50); // the chart lays itself out in the event loop
+    QStringList shown;
+    for (QGraphicsItem *item : chart.view()->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            if (!text->toPlainText().isEmpty())
+                shown << text->toPlainText();
+    // Nothing is cut short, and the score axis still names some scores, among them the lowest.
+    for (const QString &t : shown)
+        QVERIFY2(!t.contains("...") && !t.contains(QChar(0x2026)), qPrintable(shown.join(" | ")));
+    QVERIFY2(shown.contains(data.first().puan), qPrintable(shown.join(" | ")));
+    int scores = 0;
+    for (const DağılımSütunu &b : data)
+        scores += shown.contains(b.puan);
+    QVERIFY2(scores >= std::min<qsizetype>(3, data.size()), qPrintable(shown.join(" | ")));
 }
 
 QTEST_MAIN(ReportPreviewTest)
