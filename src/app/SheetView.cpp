@@ -209,15 +209,23 @@ SheetView::SheetView(QWidget *parent) : QTableView(parent)
         pane->hide();
     }
 
-    // The panes scroll with the view along their free direction.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_left->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(m_left->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_top->horizontalScrollBar(),
-            &QScrollBar::setValue);
-    connect(m_top->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
-            &QScrollBar::setValue);
+    // The panes scroll with the view along their free direction, the view leading. A pane lays
+    // its rows out later than the view: when rows are added at the bottom its range is still
+    // the old one and would clamp the position, leaving the frozen cells a row or more away
+    // from the cells beside them. So a pane takes the view's position again whenever its own
+    // range or position changes, and never pushes its clamped position back to the view.
+    const auto follow = [](QScrollBar *leader, QScrollBar *pane) {
+        const auto sync = [leader, pane] {
+            if (pane->value() != leader->value())
+                pane->setValue(leader->value());
+        };
+        connect(leader, &QScrollBar::valueChanged, pane, sync);
+        connect(leader, &QScrollBar::rangeChanged, pane, sync);
+        connect(pane, &QScrollBar::rangeChanged, pane, sync);
+        connect(pane, &QScrollBar::valueChanged, pane, sync);
+    };
+    follow(verticalScrollBar(), m_left->verticalScrollBar());
+    follow(horizontalScrollBar(), m_top->horizontalScrollBar());
 }
 
 SheetView::~SheetView() = default;

@@ -22,6 +22,8 @@ private slots:
     void frozenColumnsStayInSight();
     void widthsInTwipsFollowTheScreen();
     void doubleClickRaisesEvent();
+    void frozenPaneShowsTheSameRows_data();
+    void frozenPaneShowsTheSameRows();
 
 private:
     Sheet *sheet = nullptr;
@@ -200,6 +202,57 @@ void SheetViewTest::doubleClickRaisesEvent()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(sheet->row(), 2);
     QCOMPARE(sheet->col(), 4);
+}
+
+void SheetViewTest::frozenPaneShowsTheSameRows_data()
+{
+    QTest::addColumn<int>("change"); // rows added (> 0) or removed from the end (< 0)
+    QTest::newRow("one row added") << 1;
+    QTest::newRow("three rows added") << 3;
+    QTest::newRow("one row removed") << -1;
+    QTest::newRow("ten rows removed") << -10;
+}
+
+void SheetViewTest::frozenPaneShowsTheSameRows()
+{
+    QFETCH(int, change);
+    sheet->setRows(40);
+    for (int r = 1; r < sheet->rows(); ++r)
+        sheet->setText(r, 0, QString::number(r));
+    QCoreApplication::processEvents();
+    // Scrolled to the bottom, as a teacher is after typing a long class.
+    sheet->setCurrent(39, 5);
+    sheet->showCell(39, 5);
+    QCoreApplication::processEvents();
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+
+    // As "Satır Ekle" and "Satır Sil" do: change the rows, go to the last one, show it.
+    if (change > 0) {
+        sheet->setRows(sheet->rows() + change);
+    } else {
+        for (int i = 0; i < -change; ++i)
+            sheet->removeRow(sheet->rows() - 1);
+    }
+    const int last = sheet->rows() - 1;
+    sheet->setCurrent(last, 5);
+    sheet->showCell(last, 5);
+    QCoreApplication::processEvents();
+
+    QTableView *left = view->paneFor(sheet->index(last, 0));
+    QVERIFY(left != view && left->isVisible());
+    QCOMPARE(left->verticalScrollBar()->value(), view->verticalScrollBar()->value());
+    // At every height the frozen columns and the answers beside them are of one row: the
+    // first row under the header, the last one, and one between.
+    const int header = view->rowHeight(0);
+    const int bottom = view->viewport()->height() - 2;
+    for (int y : {header + 1, (header + bottom) / 2, bottom}) {
+        const QModelIndex frozen = left->indexAt(QPoint(5, y));
+        const QModelIndex free = view->indexAt(QPoint(view->viewport()->width() - 5, y));
+        QVERIFY2(frozen.isValid() && free.isValid(), qPrintable(QString::number(y)));
+        QCOMPARE(frozen.row(), free.row());
+        QCOMPARE(left->rowAt(y), view->rowAt(y));
+    }
+    QCOMPARE(view->rowAt(bottom), last);
 }
 
 QTEST_MAIN(SheetViewTest)
