@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -198,8 +199,8 @@ void KlasikFrm::buildControls()
     auto *hint = new QLabel(QStringLiteral("(Sıralama için sütun başlıklarına tıklatınız.)"),
                             FrameCevaplar);
     plainFont(hint);
-    row2->addWidget(hint);
-    row2->addStretch(1);
+    hint->setWordWrap(true); // on a narrow screen it takes two lines rather than the width
+    row2->addWidget(hint, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{BtnPuanKopyala, BtnPuanlarıSil, BtnSatırEkle, BtnSatırSil})
         row2->addWidget(w);
     auto *answerLayout = new QVBoxLayout(FrameCevaplar);
@@ -245,6 +246,8 @@ void KlasikFrm::buildControls()
     outer->addLayout(right, 9);
     FrameIstatistik->setMinimumWidth(330);
 
+    for (SheetView *v : {GridistatistikView, GridKazanımlarView, GridCevaplarView})
+        v->viewport()->installEventFilter(this);
     connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &KlasikFrm::TxtSoruSayisiChange);
     connect(TxtSoruSayisi, &QLineEdit::editingFinished, this, &KlasikFrm::SoruSayısıKontrol);
     connect(TxtEFpuan, &QLineEdit::textChanged, this,
@@ -406,6 +409,15 @@ void KlasikFrm::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     fitColumnsToWidth();
+}
+
+bool KlasikFrm::eventFilter(QObject *o, QEvent *e)
+{
+    // The sheets sit in a scroll area, so they take their new size after the window's own
+    // resize; their columns follow them.
+    if (e->type() == QEvent::Resize)
+        fitColumnsToWidth();
+    return QWidget::eventFilter(o, e);
 }
 
 void KlasikFrm::PuanDegeriTopla()
