@@ -102,8 +102,8 @@ QString folderProblem(const QString &path, const QString &systemReason)
 // least one multi-byte sequence is taken as UTF-8; pure ASCII reads the same either way.
 std::optional<QString> utf8WithoutMark(const QByteArray &bytes)
 {
-    const bool multiByte = std::any_of(bytes.cbegin(), bytes.cend(),
-                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const bool multiByte = std::any_of(
+        bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (!multiByte) return std::nullopt;
     // Stateless: a sequence cut off at the end of the file is an error, not a pending state.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -149,8 +149,8 @@ QString composed(const QString &text)
 {
     // Nothing below U+0300 composes with what precedes it: most cells (digits, answers,
     // Turkish letters typed whole) are returned as they are, without a copy.
-    const bool plain = std::all_of(text.cbegin(), text.cend(),
-                                   [](QChar c) { return c.unicode() < 0x300; });
+    const bool plain =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x300; });
     return plain ? text : text.normalized(QString::NormalizationForm_C);
 }
 

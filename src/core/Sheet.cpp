@@ -355,8 +355,8 @@ void Sheet::sortRows(int col, bool ascending, SortKind kind)
     }
     // Blank cells (a student without a score yet) go last in either direction, as a
     // spreadsheet sorts them; the others keep their order among themselves.
-    const auto filled = std::stable_partition(keys.begin(), keys.end(),
-                                              [](const Key &k) { return !k.blank; });
+    const auto filled =
+        std::stable_partition(keys.begin(), keys.end(), [](const Key &k) { return !k.blank; });
     // Numbers sort before text, as a spreadsheet does.
     auto less = [](const Key &a, const Key &b) {
         if (a.isNumber != b.isNumber)

@@ -152,9 +152,12 @@ NumberFormat NumberFormat::ofCode(QStringView code)
     }
     const bool time = kept.contains(u'h') || kept.contains(u's');
     const bool date = kept.contains(u'y') || kept.contains(u'd') || (kept.contains(u'm') && !time);
-    if (date && time) f.kind = Kind::DateTime;
-    else if (date) f.kind = Kind::Date;
-    else if (time) f.kind = Kind::Time;
+    if (date && time)
+        f.kind = Kind::DateTime;
+    else if (date)
+        f.kind = Kind::Date;
+    else if (time)
+        f.kind = Kind::Time;
     return f;
 }
 

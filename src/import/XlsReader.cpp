@@ -559,8 +559,8 @@ private:
     {
         cellFormats.reserve(xfFormats.size());
         for (quint16 id : xfFormats) {
-            NumberFormat f = formatCodes.contains(id) ? formatCodes.value(id)
-                                                      : NumberFormat::builtIn(id);
+            NumberFormat f =
+                formatCodes.contains(id) ? formatCodes.value(id) : NumberFormat::builtIn(id);
             f.date1904 = date1904;
             cellFormats.append(f);
         }

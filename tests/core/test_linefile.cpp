@@ -175,12 +175,11 @@ void TestLineFile::readEncoding_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString gökçe = QStringLiteral("Gökçe Işık Şahin İğdır");
-    QTest::newRow("UTF-8 without a mark") << (gökçe + "\r\n102 ğüşıöç").toUtf8()
-                                          << QStringList{gökçe, QStringLiteral("102 ğüşıöç")};
-    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + gökçe.toUtf8()
-                                       << QStringList{gökçe};
-    QTest::newRow("UTF-8 euro sign only") << QByteArray("100 \xE2\x82\xAC")
-                                          << QStringList{QStringLiteral("100 €")};
+    QTest::newRow("UTF-8 without a mark")
+        << (gökçe + "\r\n102 ğüşıöç").toUtf8() << QStringList{gökçe, QStringLiteral("102 ğüşıöç")};
+    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + gökçe.toUtf8() << QStringList{gökçe};
+    QTest::newRow("UTF-8 euro sign only")
+        << QByteArray("100 \xE2\x82\xAC") << QStringList{QStringLiteral("100 €")};
     QTest::newRow("Windows-1254 Turkish text")
         << QByteArray("G\xF6k\xE7\x65 I\xFE\xFDk \xDE\x61hin \xDD\xF0\x64\xFDr")
         << QStringList{gökçe};
@@ -444,15 +443,17 @@ void TestLineFile::fixedFields_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
 
-    QTest::newRow("padded") << "Ali" << 5 << "Ali  " << "  Ali";
-    QTest::newRow("cut keeps the first characters") << "123456" << 4 << "1234" << "1234";
-    QTest::newRow("negative length") << "Ali" << -1 << "" << "";
+    QTest::newRow("padded") << "Ali" << 5 << "Ali  "
+                            << "  Ali";
+    QTest::newRow("cut keeps the first characters") << "123456" << 4 << "1234"
+                                                    << "1234";
+    QTest::newRow("negative length") << "Ali" << -1 << ""
+                                     << "";
     // "S" + U+0327 is "Ş": one character of the field, not two.
     QTest::newRow("decomposed letter padded")
         << QStringLiteral("S\u0327en") << 5 << QStringLiteral("Şen  ") << QStringLiteral("  Şen");
-    QTest::newRow("decomposed letter cut")
-        << QStringLiteral("Gu\u0308l S\u0327en") << 5 << QStringLiteral("Gül Ş")
-        << QStringLiteral("Gül Ş");
+    QTest::newRow("decomposed letter cut") << QStringLiteral("Gu\u0308l S\u0327en") << 5
+                                           << QStringLiteral("Gül Ş") << QStringLiteral("Gül Ş");
 }
 
 void TestLineFile::fixedFields()
@@ -473,10 +474,11 @@ void TestLineFile::decomposedLetterKeepsResultsFields_data()
     QTest::addColumn<QString>("expectedAd"); // as read back: composed, padded to 20
 
     QTest::newRow("decomposed letter in a short name")
-        << "123" << "9A" << QStringLiteral("S\u0327ENOL") << QStringLiteral("ŞENOL").leftJustified(20);
+        << "123"
+        << "9A" << QStringLiteral("S\u0327ENOL") << QStringLiteral("ŞENOL").leftJustified(20);
     QTest::newRow("decomposed letters in a name cut to its field")
-        << "7" << "9A"
-        << QStringLiteral("AYS\u0327E GU\u0308L O\u0308ZTU\u0308RKMEN YILMAZ")
+        << "7"
+        << "9A" << QStringLiteral("AYS\u0327E GU\u0308L O\u0308ZTU\u0308RKMEN YILMAZ")
         << QStringLiteral("AYŞE GÜL ÖZTÜRKMEN Y");
     QTest::newRow("decomposed letter in the class")
         << "45" << QStringLiteral("9C\u0327") << "ALİ" << QStringLiteral("ALİ").leftJustified(20);

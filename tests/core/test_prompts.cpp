@@ -77,12 +77,15 @@ void PromptsTest::savedNameGetsTheFiltersSuffix_data()
     QTest::newRow("own suffix in capitals") << "/k/9A-FIZIK.TXT" << txt << "/k/9A-FIZIK.TXT";
     QTest::newRow("another suffix kept") << "/k/yedek.dat" << txt << "/k/yedek.dat";
     QTest::newRow("class name with a dot") << "/k/Fizik 9.A" << txt << "/k/Fizik 9.A.txt";
-    QTest::newRow("class name with a dot first") << "/k/10.FEN-Kimya" << kls2
-                                                 << "/k/10.FEN-Kimya.kls2";
+    QTest::newRow("class name with a dot first")
+        << "/k/10.FEN-Kimya" << kls2 << "/k/10.FEN-Kimya.kls2";
     QTest::newRow("dot in a folder only") << "/k/2024.eylul/9A" << txt << "/k/2024.eylul/9A.txt";
     QTest::newRow("trailing dot") << "/k/9A." << txt << "/k/9A.txt";
-    QTest::newRow("filter without a suffix") << "/k/9A" << "Tüm Dosyalar(*)" << "/k/9A";
-    QTest::newRow("old all-files pattern") << "/k/9A" << "PDF Belgeleri (*.pdf);;Tüm Dosyalar(*.*)"
+    QTest::newRow("filter without a suffix") << "/k/9A"
+                                             << "Tüm Dosyalar(*)"
+                                             << "/k/9A";
+    QTest::newRow("old all-files pattern") << "/k/9A"
+                                           << "PDF Belgeleri (*.pdf);;Tüm Dosyalar(*.*)"
                                            << "/k/9A.pdf";
 }
 
@@ -135,13 +138,20 @@ void PromptsTest::messageLineBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one line") << "Grup seçiniz." << "Grup seçiniz.";
-    QTest::newRow("lone CR") << "Kaydedildi.\rDosya: 9A.kls2" << "Kaydedildi.\nDosya: 9A.kls2";
-    QTest::newRow("LF") << "a\nb" << "a\nb";
-    QTest::newRow("CR LF is one break") << "a\r\nb" << "a\nb";
-    QTest::newRow("two CR LF, an empty line") << "a\r\n\r\nb" << "a\n\nb";
-    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\n\nb";
-    QTest::newRow("CR at the end") << "a\r" << "a\n";
+    QTest::newRow("one line") << "Grup seçiniz."
+                              << "Grup seçiniz.";
+    QTest::newRow("lone CR") << "Kaydedildi.\rDosya: 9A.kls2"
+                             << "Kaydedildi.\nDosya: 9A.kls2";
+    QTest::newRow("LF") << "a\nb"
+                        << "a\nb";
+    QTest::newRow("CR LF is one break") << "a\r\nb"
+                                        << "a\nb";
+    QTest::newRow("two CR LF, an empty line") << "a\r\n\r\nb"
+                                              << "a\n\nb";
+    QTest::newRow("LF CR is two breaks") << "a\n\rb"
+                                         << "a\n\nb";
+    QTest::newRow("CR at the end") << "a\r"
+                                   << "a\n";
 }
 
 void PromptsTest::messageLineBreaks()

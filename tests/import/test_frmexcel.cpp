@@ -8,16 +8,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 QString fixture(const QString &name)
@@ -134,8 +134,7 @@ void FrmExcelTestCase::pictureShowsDataFromTheFirstRow()
     doc.setHtml(picture->text());
     QTextTable *table = nullptr;
     for (QTextFrame *f : doc.rootFrame()->childFrames())
-        if ((table = qobject_cast<QTextTable *>(f)))
-            break;
+        if ((table = qobject_cast<QTextTable *>(f))) break;
     QVERIFY(table);
     QCOMPARE(table->columns(), 5);
     QVERIFY(table->rows() >= 3);

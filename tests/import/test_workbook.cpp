@@ -217,7 +217,9 @@ Parts xlsxParts(const QByteArray &rows, const QByteArray &strings = kStrings,
     parts.append({"xl/workbook.xml",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + kMain +
                       "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                      "relationships\">" + properties + "<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" "
+                      "relationships\">" +
+                      properties +
+                      "<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" "
                       "r:id=\"rId1\"/></sheets></workbook>"});
     QList<QByteArrayList> rels{{"rId1", "worksheet", "worksheets/sheet1.xml"}};
     if (!strings.isNull()) {
@@ -662,9 +664,9 @@ void TestWorkbook::cellText_data()
             code.isNull() ? QByteArray()
                           : "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" + code +
                                 "\"/></numFmts>";
-        const QByteArray styles = custom + "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" +
-                                  QByteArray::number(code.isNull() ? builtIn : 164) +
-                                  "\"/></cellXfs>";
+        const QByteArray styles =
+            custom + "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" +
+            QByteArray::number(code.isNull() ? builtIn : 164) + "\"/></cellXfs>";
         return packed(xlsxParts("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + value + "</v></c></row>",
                                 kStrings, styles, properties));
     };
@@ -676,8 +678,8 @@ void TestWorkbook::cellText_data()
     QTest::newRow("xlsx own date and time format")
         << styled("40252.604166666664", 0, "dd.mm.yyyy hh:mm:ss") << "15.03.2010 14:30";
     QTest::newRow("xlsx time") << styled("0.6041666666666666", 20) << "14:30";
-    QTest::newRow("xlsx time with seconds") << styled("0.60421296296", 0, "[h]:mm:ss")
-                                             << "14:30:04";
+    QTest::newRow("xlsx time with seconds")
+        << styled("0.60421296296", 0, "[h]:mm:ss") << "14:30:04";
     QTest::newRow("xlsx day before the missing leap day") << styled("59", 14) << "28.02.1900";
     QTest::newRow("xlsx the missing leap day") << styled("60", 14) << "29.02.1900";
     QTest::newRow("xlsx day after the missing leap day") << styled("61", 14) << "01.03.1900";
@@ -692,15 +694,14 @@ void TestWorkbook::cellText_data()
     QTest::newRow("xlsx percentage sign first with a decimal")
         << styled("0.075", 0, "%0.0") << "%7,5";
     QTest::newRow("xlsx negative percentage") << styled("-0.15", 0, "%0") << "-%15";
-    QTest::newRow("xlsx percentage rounds halves away from zero")
-        << styled("0.125", 9) << "13%";
-    QTest::newRow("xlsx letters in quotes are no date") << styled("45536", 0, "0\\ &quot;gün&quot;")
-                                                        << "45536";
+    QTest::newRow("xlsx percentage rounds halves away from zero") << styled("0.125", 9) << "13%";
+    QTest::newRow("xlsx letters in quotes are no date")
+        << styled("45536", 0, "0\\ &quot;gün&quot;") << "45536";
     QTest::newRow("xlsx General") << styled("45536", 0, "General") << "45536";
     QTest::newRow("xlsx decimals format shows the plain number")
         << styled("12.5", 0, "#,##0.00") << "12,5";
-    QTest::newRow("xlsx style index past the formats") << xlsxCell("<c r=\"A1\" s=\"7\"><v>45536</v></c>")
-                                                       << "45536";
+    QTest::newRow("xlsx style index past the formats")
+        << xlsxCell("<c r=\"A1\" s=\"7\"><v>45536</v></c>") << "45536";
     QTest::newRow("xlsx date cell in ISO form")
         << xlsxCell("<c r=\"A1\" t=\"d\"><v>2024-09-01T00:00:00</v></c>") << "01.09.2024";
     QTest::newRow("xlsx text longer than a cell holds is cut")
