@@ -45,8 +45,11 @@ TestFrm::~TestFrm() = default;
 
 void TestFrm::buildControls()
 {
+    // On a small screen the panels scroll rather than push "Kapat" out of reach.
+    QWidget *içerik = scrollingContent(this);
+
     // Sınav Bilgileri
-    FrameSınav = frame(this, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
+    FrameSınav = frame(içerik, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
     auto *form = new QFormLayout(FrameSınav);
     const SınavAlanları alanlar =
         sınavBaşlığı(form, FrameSınav, QStringLiteral("En Fazla Puan :"), true);
@@ -72,7 +75,7 @@ void TestFrm::buildControls()
 
     // CEVAPLAR (Cevap Anahtarı)
     FrameCevapAnahtari =
-        frame(this, "FrameCevapAnahtari", QStringLiteral("CEVAPLAR (Cevap Anahtarı)"));
+        frame(içerik, "FrameCevapAnahtari", QStringLiteral("CEVAPLAR (Cevap Anahtarı)"));
     GridCevapAnahtari = named(new Sheet(this), "GridCevapAnahtari");
     GridCevapAnahtariView = viewFor(GridCevapAnahtari, FrameCevapAnahtari);
     BtnCevapAnahtarıAl = named(new QPushButton(QStringLiteral("Aç ..."), FrameCevapAnahtari),
@@ -90,7 +93,7 @@ void TestFrm::buildControls()
     keyLayout->addWidget(GridCevapAnahtariView);
 
     // İstatiksel Bilgiler
-    FrameIstatistik = frame(this, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
+    FrameIstatistik = frame(içerik, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
     Gridistatistik = named(new Sheet(this), "Gridistatistik");
     GridistatistikView = viewFor(Gridistatistik, FrameIstatistik);
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -119,7 +122,7 @@ void TestFrm::buildControls()
     statLayout->addStretch(1);
 
     // Frekans Dağılım Grafiği
-    FrameGrafik = frame(this, "FrameGrafik",
+    FrameGrafik = frame(içerik, "FrameGrafik",
                         QStringLiteral("Frekans Dağılım Grafiği (Öğrenci Sayısı / Puan Grafiği)"));
     ComboGrafik = named(new QComboBox(FrameGrafik), "ComboGrafik");
     plainFont(ComboGrafik);
@@ -137,14 +140,14 @@ void TestFrm::buildControls()
     chartLayout->addWidget(MSChart1, 1);
 
     // Puanlar
-    FramePuanlar = frame(this, "FramePuanlar", QStringLiteral("Puanlar"));
+    FramePuanlar = frame(içerik, "FramePuanlar", QStringLiteral("Puanlar"));
     GridPuanlar = named(new Sheet(this), "GridPuanlar");
     GridPuanlarView = viewFor(GridPuanlar, FramePuanlar);
     auto *scoreLayout = new QVBoxLayout(FramePuanlar);
     scoreLayout->addWidget(GridPuanlarView);
 
     // ÖĞRENCİLERİN CEVAPLARI
-    FrameCevaplar = frame(this, "FrameCevaplar", QStringLiteral("ÖĞRENCİLERİN CEVAPLARI"));
+    FrameCevaplar = frame(içerik, "FrameCevaplar", QStringLiteral("ÖĞRENCİLERİN CEVAPLARI"));
     GridCevaplar = named(new Sheet(this), "GridCevaplar");
     GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
     // The running number, counts, score, number, class, name and group stay in sight
@@ -217,18 +220,18 @@ void TestFrm::buildControls()
     auto *right = new QVBoxLayout;
     right->addLayout(upper);
     right->addWidget(FrameCevaplar, 1);
-    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), this),
+    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), içerik),
                      "Command1");
-    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), this),
+    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), içerik),
                             "BtnMaddeAnalizi");
     const QString raporlar[2] = {QStringLiteral("Yazdır - Test Analiz"),
                                  QStringLiteral("Yazdır - Puanlar")};
     for (int i = 0; i < 2; ++i) {
-        BtnRaporlar[i] = new WrapButton(raporlar[i], this);
+        BtnRaporlar[i] = new WrapButton(raporlar[i], içerik);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
         BtnRaporlar[i]->setFixedWidth(118);
     }
-    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), this), "BtnKapat");
+    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
     TxtAciklama->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -246,7 +249,7 @@ void TestFrm::buildControls()
     Command1->setFixedWidth(118);
     BtnMaddeAnalizi->setFixedWidth(118);
     BtnKapat->setFixedWidth(118);
-    auto *outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout(içerik);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addLayout(left);
     outer->addLayout(right, 1);
@@ -306,7 +309,7 @@ void TestFrm::Load()
 {
     WaitCursor wait;
     Windows::enterExamWindow(this);
-    Windows::placeTopLeft(this);
+    fitToScreen(this);
     setWindowState(Qt::WindowMaximized);
 
     SınıfAdı.clear();
@@ -391,6 +394,8 @@ void TestFrm::Load()
     FrameAyarla();
     BtnGösterEnb();
     TxtAyarYükle();
+    m_sonuçİzi.markClean();
+    m_anahtarİzi.markClean();
 }
 
 void TestFrm::GridleriHazırla()
@@ -549,6 +554,22 @@ bool TestFrm::event(QEvent *e)
 
 void TestFrm::closeEvent(QCloseEvent *e)
 {
+    // An empty class or a key of blanks is no work to lose, whatever it was before.
+    const bool sonuçlar = m_sonuçİzi.isDirty() && !SonuçSatırları(*GridCevaplar, Düzen).isEmpty();
+    const bool anahtar = m_anahtarİzi.isDirty() &&
+                         AnahtarSatırları(*GridCevapAnahtari).join(QString()).trimmed().size() > 0;
+    if ((sonuçlar || anahtar) &&
+        prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                          QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
+                                         "önce kaydedilsin mi?"),
+                          Buttons::YesNo) == Answer::Yes) {
+        // Work the teacher chose to keep is never dropped: a save that did not happen keeps
+        // the window open.
+        if ((sonuçlar && !SonuçKaydet()) || (anahtar && !CevapKaydet())) {
+            e->ignore();
+            return;
+        }
+    }
     e->accept();
     Windows::leaveExamWindow();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
+#include "app/FormHelpers.h"
 #include "item/TestMaddeAnalizFrm.h"
 #include "core/SaveFlow.h"
 #include "stats/Statistics.h"
 #include "test/OptikDuzen.h"
+#include "test/TestFiles.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -118,6 +120,9 @@ private:
     // True when any student has an answer in a question column.
     bool cevapVar() const;
     QString m_sonOtoKayıtHatası;
+    // What "Kaydet" would write, as it was last built, opened or saved.
+    DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(*GridCevaplar, Düzen); }};
+    DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(*GridCevapAnahtari); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QString m_açıklama;
     QString m_label13, m_label16;

@@ -147,6 +147,7 @@ void TestFrm::CevaplarıAl()
     GridCevaplar->flushQuiet();
     Gridistatistik->flushQuiet();
     GridPuanlar->flushQuiet();
+    m_sonuçİzi.markClean(); // the class as it was read is what a save would keep
     prompts().message(Icon::Information, QStringLiteral("BİLGİ"), QStringLiteral("Cevaplar alındı."),
                       Buttons::Ok);
 }
@@ -189,10 +190,12 @@ bool TestFrm::SonuçKaydet()
     }
     if (path->isEmpty())
         return false;
-    const LineFile::WriteResult w = LineFile::write(*path, SonuçSatırları(*GridCevaplar, Düzen));
+    const QStringList lines = SonuçSatırları(*GridCevaplar, Düzen);
+    const LineFile::WriteResult w = LineFile::write(*path, lines);
     if (!w.ok)
         return fail(w.error); // the auto-save keeps its file rather than one it cannot write
     CvpYolu = *path;
+    m_sonuçİzi.markClean(lines);
     prompts().message(Icon::None, QStringLiteral("BİLGİ"),
                       QStringLiteral("Veriler; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
                       Buttons::Ok);
@@ -206,9 +209,12 @@ bool TestFrm::CevapKaydet()
                   SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" - Test Cevap Anahtarı"));
     if (!path || path->isEmpty())
         return false;
-    const LineFile::WriteResult w = LineFile::write(*path, AnahtarSatırları(*GridCevapAnahtari));
-    if (w.ok)
+    const QStringList lines = AnahtarSatırları(*GridCevapAnahtari);
+    const LineFile::WriteResult w = LineFile::write(*path, lines);
+    if (w.ok) {
         CvpAnahYolu = *path;
+        m_anahtarİzi.markClean(lines);
+    }
     if (!w.ok) {
         // The key's own save is silent on failure, but a character the file cannot hold is
         // worth telling: the teacher would otherwise believe the key was saved.
@@ -291,6 +297,7 @@ void TestFrm::CevapAnahtarıAl()
     TümünüPuanla();
     if (GridCevaplar->rows() > 1)
         GridCevaplar->setRow(1);
+    m_anahtarİzi.markClean();
     prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
                       QStringLiteral("Cevap Anahtarı alındı."), Buttons::Ok);
 }
@@ -330,7 +337,10 @@ void TestFrm::OtoKayıt()
     }
     // Silent on failure, as every cell move saves again; but a teacher must learn once that
     // the file is not being written, or the work of a lesson could be lost unnoticed.
-    const LineFile::WriteResult w = LineFile::write(CvpYolu, SonuçSatırları(*GridCevaplar, Düzen));
+    const QStringList lines = SonuçSatırları(*GridCevaplar, Düzen);
+    const LineFile::WriteResult w = LineFile::write(CvpYolu, lines);
+    if (w.ok)
+        m_sonuçİzi.markClean(lines);
     if (!w.ok && w.error != m_sonOtoKayıtHatası)
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"),
                           QStringLiteral("Otomatik kayıt yapılamadı.\n") + w.error, Buttons::Ok);

@@ -344,10 +344,13 @@ void BadFilesTest::answerKey_data()
                                      << "ABCDE" << alındı;
     QTest::newRow("lone CR makes a longer second line, refused")
         << QByteArray("AB\rCDE\r\n") << 0ll << -1 << "" << uzun;
-    QTest::newRow("undefined Windows-1254 bytes are answers") << QByteArray("A\x81" "C") << 0ll
-                                                              << 3 << QString() << alındı;
-    QTest::newRow("NUL and 0x1A are answers") << QByteArray("A\0\x1A", 3) << 0ll << 3 << QString()
-                                              << alındı;
+    // A key holds letters and blanks; anything else is another kind of file.
+    const QString anahtarDeğil = "Bu dosya bir cevap anahtarı değil: 1. satırında harf ve boşluktan "
+                                 "başka karakterler var. Cevap anahtarı değiştirilmedi.";
+    QTest::newRow("undefined Windows-1254 bytes, refused") << QByteArray("A\x81" "C") << 0ll << -1
+                                                           << "" << anahtarDeğil;
+    QTest::newRow("NUL and 0x1A, refused") << QByteArray("A\0\x1A", 3) << 0ll << -1 << ""
+                                           << anahtarDeğil;
     QTest::newRow("UTF-8 with a byte-order mark") << utf8WithMark("ABCDE\r\n") << 0ll << 5
                                                   << "ABCDE" << alındı;
     QTest::newRow("UTF-16 with a byte-order mark") << utf16le("ABCDE\r\n") << 0ll << 5 << "ABCDE"

@@ -1,5 +1,6 @@
 #include "app/SheetView.h"
 #include "app/Windows.h"
+#include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "test/TestFrm.h"
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFrmTest : public QObject
@@ -34,6 +38,9 @@ private slots:
     void teacherFieldIsUpperCasedTheTurkishWay();
     void hugeQuestionCountIsRefused();
     void closingShowsTheMainMenu();
+    void closingAsksBeforeUnsavedWorkIsLost_data();
+    void closingAsksBeforeUnsavedWorkIsLost();
+    void fitsASmallScreen();
 
 private:
     template <typename T> T *get(const char *name)
@@ -396,6 +403,88 @@ void TestFrmTest::closingShowsTheMainMenu()
     QVERIFY(!menu->isVisible());
     QVERIFY(frm->close());
     QVERIFY(menu->isVisible());
+}
+
+void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed") << "none" << "" << false << true;
+    QTest::newRow("saved since") << "saved" << "" << false << true;
+    QTest::newRow("answer typed, Hayır") << "answer" << "Hayır" << true << true;
+    QTest::newRow("answer typed, Evet") << "answer" << "Evet" << true << true;
+    QTest::newRow("answer typed, Evet, dialog cancelled") << "answer" << "Evet iptal" << true << false;
+    QTest::newRow("key typed, Evet") << "key" << "Evet" << true << true;
+}
+
+void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    get<QLineEdit>("CBoxSinif")->setText("9A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    setQuestions("2");
+    get<QPushButton>("BtnGöster")->click();
+    Sheet *answers = sheet("GridCevaplar");
+    if (change == "answer" || change == "saved") {
+        answers->setRows(2);
+        answers->setText(1, 5, "7");
+        answers->setText(1, 9, "A");
+    }
+    if (change == "key")
+        sheet("GridCevapAnahtari")->setText(1, 1, "B");
+    if (change == "saved") {
+        script->queueFile(dir.filePath("kayit.txt"));
+        QVERIFY(frm->SonuçKaydet());
+        script->clear();
+    }
+    const QString saved = dir.filePath("sinif.txt");
+    if (answer.startsWith("Evet")) {
+        script->queueAnswer(Answer::Yes);
+        script->queueFile(answer == "Evet" ? std::optional<QString>(saved) : std::nullopt);
+    } else if (answer == "Hayır") {
+        script->queueAnswer(Answer::No);
+    }
+    const bool closed = frm->close();
+    QTEST(closed, "closes");
+    QTEST(!frm->isVisible(), "closes");
+    QFETCH(bool, asks);
+    QCOMPARE(!script->log().isEmpty() && script->log().at(0).icon == Icon::Question, asks);
+    if (asks)
+        QCOMPARE(script->log().at(0).text,
+                 "Kaydedilmemiş değişiklikler var. Pencere kapanmadan önce kaydedilsin mi?");
+    QCOMPARE(script->unexpected(), 0);
+    if (answer == "Evet")
+        QVERIFY(QFile::exists(saved));
+}
+
+void TestFrmTest::fitsASmallScreen()
+{
+    // The window opens inside the screen's free area, whatever its size.
+    const QRect avail = frm->screen()->availableGeometry();
+    frm->setWindowState(Qt::WindowNoState);
+    QVERIFY2(avail.contains(frm->geometry()),
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(frm->width())
+                            .arg(frm->height())
+                            .arg(avail.width())
+                            .arg(avail.height())));
+    // On a 1024 × 768 school laptop every control can still be reached.
+    QVERIFY(frm->minimumSizeHint().width() <= 1024);
+    QVERIFY(frm->minimumSizeHint().height() <= 700);
+    frm->resize(1024, 700);
+    QCOMPARE(frm->size(), QSize(1024, 700));
+    auto *area = frm->findChild<QScrollArea *>();
+    QVERIFY(area);
+    for (const char *name : {"BtnKapat", "BtnGöster", "BtnSatırSil", "BtnRaporlar1", "Command1"}) {
+        QWidget *w = get<QWidget>(name);
+        area->ensureWidgetVisible(w);
+        const QRect r(w->mapTo(frm, QPoint(0, 0)), w->size());
+        QVERIFY2(frm->rect().contains(r), name);
+    }
 }
 
 QTEST_MAIN(TestFrmTest)
