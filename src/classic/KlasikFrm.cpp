@@ -277,7 +277,10 @@ void KlasikFrm::buildControls()
     connect(ComboGrafik, &QComboBox::activated, this,
             [this] { MSChart1->setStyleByName(ComboGrafik->currentText()); });
     // Leaving a cell of the point values (its edit already committed) updates the total.
-    connect(GridKazanımlar, &Sheet::currentCellChanging, this, &KlasikFrm::PuanDegeriTopla);
+    connect(GridKazanımlar, &Sheet::currentCellChanging, this, [this] {
+        PuanDegeriTopla();
+        AşımlarıİşaretLe();
+    });
     connect(GridKazanımlar, &Sheet::doubleClicked, GridKazanımlar, &Sheet::startEdit);
     connect(GridKazanımlar, &Sheet::keyPressed, this, &KlasikFrm::KazanımlarEnter);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &KlasikFrm::HücreDeğişimi);
@@ -442,6 +445,7 @@ void KlasikFrm::EşitPuanlama()
         GridKazanımlar->setText(i, 1, değer);
         PuanDegeriTopla();
     }
+    AşımlarıİşaretLe();
 }
 
 void KlasikFrm::PuanDeğerleriniTemizle()
@@ -451,6 +455,7 @@ void KlasikFrm::PuanDeğerleriniTemizle()
         GridKazanımlar->setText(i, 1, QString());
         GridKazanımlar->setText(i, 2, QString());
     }
+    AşımlarıİşaretLe();
 }
 
 void KlasikFrm::BtnGösterEnb()

@@ -91,6 +91,8 @@ private:
     void CevaplarEnter(int &key);
     void KazanımlarEnter(int &key);
     void PuanAşımıUyarısı(int row, int col);
+    void aşımRengi(int row, int col);
+    void AşımlarıİşaretLe(); // every cell over its point value, after the values changed
     QColor hücreRengi(int row, int col) const;
     bool puanAşımı(int row, int col) const;
     QStringList puanDeğeriSatırları() const;

@@ -219,5 +219,8 @@ void KlasikFrm::Yeni()
 void KlasikFrm::AktarımSonrası()
 {
     Datyolu.clear(); // the next save asks for a new name
+    // A new class: the last one's skewness must not stay beside its statistics.
+    Label13->clear();
+    Label16->clear();
     İstatistikleriGöster();
 }

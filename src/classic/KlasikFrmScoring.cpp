@@ -33,14 +33,8 @@ void KlasikFrm::ÖğrenciPuanı()
         return;
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
     for (int q = 1; q <= SoruSayısı; ++q) {
-        const int c = 5 + q;
-        // Too many points were told when they were typed; here they stay marked until
-        // mended, whichever of the two (points or point value) is changed.
-        if (puanAşımı(r, c))
-            GridCevaplar->setBackground(r, c, hataRenk);
-        else if (GridCevaplar->background(r, c) == hataRenk)
-            GridCevaplar->setBackground(r, c, hücreRengi(r, c));
-        Puan += GridCevaplar->number(r, c); // points above the value count too
+        aşımRengi(r, 5 + q);
+        Puan += GridCevaplar->number(r, 5 + q); // points above the value count too
     }
     // A row without number or name shows no total.
     if (GridCevaplar->textRef(r, colNo).isEmpty() || GridCevaplar->textRef(r, colAd).isEmpty())
@@ -63,6 +57,23 @@ QColor KlasikFrm::hücreRengi(int r, int c) const
     if (GridCevaplar->textRef(r, c).isEmpty())
         return boşRenk;
     return puanAşımı(r, c) ? hataRenk : doluRenk;
+}
+
+void KlasikFrm::aşımRengi(int r, int c)
+{
+    // Too many points were told when they were typed; here they stay marked until mended,
+    // whichever of the two (points or point value) is changed.
+    if (puanAşımı(r, c))
+        GridCevaplar->setBackground(r, c, hataRenk);
+    else if (GridCevaplar->background(r, c) == hataRenk)
+        GridCevaplar->setBackground(r, c, hücreRengi(r, c));
+}
+
+void KlasikFrm::AşımlarıİşaretLe()
+{
+    for (int r = 1; r < GridCevaplar->rows(); ++r)
+        for (int c = colSoru1; c < GridCevaplar->cols(); ++c)
+            aşımRengi(r, c);
 }
 
 void KlasikFrm::Renk()

@@ -686,12 +686,17 @@ void KlasikFrmTest::tooManyPointsToldOnceAndMarked()
     scores()->setCurrent(1, 8);
     QCOMPARE(scores()->background(1, 7), QColor(192, 255, 192));
     QCOMPARE(script->log().size(), 1);
-    // A point value lowered below a student's points marks them when the row is scored.
-    values()->setText(1, 1, "5");
-    scores()->setCurrent(2, 7);
-    scores()->setCurrent(1, 7);
+    // A point value lowered below students' points marks them as it is left; raised, unmarks.
+    values()->setCurrent(1, 1);
+    QVERIFY(values()->setData(values()->index(1, 1), "5", Qt::EditRole));
+    values()->setCurrent(2, 1);
+    QCOMPARE(scores()->background(1, 6), errorColour);
     QCOMPARE(scores()->background(2, 6), errorColour);
     QCOMPARE(script->log().size(), 1);
+    QVERIFY(values()->setData(values()->index(1, 1), "8", Qt::EditRole));
+    values()->setCurrent(1, 1);
+    QCOMPARE(scores()->background(1, 6), QColor(192, 255, 192));
+    QCOMPARE(scores()->background(2, 6), errorColour);
 }
 
 void KlasikFrmTest::importRefreshesTheStatistics()
@@ -701,6 +706,7 @@ void KlasikFrmTest::importRefreshesTheStatistics()
     scores()->setCurrent(1, 6);
     scores()->setCurrent(2, 6);
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2");
+    QVERIFY(!get<QLabel>("Label16")->text().isEmpty());
     // What the window shows when the transfer's closing message comes.
     auto *watching = new WatchingPrompts;
     setPrompts(watching);
@@ -726,6 +732,7 @@ void KlasikFrmTest::importRefreshesTheStatistics()
     QCOMPARE(scores()->rows(), 9);
     QCOMPARE(countAtMessage, "8");
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "8");
+    QCOMPARE(get<QLabel>("Label16")->text(), ""); // no points yet: no difficulty of the last class
     QVERIFY(frm->Datyolu.isEmpty());
 }
 
