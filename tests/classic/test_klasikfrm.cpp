@@ -62,6 +62,7 @@ private slots:
     void questionCountToldWhenLeft();
     void numberFieldsTakeNumbersOnly_data();
     void numberFieldsTakeNumbersOnly();
+    void decimalPointIsTheUsers();
     void tooManyPointsToldOnceAndMarked();
     void importRefreshesTheStatistics();
     void newRowTakesTheKeyboard();
@@ -652,6 +653,19 @@ void KlasikFrmTest::numberFieldsTakeNumbersOnly()
     e->clear();
     QTest::keyClicks(e, typed);
     QTEST(e->text(), "shown");
+}
+
+void KlasikFrmTest::decimalPointIsTheUsers()
+{
+    // Under an English number format the decimal point is ".", and "," is no number.
+    delete frm;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    frm = new KlasikFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *pass = get<QLineEdit>("TxtBSiniri");
+    pass->clear();
+    QTest::keyClicks(pass, "72,5.5");
+    QCOMPARE(pass->text(), "725.5");
 }
 
 void KlasikFrmTest::tooManyPointsToldOnceAndMarked()
