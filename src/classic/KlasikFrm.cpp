@@ -45,6 +45,8 @@ KlasikFrm::~KlasikFrm()
     // Destroying the window takes the focus from the count field, which would check it on
     // a window already half gone.
     disconnect(TxtSoruSayisi, nullptr, this, nullptr);
+    for (SheetView *v : {GridistatistikView, GridKazanımlarView, GridCevaplarView})
+        v->viewport()->removeEventFilter(this);
 }
 
 void KlasikFrm::buildControls()
