@@ -374,6 +374,19 @@ void FrmExcel::Aktar()
 {
     if (!m_hedefSheet)
         return;
+    // The transfer replaces the class: students already in the sheet are asked about first.
+    int mevcut = 0;
+    for (int r = 1; r < m_hedefSheet->rows(); ++r)
+        mevcut += !m_hedefSheet->textRef(r, m_hedef.no).isEmpty() ||
+                  !m_hedefSheet->textRef(r, m_hedef.ad).isEmpty();
+    if (mevcut > 0 &&
+        prompts().message(Icon::Question, QStringLiteral("Onayla"),
+                          QStringLiteral("Tabloda %1 öğrenci var. Aktarılan öğrenciler onların "
+                                         "yerine geçecek ve bu öğrencilerin bilgileri silinecek. "
+                                         "Devam edilsin mi?")
+                              .arg(mevcut),
+                          Buttons::YesNo) != Answer::Yes)
+        return;
     {
         WaitCursor wait;
         Sheet &s = *m_hedefSheet;

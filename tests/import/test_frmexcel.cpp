@@ -188,7 +188,19 @@ void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow()
     QVERIFY(grid->isChecked(30, 0));
     QVERIFY(w->findChild<QCheckBox *>("CBoxTümü")->isChecked());
     QVERIFY(w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
+    // The sheet already holds a student: asked first, and No keeps the class as it was.
+    script->queueAnswer(Answer::No);
     w->findChild<QPushButton *>("OsenXPButton6")->click();
+    QCOMPARE(script->log().last().icon, Icon::Question);
+    QCOMPARE(script->log().last().text,
+             "Tabloda 1 öğrenci var. Aktarılan öğrenciler onların yerine geçecek ve bu "
+             "öğrencilerin bilgileri silinecek. Devam edilsin mi?");
+    QCOMPARE(answers->rows(), 3);
+    QCOMPARE(answers->text(1, 7), "Önceki öğrenci");
+    QVERIFY(wizard("FrmExcelTest"));
+    script->queueAnswer(Answer::Yes);
+    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    QCOMPARE(script->unexpected(), 0);
     QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
     QCOMPARE(answers->rows(), 31);
     QCOMPARE(answers->text(1, 0), "1");
