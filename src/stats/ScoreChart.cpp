@@ -172,16 +172,16 @@ void ScoreChart::fitAxes(QChart *chart) const
     QRectF plot = chart->plotArea();
     if (plot.width() < 1 || plot.height() < 1)
         plot = QRectF(0, 0, 400, 200); // not laid out yet: a first guess, corrected at layout
-    // The axis gives each label the room between two labelled values less a padding on each
-    // side; a label wider than that is cut short with "...".
-    constexpr qreal padding = 6;
+    // The axis gives each of its labels (and one empty one after them) an equal share of the
+    // plot's width less 4 pixels on each side; a label wider than that is cut short with "...".
+    constexpr qreal padding = 4;
     const QFontMetricsF labels(xAxis->labelsFont());
     const qsizetype n = m_data.size();
     qreal widest = 0;
     for (const DağılımSütunu &b : m_data)
-        widest = std::max(widest, labels.horizontalAdvance(b.puan));
+        widest = std::max(widest, labels.horizontalAdvance(b.puan) + 2);
     int step = 1;
-    while (step < n && plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widest + 2)
+    while (step < n && plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widest)
         ++step;
     QStringList wanted;
     for (qsizetype i = 0; i < n; i += step)
@@ -197,15 +197,15 @@ void ScoreChart::fitAxes(QChart *chart) const
         if (auto *bars = qobject_cast<QBarSeries *>(series))
             bars->setLabelsVisible(step == 1 && n <= 40);
 
-    // As many count labels as have a line of room each, at whole-number intervals.
+    // The count axis likewise shares its height among its labels, 4 pixels off each side:
+    // whole-number intervals wide enough that each label has a line of its own.
     int top = 0;
     for (const DağılımSütunu &b : m_data)
         top = std::max(top, b.adet);
-    const qreal yMax = top + std::max(1, (top + 3) / 4); // room for the value labels
-    const QFontMetricsF counts(yAxis->labelsFont());
-    const int room = std::max(2, int(plot.height() / (counts.height() + 2 * padding)));
+    const int yMax = top + std::max(1, (top + 3) / 4); // room for the value labels
+    const qreal line = QFontMetricsF(yAxis->labelsFont()).height() + 2;
     int interval = std::max(1, (top + 5) / 6);
-    while ((int(yMax) / interval + 1) > room)
+    while (interval < yMax && (yMax / interval + 1) * (line + 2 * padding) > plot.height())
         ++interval;
     if (yAxis->max() != yMax || yAxis->min() != 0)
         yAxis->setRange(0, yMax);
