@@ -110,10 +110,10 @@ QString SayıEki(const QString &sayı)
     while (son.size() > 1 && son.startsWith(u'0'))
         son.remove(0, 1);
 
-    static const char16_t *const birler[10] = {u"sıfır", u"bir", u"iki", u"üç",    u"dört",
+    static const char16_t *const birler[10] = {u"sıfır", u"bir",  u"iki",  u"üç",    u"dört",
                                                u"beş",   u"altı", u"yedi", u"sekiz", u"dokuz"};
-    static const char16_t *const onlar[10] = {u"",      u"on",    u"yirmi",  u"otuz",   u"kırk",
-                                              u"elli",  u"altmış", u"yetmiş", u"seksen", u"doksan"};
+    static const char16_t *const onlar[10] = {u"",     u"on",     u"yirmi",  u"otuz",   u"kırk",
+                                              u"elli", u"altmış", u"yetmiş", u"seksen", u"doksan"};
     QString kelime;
     const qsizetype n = son.size();
     auto basamak = [&](qsizetype i) { return n > i ? son.at(n - 1 - i).digitValue() : 0; };
@@ -144,13 +144,14 @@ QString SayıEki(const QString &sayı)
             ünlü = kelime.at(i);
             break;
         }
-    QChar ek;
-    switch (ünlü.unicode()) {
-    case u'a': case u'ı': ek = u'ı'; break;
-    case u'o': case u'u': ek = u'u'; break;
-    case u'ö': case u'ü': ek = u'ü'; break;
-    default: ek = u'i'; break;
-    }
+    // Four-way vowel harmony: a ı → ı, e i → i, o u → u, ö ü → ü.
+    QChar ek(u'i');
+    if (ünlü == u'a' || ünlü == u'ı')
+        ek = u'ı';
+    else if (ünlü == u'o' || ünlü == u'u')
+        ek = u'u';
+    else if (ünlü == u'ö' || ünlü == u'ü')
+        ek = u'ü';
     const bool ünlüyleBiter = QStringLiteral("aıoueiöü").contains(kelime.back());
     return QStringLiteral("'") + (ünlüyleBiter ? QStringLiteral("s") : QString()) + ek;
 }

@@ -11,8 +11,9 @@ struct AçıklamaGirdisi {
     double enFazlaPuan = 0;
 };
 
-// The possessive suffix of a number as it is read aloud, with its apostrophe: "%90'ı",
-// "%20'si", "%15'i", "%30'u", "%33,33'ü" (the last word read decides: doksan, yirmi, beş…).
+// The possessive suffix of a number in plain number text (no grouping) as it is read aloud,
+// with its apostrophe: "%90'ı", "%20'si", "%15'i", "%30'u", "%33,33'ü" (the last word read
+// decides: doksan, yirmi, beş, otuz, üç).
 QString SayıEki(const QString &sayı);
 
 // Test window: `maddeSınıfları` are the difficulty classes of the item table's question rows.
