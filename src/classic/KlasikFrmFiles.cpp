@@ -84,7 +84,9 @@ void KlasikFrm::PuanDeğerleriniAç()
     if (dosya.başlık.size() < 8)
         return;
     TxtSoruSayisi->setText(dosya.başlık[7]);
-    if (soruSayısıDeğeri(dosya.başlık[7]) <= 0)
+    // The count rule of a typed count, which the file's count no longer passes through: an
+    // empty count says nothing, a zero or a word is told.
+    if (!dosya.başlık[7].isEmpty() && soruSayısıDeğeri(dosya.başlık[7]) <= 0)
         SoruSayısıUyarısı();
     GridleriHazırla(); // refuses, with its message, more questions than a class may have
     if (SoruSayısı > EnFazlaSoru || SoruSayısı <= 0) // no question rows to fill

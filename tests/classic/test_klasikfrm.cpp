@@ -741,6 +741,7 @@ void KlasikFrmTest::importRefreshesTheStatistics()
     list->setCurrentItem(list->findItems("Metin Numara", Qt::MatchExactly).value(0));
     w->findChild<QPushButton *>("ileriButon")->click();
     w->findChild<QPushButton *>("OsenXPButton4")->click();
+    script->queueAnswer(Answer::Yes); // the two students typed before are replaced
     w->findChild<QPushButton *>("OsenXPButton6")->click();
     QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
     QCOMPARE(scores()->rows(), 9);
