@@ -480,10 +480,7 @@ void TestFrm::BtnGösterClick()
 
 int TestFrm::soruSayısıAlanı() const
 {
-    // A count beyond any sheet stays just beyond the limit instead of overflowing the
-    // conversion, so it meets the limit's own message.
-    const double n = NumberText::roundHalfEven(NumberText::value(TxtSoruSayisi->text()));
-    return int(std::clamp(n, 0.0, double(EnFazlaSoru + 1)));
+    return std::max(0, soruSayısıDeğeri(TxtSoruSayisi->text()));
 }
 
 void TestFrm::TxtSoruSayisiChange()
