@@ -54,7 +54,7 @@ void itemGroup(benchmark::State &state)
     Exam e(int(state.range(0)), 100);
     int column = 1;
     for (auto _ : state)
-        Madde::GrupSeç(e.table, e.list, e.key, e.answers, QStringLiteral("A"), column);
+        Madde::GrupSeç(e.table, e.key, e.answers, QStringLiteral("A"), column);
 }
 BENCHMARK(itemGroup)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "core/Sheet.h"
 
 #include <QHash>
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,18 +13,19 @@ namespace Madde {
 
 namespace {
 // Answer-sheet columns.
-constexpr int cevapPuan = 4, cevapNo = 5, cevapGrup = 8;
+constexpr int cevapPuan = 4, cevapNo = 5, cevapGrup = 8, ilkCevap = 9;
+
+quint8 cevapKodu(const QString &c)
+{
+    if (c.isEmpty())
+        return boşSeçenek;
+    const int o = SeçenekNumarası(c);
+    return o >= 0 ? quint8(o) : başkaCevap;
+}
 
 const QString seçenekler[5] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                 QStringLiteral("D"), QStringLiteral("E")};
 
-int seçenekNumarası(const QString &cevap)
-{
-    if (cevap.size() != 1)
-        return -1;
-    const char16_t c = cevap.at(0).unicode();
-    return c >= u'A' && c <= u'E' ? int(c - u'A') : -1;
-}
 
 const QColor mavi(0, 0, 255);
 } // namespace
@@ -76,9 +78,17 @@ void TabloHazırla(Sheet &t)
         t.setMergeCol(c, true);
 }
 
+int SeçenekNumarası(const QString &cevap)
+{
+    if (cevap.size() != 1)
+        return -1;
+    const char16_t c = cevap.at(0).unicode();
+    return c >= u'A' && c <= u'E' ? int(c - u'A') : -1;
+}
+
 int GrupSütunu(const QString &grup)
 {
-    const int k = seçenekNumarası(grup);
+    const int k = SeçenekNumarası(grup);
     return k >= 0 && k < 4 ? k + 1 : 0;
 }
 
@@ -111,37 +121,80 @@ void GrupCevapAl(Sheet &t, const Sheet &anahtar, const Sheet &cevaplar, const QS
     }
 }
 
-void MadAnalizAl(Sheet &t, const Sheet &cevaplar)
+GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup,
+                              int anahtarSütunu)
 {
-    // The group's numbered students, found once rather than once per question.
-    QString grup;
-    std::vector<int> satırlar;
-    for (int q = 1; 8 + q < cevaplar.cols() && q + 2 < t.rows(); ++q) {
+    GrupCevapları g;
+    g.grup = grup;
+    g.soruSayısı = std::max(0, std::min(anahtar.rows() - 1, cevaplar.cols() - ilkCevap));
+    if (anahtarSütunu <= 0)
+        anahtarSütunu = GrupSütunu(grup);
+    g.anahtar.resize(size_t(g.soruSayısı));
+    if (anahtarSütunu > 0)
+        for (int q = 0; q < g.soruSayısı; ++q)
+            g.anahtar[size_t(q)] = anahtar.text(q + 1, anahtarSütunu);
+
+    // The discrimination column's order: scored rows by score, highest first, equal scores in
+    // answer-sheet order; rows without a score after them.
+    struct Satır {
+        int satır;
+        std::optional<double> puan;
+    };
+    std::vector<Satır> satırlar;
+    for (int r = 1; r < cevaplar.rows(); ++r) {
+        if (cevaplar.textRef(r, cevapGrup) != grup)
+            continue;
+        const QString &puan = cevaplar.textRef(r, cevapPuan);
+        satırlar.push_back({r, NumberText::isNumber(puan) ? std::optional(cevaplar.number(r, cevapPuan))
+                                                          : std::nullopt});
+    }
+    std::stable_sort(satırlar.begin(), satırlar.end(), [](const Satır &a, const Satır &b) {
+        if (a.puan.has_value() != b.puan.has_value())
+            return a.puan.has_value();
+        return a.puan && *a.puan > *b.puan;
+    });
+
+    const size_t k = size_t(g.soruSayısı);
+    g.cevap.resize(satırlar.size() * k);
+    g.doğru.resize(satırlar.size() * k);
+    g.puan.reserve(satırlar.size());
+    g.numaralı.reserve(satırlar.size());
+    for (size_t s = 0; s < satırlar.size(); ++s) {
+        g.puan.push_back(satırlar[s].puan);
+        g.numaralı.push_back(!cevaplar.textRef(satırlar[s].satır, cevapNo).isEmpty());
+        for (size_t q = 0; q < k; ++q) {
+            const QString &c = cevaplar.textRef(satırlar[s].satır, ilkCevap + int(q));
+            g.cevap[s * k + q] = cevapKodu(c);
+            g.doğru[s * k + q] = !c.isEmpty() && c == g.anahtar[q];
+        }
+    }
+    return g;
+}
+
+void MadAnalizAl(Sheet &t, const GrupCevapları &g)
+{
+    const size_t k = size_t(g.soruSayısı);
+    std::vector<std::array<int, seçenekSayısı>> sayılar(k);
+    for (size_t s = 0; s < g.numaralı.size(); ++s) {
+        if (!g.numaralı[s])
+            continue; // counts are of the numbered students only
+        const quint8 *satır = g.cevap.data() + s * k;
+        for (size_t q = 0; q < k; ++q)
+            if (satır[q] < seçenekSayısı)
+                ++sayılar[q][satır[q]];
+    }
+    for (int q = 1; q <= g.soruSayısı && q + 2 < t.rows(); ++q) {
         const int r = q + 2;
-        if (q == 1 || t.textRef(r, sütunGrup) != grup) {
-            grup = t.textRef(r, sütunGrup);
-            satırlar.clear();
-            for (int i = 1; i < cevaplar.rows(); ++i)
-                if (cevaplar.textRef(i, cevapGrup) == grup && !cevaplar.textRef(i, cevapNo).isEmpty())
-                    satırlar.push_back(i);
-        }
+        // The percentage is of N, every row of the group, numbered or not.
         const double n = t.number(r, sütunÖS);
-        int sayılar[6] = {0, 0, 0, 0, 0, 0};
-        for (int i : satırlar) {
-            const QString &cevap = cevaplar.textRef(i, 8 + q);
-            if (cevap.isEmpty())
-                ++sayılar[5];
-            else if (const int k = seçenekNumarası(cevap); k >= 0)
-                ++sayılar[k];
-        }
-        for (int k = 0; k < 6; ++k) {
-            const int c = sayılar[k];
-            t.setText(r, seçenekSütunu(k), c ? QString::number(c) : QString());
-            t.setBold(r, seçenekSütunu(k) + 1, true);
+        for (int o = 0; o < seçenekSayısı; ++o) {
+            const int c = sayılar[size_t(q - 1)][size_t(o)];
+            t.setText(r, seçenekSütunu(o), c ? QString::number(c) : QString());
+            t.setBold(r, seçenekSütunu(o) + 1, true);
             if (n == 0)
                 continue; // no percentage of an empty group
             const QString yüzde = NumberText::whole(100.0 * c / n);
-            t.setText(r, seçenekSütunu(k) + 1, yüzde == QStringLiteral("0") ? QString() : yüzde);
+            t.setText(r, seçenekSütunu(o) + 1, yüzde == QStringLiteral("0") ? QString() : yüzde);
         }
     }
 }
@@ -179,7 +232,7 @@ void MaddeGüçlüğü(Sheet &t)
         const double n = t.number(r, sütunÖS);
         if (n == 0)
             continue;
-        const int k = seçenekNumarası(t.textRef(r, sütunCevap));
+        const int k = SeçenekNumarası(t.textRef(r, sütunCevap));
         const double doğru = k >= 0 ? t.number(r, seçenekSütunu(k)) : 0;
         const double p = doğru / n;
         t.setText(r, sütunGüçlük, NumberText::grouped2(p));
@@ -192,34 +245,6 @@ void MaddeGüçlüğü(Sheet &t)
 int ÜstGrupSayısı(int n)
 {
     return int(NumberText::roundHalfEven(0.27 * n));
-}
-
-void GrupÖgrenciAl(Sheet &liste, const Sheet &cevaplar, const QString &grup)
-{
-    struct Öğrenci {
-        int satır;
-        bool puanlı;
-        double puan;
-    };
-    std::vector<Öğrenci> grubun;
-    for (int r = 1; r < cevaplar.rows(); ++r) {
-        if (cevaplar.textRef(r, cevapGrup) != grup)
-            continue;
-        const QString &puan = cevaplar.textRef(r, cevapPuan);
-        const bool puanlı = NumberText::isNumber(puan);
-        grubun.push_back({r, puanlı, puanlı ? cevaplar.number(r, cevapPuan) : 0});
-    }
-    std::stable_sort(grubun.begin(), grubun.end(), [](const Öğrenci &a, const Öğrenci &b) {
-        if (a.puanlı != b.puanlı)
-            return a.puanlı;
-        return a.puan > b.puan;
-    });
-    liste.setRows(1);
-    liste.setCols(cevaplar.cols());
-    liste.setRows(int(grubun.size()) + 1);
-    for (size_t i = 0; i < grubun.size(); ++i)
-        for (int c = 0; c < cevaplar.cols(); ++c)
-            liste.setText(int(i) + 1, c, cevaplar.textRef(grubun[i].satır, c));
 }
 
 QString AyırtEdicilikSınıfı(double değer)
@@ -236,26 +261,24 @@ QString AyırtEdicilikSınıfı(double değer)
     return QStringLiteral("Madde kullanılamaz. Testten çıkartılmalı");
 }
 
-void MaddeAyırtedicilik(Sheet &t, Sheet &liste, const Sheet &cevaplar, const QString &grup)
+void MaddeAyırtedicilik(Sheet &t, const GrupCevapları &g)
 {
-    const int grupN = GrupÖgrenciSayısıAl(cevaplar, grup);
+    const int grupN = g.satırSayısı();
     const int n = ÜstGrupSayısı(grupN);
-    GrupÖgrenciAl(liste, cevaplar, grup);
     if (n == 0)
         return;
+    const size_t k = size_t(g.soruSayısı);
     for (int r = başlıkSatırı; r < t.rows(); ++r) {
         const int q = int(t.number(r, sütunSoru));
-        const QString &anahtar = t.textRef(r, sütunCevap);
         auto doğrular = [&](int from, int to) {
             int count = 0;
-            for (int i = from; i <= to; ++i) {
-                const QString &cevap = liste.textRef(i, 8 + q);
-                count += !cevap.isEmpty() && cevap == anahtar;
-            }
+            if (q >= 1 && q <= g.soruSayısı)
+                for (int i = from; i <= to; ++i)
+                    count += g.doğru[size_t(i) * k + size_t(q - 1)];
             return count;
         };
-        const int u = doğrular(1, n);
-        const int l = doğrular(grupN - n + 1, grupN);
+        const int u = doğrular(0, n - 1);
+        const int l = doğrular(grupN - n, grupN - 1);
         const double d = double(u - l) / n;
         t.setText(r, sütunAyırt, NumberText::grouped2(d));
         t.setBold(r, sütunAyırt, true);
@@ -299,15 +322,17 @@ void RenkYok(Sheet &t)
             t.setBackground(r, c, QColor());
 }
 
-void GrupSeç(Sheet &t, Sheet &liste, const Sheet &anahtar, const Sheet &cevaplar,
-             const QString &grup, int &grupSütunu)
+GrupCevapları GrupSeç(Sheet &t, const Sheet &anahtar, const Sheet &cevaplar,
+                      const QString &grup, int &grupSütunu)
 {
     if (const int g = GrupSütunu(grup); g > 0)
         grupSütunu = g;
     GrupCevapAl(t, anahtar, cevaplar, grup, grupSütunu);
-    MadAnalizAl(t, cevaplar);
+    GrupCevapları g = GrupCevaplarıAl(anahtar, cevaplar, grup, grupSütunu);
+    MadAnalizAl(t, g);
     MaddeGüçlüğü(t);
-    MaddeAyırtedicilik(t, liste, cevaplar, grup);
+    MaddeAyırtedicilik(t, g);
+    return g;
 }
 
 } // namespace Madde

@@ -3,6 +3,8 @@
 // difficulty and discrimination, computed from the test window's key and answer sheets.
 #include <QColor>
 #include <QString>
+#include <optional>
+#include <vector>
 
 class Sheet;
 
@@ -21,6 +23,14 @@ void TabloHazırla(Sheet &tablo);
 
 // "A" 1 … "D" 4; anything else 0.
 int GrupSütunu(const QString &grup);
+// "A" 0 … "E" 4; anything else −1.
+int SeçenekNumarası(const QString &cevap);
+
+// Options A–E and the blank, in that order.
+constexpr int seçenekSayısı = 6;
+constexpr int boşSeçenek = 5;
+// An answer that is none of A–E and not blank ("X", "b"): wrong, and no option's.
+constexpr quint8 başkaCevap = 6;
 
 // The number of answer-sheet rows whose group cell is exactly `grup`, numbered or not.
 int GrupÖgrenciSayısıAl(const Sheet &cevaplar, const QString &grup);
@@ -29,8 +39,26 @@ int GrupÖgrenciSayısıAl(const Sheet &cevaplar, const QString &grup);
 void GrupCevapAl(Sheet &tablo, const Sheet &anahtar, const Sheet &cevaplar, const QString &grup,
                  int grupSütunu);
 
+// One group's answers as codes, read once from the answer sheet: every row of the group, in
+// the order the discrimination column ranks them (best score first, equal scores in
+// answer-sheet order, rows without a score last). Only numbered rows are students; the others
+// still count in the group's size and its 27 % groups, as in the item table.
+struct GrupCevapları {
+    QString grup;
+    int soruSayısı = 0;                // the key sheet's questions
+    std::vector<QString> anahtar;      // per question, "" for none
+    std::vector<quint8> cevap;         // row × question: 0–4 A–E, 5 blank, 6 anything else
+    std::vector<quint8> doğru;         // row × question: 1 when the answer is the key
+    std::vector<std::optional<double>> puan; // the sheet's score, if it has one
+    std::vector<bool> numaralı;        // the row has a student number
+    int satırSayısı() const { return int(numaralı.size()); }
+};
+// `anahtarSütunu` is the key sheet's column of the group (0: the group's own, or none).
+GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup,
+                              int anahtarSütunu = 0);
+
 // Counts and percentages of every option for the group's numbered students.
-void MadAnalizAl(Sheet &tablo, const Sheet &cevaplar);
+void MadAnalizAl(Sheet &tablo, const GrupCevapları &g);
 
 // Difficulty p = correct / N with its class. Both classes are decided on the value as the
 // table shows it, rounded to two decimals.
@@ -40,12 +68,8 @@ QString GüçlükSınıfı(double p);
 // The size of each extreme group: 27 % of N, halves to the even neighbour.
 int ÜstGrupSayısı(int n);
 
-// The group's rows of the answer sheet, best score first. Equal scores keep their
-// answer-sheet order, and rows without a score come after every scored row.
-void GrupÖgrenciAl(Sheet &liste, const Sheet &cevaplar, const QString &grup);
-
-// Discrimination D = (U − L) / n with its class; rebuilds the group list first.
-void MaddeAyırtedicilik(Sheet &tablo, Sheet &liste, const Sheet &cevaplar, const QString &grup);
+// Discrimination D = (U − L) / n with its class, over the group's rows in their ranked order.
+void MaddeAyırtedicilik(Sheet &tablo, const GrupCevapları &g);
 QString AyırtEdicilikSınıfı(double d);
 
 // The row colour of a difficulty class, invalid for any other text.
@@ -53,8 +77,9 @@ QColor SınıfRengi(const QString &güçlükSınıfı);
 void Renklendir(Sheet &tablo);
 void RenkYok(Sheet &tablo);
 
-// The whole selection of a group, in the order the window runs it (colours aside).
-void GrupSeç(Sheet &tablo, Sheet &liste, const Sheet &anahtar, const Sheet &cevaplar,
-             const QString &grup, int &grupSütunu);
+// The whole selection of a group, in the order the window runs it (colours aside). The answer
+// sheet is read once; what was read is returned for the item quality.
+GrupCevapları GrupSeç(Sheet &tablo, const Sheet &anahtar, const Sheet &cevaplar,
+                      const QString &grup, int &grupSütunu);
 
 } // namespace Madde

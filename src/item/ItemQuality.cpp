@@ -14,28 +14,11 @@
 namespace Madde {
 
 namespace {
-// Answer-sheet columns.
-constexpr int cevapPuan = 4, cevapNo = 5, cevapGrup = 8, ilkCevap = 9;
 
 // A variance below this is a constant: the sums are of whole numbers, so a true variance is
 // either 0 or far above it.
 constexpr double sıfırVaryans = 1e-12;
 
-quint8 cevapKodu(const QString &c)
-{
-    if (c.isEmpty())
-        return boşSeçenek;
-    if (c.size() == 1 && c.at(0) >= u'A' && c.at(0) <= u'E')
-        return quint8(c.at(0).unicode() - u'A');
-    return başkaCevap;
-}
-
-// The key's option, or -1 when the key is not one of A–E.
-int anahtarSeçeneği(const QString &anahtar)
-{
-    const quint8 k = cevapKodu(anahtar);
-    return k < 5 ? int(k) : -1;
-}
 
 std::optional<double> pearson(double kovaryans, double varyans1, double varyans2)
 {
@@ -67,7 +50,7 @@ struct Kural {
 const Kural kurallar[] = {
     {Bayrak::AnahtarHarfDisi, u"Anahtar A–E dışında",
      [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
-         if (anahtarSeçeneği(m.anahtar) >= 0)
+         if (SeçenekNumarası(m.anahtar) >= 0)
              return std::nullopt;
          return QStringLiteral("Anahtar (%1) A–E seçeneklerinden biri değil; optik okuyucunun "
                                "okuduğu cevaplar onunla hiç eşleşmez.")
@@ -75,7 +58,7 @@ const Kural kurallar[] = {
      }},
     {Bayrak::YanlisAnahtar, u"Anahtar yanlış olabilir",
      [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
-         const int a = anahtarSeçeneği(m.anahtar);
+         const int a = SeçenekNumarası(m.anahtar);
          if (a < 0)
              return std::nullopt;
          // The distractor the strong students preferred over the key, the most chosen first.
@@ -121,7 +104,7 @@ const Kural kurallar[] = {
      }},
     {Bayrak::CalismayanCeldirici, u"Çeldirici çalışmıyor",
      [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
-         const int a = anahtarSeçeneği(m.anahtar);
+         const int a = SeçenekNumarası(m.anahtar);
          if (a < 0 || b.test.n == 0)
              return std::nullopt;
          QStringList kimse, az;
@@ -204,54 +187,6 @@ QColor BayrakRengi(const MaddeKalitesi &m)
     }
 }
 
-GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup)
-{
-    GrupCevapları g;
-    g.grup = grup;
-    g.soruSayısı = std::max(0, std::min(anahtar.rows() - 1, cevaplar.cols() - ilkCevap));
-    const int anahtarSütunu = GrupSütunu(grup);
-    g.anahtar.resize(size_t(g.soruSayısı));
-    if (anahtarSütunu > 0)
-        for (int q = 0; q < g.soruSayısı; ++q)
-            g.anahtar[size_t(q)] = anahtar.text(q + 1, anahtarSütunu);
-
-    // The discrimination column's order: scored rows by score, highest first, equal scores in
-    // answer-sheet order; rows without a score after them.
-    struct Satır {
-        int satır;
-        std::optional<double> puan;
-    };
-    std::vector<Satır> satırlar;
-    for (int r = 1; r < cevaplar.rows(); ++r) {
-        if (cevaplar.textRef(r, cevapGrup) != grup)
-            continue;
-        const QString &puan = cevaplar.textRef(r, cevapPuan);
-        satırlar.push_back({r, NumberText::isNumber(puan) ? std::optional(cevaplar.number(r, cevapPuan))
-                                                          : std::nullopt});
-    }
-    std::stable_sort(satırlar.begin(), satırlar.end(), [](const Satır &a, const Satır &b) {
-        if (a.puan.has_value() != b.puan.has_value())
-            return a.puan.has_value();
-        return a.puan && *a.puan > *b.puan;
-    });
-
-    const size_t k = size_t(g.soruSayısı);
-    g.cevap.resize(satırlar.size() * k);
-    g.doğru.resize(satırlar.size() * k);
-    g.puan.reserve(satırlar.size());
-    g.numaralı.reserve(satırlar.size());
-    for (size_t s = 0; s < satırlar.size(); ++s) {
-        g.puan.push_back(satırlar[s].puan);
-        g.numaralı.push_back(!cevaplar.textRef(satırlar[s].satır, cevapNo).isEmpty());
-        for (size_t q = 0; q < k; ++q) {
-            const QString &c = cevaplar.textRef(satırlar[s].satır, ilkCevap + int(q));
-            g.cevap[s * k + q] = cevapKodu(c);
-            g.doğru[s * k + q] = !c.isEmpty() && c == g.anahtar[q];
-        }
-    }
-    return g;
-}
-
 KaliteSonucu KaliteHesapla(const GrupCevapları &g)
 {
     KaliteSonucu out;
@@ -271,7 +206,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     for (size_t q = 0; q < k; ++q) {
         anahtarlı[q] = !g.anahtar[q].isEmpty();
         test.k += anahtarlı[q];
-        const int a = anahtarSeçeneği(g.anahtar[q]);
+        const int a = SeçenekNumarası(g.anahtar[q]);
         if (a >= 0)
             out.kullanılanSeçenek[size_t(a)] = true;
     }
@@ -475,7 +410,7 @@ QImage ÇeldiriciGrafiği(const MaddeKalitesi &m, const std::array<bool, seçene
     static const QColor renkler[seçenekSayısı] = {QColor(31, 119, 180), QColor(214, 39, 40),
                                                   QColor(44, 160, 44),  QColor(148, 103, 189),
                                                   QColor(255, 127, 14), QColor(127, 127, 127)};
-    const int anahtar = anahtarSeçeneği(m.anahtar);
+    const int anahtar = SeçenekNumarası(m.anahtar);
     int göstergeSatırı = 0;
     // The key last, so its line is drawn over the others.
     std::vector<int> sıra;

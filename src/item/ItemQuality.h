@@ -3,6 +3,8 @@
 // measurement), each question's correlation with the rest of the test and the reliability
 // without it, a distractor analysis per option, and flags with their reasons. One booklet group
 // at a time, scored against that group's key: a right answer 1, a blank or wrong one 0.
+#include "item/ItemAnalysis.h"
+
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -16,29 +18,10 @@ class Sheet;
 
 namespace Madde {
 
-// Options A–E and the blank, in that order.
-constexpr int seçenekSayısı = 6;
-constexpr int boşSeçenek = 5;
-// An answer that is none of A–E and not blank ("X", "b"): wrong, and no option's.
-constexpr quint8 başkaCevap = 6;
 // The distractor plot splits the group into this many score groups.
 constexpr int puanGrubuSayısı = 5;
 
-// One group's answers as codes, read once from the answer sheet: every row of the group, in
-// the order the discrimination column ranks them (best score first, equal scores in
-// answer-sheet order, rows without a score last). Only numbered rows are students; the others
-// still count in the group's size and its 27 % groups, as in the item table.
-struct GrupCevapları {
-    QString grup;
-    int soruSayısı = 0;                // the key sheet's questions
-    std::vector<QString> anahtar;      // per question, "" for none
-    std::vector<quint8> cevap;         // row × question: 0–4 A–E, 5 blank, 6 anything else
-    std::vector<quint8> doğru;         // row × question: 1 when the answer is the key
-    std::vector<std::optional<double>> puan; // the sheet's score, if it has one
-    std::vector<bool> numaralı;        // the row has a student number
-    int satırSayısı() const { return int(numaralı.size()); }
-};
-GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup);
+
 
 // The flags a question can carry; each has one short reason in the rules table. ASCII names:
 // moc reads this header through the tests.

@@ -2,6 +2,7 @@
 
 #include "app/SheetView.h"
 #include "app/Windows.h"
+#include "core/NumberText.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
 #include "app/ReportPreview.h"
@@ -14,8 +15,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QHBoxLayout>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace {
@@ -63,8 +68,6 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
 
     Gridistatistik = new Sheet(this);
     Gridistatistik->setObjectName(QStringLiteral("Gridistatistik"));
-    VSFlex = new Sheet(this);
-    VSFlex->setObjectName(QStringLiteral("VSFlex"));
 
     GridistatistikView = new SheetView(frame);
     GridistatistikView->setObjectName(QStringLiteral("GridistatistikView"));
@@ -110,6 +113,8 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command3 = new QPushButton(QStringLiteral("Yazdır - Konu Analizi"), frame);
     Command3->setObjectName(QStringLiteral("Command3"));
+    Command4 = new QPushButton(QStringLiteral("Yazdır - Madde ve Çeldirici Analizi"), frame);
+    Command4->setObjectName(QStringLiteral("Command4"));
     Command2 = new QPushButton(QStringLiteral("Kapat"), frame);
     Command2->setObjectName(QStringLiteral("Command2"));
 
@@ -123,20 +128,29 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     at(Text2, 5925, 7875, 5700, 1515);
     at(Command1, 12150, 7875, 1815, 390);
     at(Command3, 12150, 8325, 1815, 390);
-    at(Command2, 12150, 8775, 1815, 390);
+    at(Command4, 12150, 8775, 1815, 390);
+    at(Command2, 12150, 9225, 1815, 390);
     // The group list lines up with its caption, and the buttons take the width their captions
     // need, whatever the font.
     CBoxGrup->move(std::max(CBoxGrup->x(), Label1->geometry().right() + 8), CBoxGrup->y());
     const int frameWidth = GridistatistikView->twipsToPixelsX(14700);
     int buttonWidth = Command1->width();
-    for (QPushButton *b : {Command1, Command2, Command3})
+    for (QPushButton *b : {Command1, Command2, Command3, Command4})
         buttonWidth = std::max(buttonWidth, b->sizeHint().width());
-    for (QPushButton *b : {Command1, Command2, Command3})
+    for (QPushButton *b : {Command1, Command2, Command3, Command4})
         b->setGeometry(frameWidth - buttonWidth - 10, b->y(), buttonWidth, b->height());
     Text2->resize(std::min(Text2->width(), Command1->x() - Text2->x() - 10), Text2->height());
     const int frameHeight = Command2->geometry().bottom() + 10;
-    frame->setGeometry(4, 4, frameWidth, frameHeight);
-    setFixedSize(frameWidth + 8, frameHeight + 8);
+    frame->setMinimumSize(frameWidth, frameHeight);
+
+    // Two pages of the same size: the item table, and reliability with the distractors.
+    Sekmeler = new QTabWidget(this);
+    Sekmeler->setObjectName(QStringLiteral("Sekmeler"));
+    Sekmeler->addTab(frame, QStringLiteral("Madde Analizi"));
+    Sekmeler->addTab(güvenirlikSayfası(), QStringLiteral("Güvenirlik ve Çeldiriciler"));
+    Sekmeler->move(4, 4);
+    Sekmeler->resize(Sekmeler->sizeHint());
+    setFixedSize(Sekmeler->width() + 8, Sekmeler->height() + 8);
 
     // Picking another item changes the text and then reports the pick: the table is computed
     // at the change, and a pick runs it only when it changed nothing (the same item again).
@@ -152,6 +166,9 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &TestMaddeAnalizFrm::MaddeAnaliziRaporu);
     connect(Command3, &QPushButton::clicked, this, &TestMaddeAnalizFrm::KonuAnaliziRaporu);
+    connect(Command4, &QPushButton::clicked, this, &TestMaddeAnalizFrm::ÇeldiriciRaporu);
+    connect(BtnÇeldiriciRaporu, &QPushButton::clicked, this, &TestMaddeAnalizFrm::ÇeldiriciRaporu);
+    connect(GridGüvenirlik, &Sheet::currentCellChanged, this, &TestMaddeAnalizFrm::ÇeldiriciGöster);
     if (m_test)
         connect(m_test, &QObject::destroyed, this, &QWidget::close);
 
@@ -185,7 +202,10 @@ void TestMaddeAnalizFrm::GrupSeçimi()
     WaitCursor wait;
     ++m_hesaplamaSayısı;
     SeçiliGrup = CBoxGrup->currentText();
-    Madde::GrupSeç(*Gridistatistik, *VSFlex, *anahtar, *cevaplar, SeçiliGrup, GrupSütunu);
+    const Madde::GrupCevapları g =
+        Madde::GrupSeç(*Gridistatistik, *anahtar, *cevaplar, SeçiliGrup, GrupSütunu);
+    m_kalite = std::make_shared<const Madde::KaliteSonucu>(Madde::KaliteHesapla(g));
+    GüvenirlikGöster();
     GrupÖğrenciSayısı = Madde::GrupÖgrenciSayısıAl(*cevaplar, SeçiliGrup);
     ÜstGrupSayısı = Madde::ÜstGrupSayısı(GrupÖğrenciSayısı);
     if (Check1->isChecked())
@@ -214,6 +234,7 @@ void TestMaddeAnalizFrm::closeEvent(QCloseEvent *e)
 void TestMaddeAnalizFrm::raporaEkle(RaporVerisi &v) const
 {
     v.maddeTablosu = Gridistatistik;
+    v.kalite = m_kalite;
     v.lejantBaşlığı1 = Label2->text();
     v.lejantBaşlığı2 = Label3->text();
     // The legends print as the boxes hold them, CR LF line breaks included.
@@ -242,5 +263,192 @@ void TestMaddeAnalizFrm::KonuAnaliziRaporu()
     r.QueryClose = nullptr;
     ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
                                QStringLiteral(" Konu Analizi"),
+                        this);
+}
+
+QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
+{
+    auto *sayfa = new QWidget(this);
+    sayfa->setObjectName(QStringLiteral("GüvenirlikSayfası"));
+    auto label = [&](const char *name, bool bold = false) {
+        auto *l = new QLabel(sayfa);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setWordWrap(true);
+        QFont f = l->font();
+        f.setBold(bold);
+        l->setFont(f);
+        return l;
+    };
+    LabelTest = label("LabelTest");
+    LabelKR20 = label("LabelKR20", true);
+    LabelSEM = label("LabelSEM");
+    LabelNedenler = label("LabelNedenler");
+    LabelNedenler->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelNedenler->setMinimumHeight(LabelNedenler->fontMetrics().lineSpacing() * 4);
+    LabelÇeldiriciGrafiği = label("LabelÇeldiriciGrafiği");
+    LabelÇeldiriciGrafiği->setMinimumSize(420, 210);
+    LabelÇeldiriciGrafiği->setAlignment(Qt::AlignCenter);
+
+    auto sheet = [&](const char *name, SheetView *&view) {
+        auto *s = new Sheet(this);
+        s->setObjectName(QString::fromUtf8(name));
+        view = new SheetView(sayfa);
+        view->setObjectName(QString::fromUtf8(name) + QStringLiteral("View"));
+        view->setSheet(s);
+        return s;
+    };
+    GridGüvenirlik = sheet("GridGüvenirlik", GridGüvenirlikView);
+    GridÇeldiriciler = sheet("GridÇeldiriciler", GridÇeldiricilerView);
+    const QStringList maddeBaşlıkları{QStringLiteral("SORU"), QStringLiteral("ANAHTAR"),
+                                      QStringLiteral("p"), QStringLiteral("r"),
+                                      QStringLiteral("KR-20\r\nÇIKARILIRSA"),
+                                      QStringLiteral("UYARILAR")};
+    const int maddeGenişlikleri[6] = {600, 900, 650, 650, 1150, 3700};
+    const QStringList seçenekBaşlıkları{QStringLiteral("SEÇENEK"), QStringLiteral("ÖS"),
+                                        QStringLiteral("%"), QStringLiteral("ÜST %27"),
+                                        QStringLiteral("ALT %27"), QStringLiteral("r")};
+    const int seçenekGenişlikleri[6] = {1250, 600, 600, 900, 900, 650};
+    auto başlık = [](Sheet *s, const QStringList &başlıklar, const int *genişlikler) {
+        s->setCols(int(başlıklar.size()));
+        s->setRows(1);
+        s->setFixedRows(1);
+        s->setFixedCols(0);
+        for (int c = 0; c < başlıklar.size(); ++c) {
+            s->setText(0, c, başlıklar[c]);
+            s->setBold(0, c, true);
+            s->setColWidth(c, genişlikler[c]);
+            s->setColAlignment(c, Sheet::Align::Center);
+        }
+        s->setRowHeight(0, 480);
+    };
+    başlık(GridGüvenirlik, maddeBaşlıkları, maddeGenişlikleri);
+    GridGüvenirlik->setColAlignment(5, Sheet::Align::Left);
+    başlık(GridÇeldiriciler, seçenekBaşlıkları, seçenekGenişlikleri);
+    GridÇeldiriciler->setColAlignment(0, Sheet::Align::Left);
+
+    BtnÇeldiriciRaporu = new QPushButton(QStringLiteral("Yazdır - Madde ve Çeldirici Analizi"), sayfa);
+    BtnÇeldiriciRaporu->setObjectName(QStringLiteral("BtnÇeldiriciRaporu"));
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"), sayfa);
+    kapat->setObjectName(QStringLiteral("BtnKapat2"));
+    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *sağ = new QVBoxLayout;
+    auto *seçenekBaşlığı = new QLabel(QStringLiteral("Seçilen sorunun seçenekleri:"), sayfa);
+    QFont kalın = seçenekBaşlığı->font();
+    kalın.setBold(true);
+    seçenekBaşlığı->setFont(kalın);
+    sağ->addWidget(seçenekBaşlığı);
+    sağ->addWidget(LabelNedenler);
+    sağ->addWidget(GridÇeldiricilerView, 1);
+    sağ->addWidget(LabelÇeldiriciGrafiği);
+    auto *orta = new QHBoxLayout;
+    orta->addWidget(GridGüvenirlikView, 3);
+    orta->addLayout(sağ, 2);
+    auto *düğmeler = new QHBoxLayout;
+    düğmeler->addStretch(1);
+    düğmeler->addWidget(BtnÇeldiriciRaporu);
+    düğmeler->addWidget(kapat);
+    auto *düzen = new QVBoxLayout(sayfa);
+    düzen->addWidget(LabelTest);
+    düzen->addWidget(LabelKR20);
+    düzen->addWidget(LabelSEM);
+    düzen->addLayout(orta, 1);
+    düzen->addLayout(düğmeler);
+    return sayfa;
+}
+
+void TestMaddeAnalizFrm::GüvenirlikGöster()
+{
+    if (!m_kalite)
+        return;
+    const Madde::KaliteSonucu &k = *m_kalite;
+    const Madde::TestGüvenirliği &t = k.test;
+    LabelTest->setText(QStringLiteral("Grup %1:  öğrenci sayısı %2,  anahtarı olan soru %3,  "
+                                      "ortalama doğru sayısı %4,  standart sapma %5")
+                           .arg(k.grup)
+                           .arg(t.n)
+                           .arg(t.k)
+                           .arg(Madde::Değer(t.ortalama), Madde::Değer(t.sapma)));
+    LabelKR20->setText(QStringLiteral("Güvenirlik (KR-20): %1    KR-21: %2    %3")
+                           .arg(Madde::Değer(t.kr20), Madde::Değer(t.kr21), t.yorum));
+    LabelSEM->setText(QStringLiteral("Ölçmenin standart hatası: %1 puan").arg(Madde::Değer(t.sem)));
+
+    Sheet &s = *GridGüvenirlik;
+    QuietSheet quiet(s);
+    s.setRows(1);
+    s.setRows(int(k.maddeler.size()) + 1);
+    for (size_t i = 0; i < k.maddeler.size(); ++i) {
+        const Madde::MaddeKalitesi &m = k.maddeler[i];
+        const int r = int(i) + 1;
+        QStringList adlar;
+        for (Madde::Bayrak b : m.bayraklar)
+            adlar << Madde::BayrakAdı(b);
+        s.setText(r, 0, QString::number(m.soru));
+        s.setText(r, 1, m.anahtarlı ? m.anahtar : QStringLiteral("—"));
+        s.setText(r, 2, Madde::Değer(m.p));
+        s.setText(r, 3, Madde::Değer(m.r));
+        s.setText(r, 4, Madde::Değer(m.kr20Çıkarılırsa));
+        s.setText(r, 5, m.anahtarlı ? adlar.join(QStringLiteral(", ")) : QStringLiteral("Anahtarı yok"));
+        const QColor renk = Madde::BayrakRengi(m);
+        for (int c = 0; c < s.cols(); ++c)
+            s.setBackground(r, c, renk);
+    }
+    // The first flagged question is the one a teacher wants to see first.
+    int seçili = 1;
+    for (size_t i = 0; i < k.maddeler.size(); ++i)
+        if (!k.maddeler[i].bayraklar.isEmpty()) {
+            seçili = int(i) + 1;
+            break;
+        }
+    if (s.rows() > 1)
+        s.setCurrent(seçili, 0);
+    ÇeldiriciGöster();
+}
+
+void TestMaddeAnalizFrm::ÇeldiriciGöster()
+{
+    Sheet &s = *GridÇeldiriciler;
+    s.setRows(1);
+    const int satır = GridGüvenirlik->row();
+    if (!m_kalite || satır < 1 || satır > int(m_kalite->maddeler.size())) {
+        LabelNedenler->clear();
+        LabelÇeldiriciGrafiği->clear();
+        return;
+    }
+    const Madde::KaliteSonucu &k = *m_kalite;
+    const Madde::MaddeKalitesi &m = k.maddeler[size_t(satır - 1)];
+    QStringList satırlar{QStringLiteral("Soru %1, anahtar %2").arg(m.soru).arg(m.anahtarlı ? m.anahtar : QStringLiteral("yok"))};
+    for (int i = 0; i < m.bayraklar.size(); ++i)
+        satırlar << QStringLiteral("• %1: %2").arg(Madde::BayrakAdı(m.bayraklar[i]), m.nedenler.value(i));
+    LabelNedenler->setText(satırlar.join(QLatin1Char('\n')));
+    for (int o = 0; o < Madde::seçenekSayısı; ++o) {
+        if (!k.kullanılanSeçenek[size_t(o)])
+            continue;
+        const int r = s.rows();
+        s.setRows(r + 1);
+        const bool anahtar = Madde::SeçenekAdı(o) == m.anahtar;
+        s.setText(r, 0, anahtar ? Madde::SeçenekAdı(o) + QStringLiteral(" (anahtar)") : Madde::SeçenekAdı(o));
+        s.setText(r, 1, QString::number(m.adet[size_t(o)]));
+        s.setText(r, 2, k.test.n ? NumberText::whole(100.0 * m.adet[size_t(o)] / k.test.n) : QStringLiteral("—"));
+        s.setText(r, 3, QString::number(m.üstAdet[size_t(o)]));
+        s.setText(r, 4, QString::number(m.altAdet[size_t(o)]));
+        s.setText(r, 5, Madde::Değer(m.seçenekR[size_t(o)]));
+        for (int c = 0; c < s.cols(); ++c)
+            s.setBold(r, c, anahtar);
+    }
+    const QSize boyut = LabelÇeldiriciGrafiği->size().expandedTo(QSize(420, 210));
+    LabelÇeldiriciGrafiği->setPixmap(
+        QPixmap::fromImage(Madde::ÇeldiriciGrafiği(m, k.kullanılanSeçenek, boyut)));
+}
+
+void TestMaddeAnalizFrm::ÇeldiriciRaporu()
+{
+    auto *test = qobject_cast<TestFrm *>(m_test.data());
+    if (!test)
+        return;
+    Report &r = rapor(RaporTürü::TestÇeldiriciAnalizi, [test] { return test->raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
+                               QStringLiteral(" Madde ve Çeldirici Analizi"),
                         this);
 }

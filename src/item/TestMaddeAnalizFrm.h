@@ -1,13 +1,17 @@
 #pragma once
 // The item analysis window: the item table of one booklet group of the open test exam.
+#include "item/ItemQuality.h"
+
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class Sheet;
 class SheetView;
 
@@ -28,6 +32,13 @@ public:
     void raporaEkle(struct RaporVerisi &v) const;
     void MaddeAnaliziRaporu();
     void KonuAnaliziRaporu();
+    void ÇeldiriciRaporu();
+
+    // The second page: reliability, every question with its flags, and the options of the
+    // question selected there with their plot.
+    std::shared_ptr<const Madde::KaliteSonucu> kalite() const { return m_kalite; }
+    void GüvenirlikGöster();
+    void ÇeldiriciGöster();
 
     // Window values.
     QString SeçiliGrup;
@@ -41,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QWidget *güvenirlikSayfası();
     QPointer<QWidget> m_test;
     bool m_seçimHesaplandı = false;
     int m_hesaplamaSayısı = 0;
@@ -50,6 +62,11 @@ private:
     Sheet *Gridistatistik;
     SheetView *GridistatistikView;
     QPlainTextEdit *Text1, *Text2;
-    QPushButton *Command1, *Command2, *Command3;
-    Sheet *VSFlex;
+    QPushButton *Command1, *Command2, *Command3, *Command4;
+    QTabWidget *Sekmeler;
+    QLabel *LabelTest, *LabelKR20, *LabelSEM, *LabelNedenler, *LabelÇeldiriciGrafiği;
+    Sheet *GridGüvenirlik, *GridÇeldiriciler;
+    SheetView *GridGüvenirlikView, *GridÇeldiricilerView;
+    QPushButton *BtnÇeldiriciRaporu;
+    std::shared_ptr<const Madde::KaliteSonucu> m_kalite;
 };

@@ -103,6 +103,9 @@ ReportDocument Report::run()
         pageOpen = false;
     };
     auto printDetail = [&] {
+        // A record may set its own height: one taller than what is left goes to a new page.
+        if (pageOpen && y > bodyTop && y + detail.height > footerTop)
+            closePage();
         if (!pageOpen)
             openPage();
         place(page, detail, y);

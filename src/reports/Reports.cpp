@@ -1,5 +1,7 @@
 #include "reports/Reports.h"
 
+#include "reports/QualityReport.h"
+
 #include "core/NumberText.h"
 #include "core/Sheet.h"
 #include "stats/Interpretation.h"
@@ -864,6 +866,8 @@ Report &rapor(RaporTürü tür, RaporKaynağı kaynak)
         {RaporTürü::KlasikAnaliz, u"rprKlasikAnaliz", u"RAPOR (KLASİK SINAV ANALİZİ)", klasikAnaliz},
         {RaporTürü::KlasikPuanlar, u"rprKlasikPuanlar", u"RAPOR (KLASİK SINAV PUANLAR)", klasikPuanlar},
         {RaporTürü::KlasikKonuAnaliz, u"rprKlasikKonuAnaliz", u"BASKI ÖNİZLEME", klasikKonu},
+        {RaporTürü::TestÇeldiriciAnalizi, u"rprTestÇeldiriciAnalizi", u"MADDE VE ÇELDİRİCİ ANALİZİ",
+         [](Report &r, Kayıt &k) { KaliteRaporuKur(r, k.kaynak, k.veri); }},
     };
     for (const Tür &t : türler)
         if (t.tür == tür) {

@@ -5,6 +5,11 @@
 
 #include <QImage>
 #include <functional>
+#include <memory>
+
+namespace Madde {
+struct KaliteSonucu;
+}
 
 class Sheet;
 
@@ -19,6 +24,7 @@ struct RaporVerisi {
     QImage grafik;                       // the window's chart as drawn now
     QString açıklama;                    // the interpretation text
     QString lejantBaşlığı1, lejantBaşlığı2, lejant1, lejant2; // item analysis legends
+    std::shared_ptr<const Madde::KaliteSonucu> kalite;         // the shown group's item quality
 };
 using RaporKaynağı = std::function<RaporVerisi()>;
 
@@ -30,6 +36,7 @@ enum class RaporTürü {
     KlasikAnaliz,      // rprKlasikAnaliz
     KlasikPuanlar,     // rprKlasikPuanlar
     KlasikKonuAnaliz,  // rprKlasikKonuAnaliz
+    TestÇeldiriciAnalizi, // rprTestÇeldiriciAnalizi
 };
 
 // The one report object of a type, reading from `kaynak` when it next runs.

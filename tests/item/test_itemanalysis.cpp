@@ -12,7 +12,8 @@ using namespace Madde;
 namespace {
 // A test window's two sheets: a key of `questions` rows and an answer sheet.
 struct Exam {
-    Sheet key, answers, table, list;
+    Sheet key, answers, table;
+    GrupCevapları seçilen;
     int group = 1;
 
     explicit Exam(int questions)
@@ -37,7 +38,7 @@ struct Exam {
         for (int q = 0; q < letters.size(); ++q)
             answers.setText(r, 9 + q, letters[q] == '.' ? QString() : QString(letters[q]));
     }
-    void select(const QString &grp) { GrupSeç(table, list, key, answers, grp, group); }
+    void select(const QString &grp) { seçilen = GrupSeç(table, key, answers, grp, group); }
     QString cell(int q, int col) const { return table.text(q + 2, col); }
 };
 } // namespace
@@ -315,26 +316,27 @@ void ItemAnalysisTest::discriminationFromOrderedGroup()
     QCOMPARE(e.table.foreground(3, sütunAyırt), QColor(0, 0, 255));
     QCOMPARE(e.table.foreground(3, sütunAyırtSınıfı), QColor(0, 0, 255));
     // The lower group is the last n rows of the ordered list.
-    QCOMPARE(e.list.rows(), size + 1);
-    QCOMPARE(e.list.text(size - n + 1, 4), QString::number(1000 - (size - n)));
+    QCOMPARE(e.seçilen.satırSayısı(), size);
+    QCOMPARE(*e.seçilen.puan[size_t(size - n)], double(1000 - (size - n)));
 }
 
 void ItemAnalysisTest::groupListOrder()
 {
     Exam e(1);
     e.student("1", "A", "", "A");   // no score: below every scored row
-    e.student("2", "A", "50", "A");
+    e.student("2", "A", "50", "B");
     e.student("3", "B", "99", "A"); // other group
-    e.student("4", "A", "70", "A");
-    e.student("5", "A", "50", "A"); // equal to row 2: stays after it
-    e.student("6", "A", "abc", "A");
-    GrupÖgrenciAl(e.list, e.answers, "A");
-    QStringList numbers;
-    for (int r = 1; r < e.list.rows(); ++r)
-        numbers << e.list.text(r, 5);
-    QCOMPARE(numbers, (QStringList{"4", "2", "5", "1", "6"}));
-    QCOMPARE(e.list.cols(), e.answers.cols());
-    QCOMPARE(e.list.text(1, 9), "A");
+    e.student("4", "A", "70", "C");
+    e.student("5", "A", "50", "D"); // equal to row 2: stays after it
+    e.student("6", "A", "abc", "E");
+    e.student("", "A", "80", "");   // no number: ranked all the same, but no student
+    const GrupCevapları g = GrupCevaplarıAl(e.key, e.answers, "A");
+    QList<int> order;
+    for (quint8 c : g.cevap)
+        order << c;
+    QCOMPARE(order, (QList<int>{boşSeçenek, 2, 1, 3, 0, 4}));
+    QCOMPARE(g.numaralı, (std::vector<bool>{false, true, true, true, true, true}));
+    QVERIFY(!g.puan[4].has_value());
 }
 
 void ItemAnalysisTest::anotherGroupReplacesEverything()

@@ -272,10 +272,10 @@ void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
     QCOMPARE(k.maddeler[1].altAdet[2], 1);
 
     // The same rows as the item table's discrimination: U − L on the key agrees.
-    Sheet tablo, liste;
+    Sheet tablo;
     TabloHazırla(tablo);
     int grupSütunu = 0;
-    GrupSeç(tablo, liste, s.anahtar, s.cevaplar, "A", grupSütunu);
+    GrupSeç(tablo, s.anahtar, s.cevaplar, "A", grupSütunu);
     const double d = (k.maddeler[1].üstAdet[0] - k.maddeler[1].altAdet[0]) / double(k.üstGrup);
     QCOMPARE(tablo.text(başlıkSatırı + 1, sütunAyırt), NumberText::grouped2(d));
 

@@ -1,3 +1,4 @@
+#include "app/ReportPreview.h"
 #include "app/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
@@ -7,11 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -26,7 +27,8 @@ private slots:
     void pickingAGroupComputesTheTableOnce();
     void legendsAreReadOnly();
     void interpretationUsesTheItemTable();
-    void largeGroupSelection();
+    void aThousandStudentsInTwoGroups();
+    void reliabilityPageAndReport();
 
 private:
     TestMaddeAnalizFrm *open();
@@ -204,17 +206,91 @@ void MaddeAnalizFrmTest::interpretationUsesTheItemTable()
     QVERIFY(frm->isEnabled());
 }
 
-void MaddeAnalizFrmTest::largeGroupSelection()
+void MaddeAnalizFrmTest::aThousandStudentsInTwoGroups()
 {
     fill(1000, 100);
     TestMaddeAnalizFrm *w = open();
-    auto *group = w->findChild<QComboBox *>("CBoxGrup");
-    QElapsedTimer timer;
-    timer.start();
-    group->setCurrentIndex(1);
-    qInfo("group selection, 1000 students x 100 questions: %lld ms", timer.elapsed());
+    w->findChild<QComboBox *>("CBoxGrup")->setCurrentIndex(1);
     QCOMPARE(w->findChild<Sheet *>("Gridistatistik")->rows(), 103);
     QCOMPARE(w->GrupÖğrenciSayısı, 500);
+    QCOMPARE(w->kalite()->test.n, 500);
+    QCOMPARE(w->findChild<Sheet *>("GridGüvenirlik")->rows(), 101);
+    w->close();
+}
+
+void MaddeAnalizFrmTest::reliabilityPageAndReport()
+{
+    // Group A: question 2's key says A, but the strongest students answer B.
+    frm->findChild<QLineEdit *>("TxtSoruSayisi")->setText("4");
+    frm->GridleriHazırla();
+    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
+    for (int q = 1; q <= 4; ++q)
+        key->setText(q, 1, "A");
+    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    QStringList sheets{"AAAC"};
+    for (int i = 0; i < 8; ++i)
+        sheets << "ABBA";
+    for (int i = 0; i < 8; ++i)
+        sheets << "BAAB";
+    answers->setRows(int(sheets.size()) + 1);
+    for (int r = 1; r <= sheets.size(); ++r) {
+        answers->setText(r, 5, QString::number(r));
+        answers->setText(r, 8, "A");
+        int right = 0;
+        for (int q = 1; q <= 4; ++q) {
+            answers->setText(r, 8 + q, QString(sheets[r - 1][q - 1]));
+            right += sheets[r - 1][q - 1] == 'A';
+        }
+        answers->setText(r, 4, QString::number(right * 25));
+    }
+    TestMaddeAnalizFrm *w = open();
+    auto *tabs = w->findChild<QTabWidget *>("Sekmeler");
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), "Güvenirlik ve Çeldiriciler");
+    tabs->setCurrentIndex(1);
+
+    const Madde::KaliteSonucu &k = *w->kalite();
+    QCOMPARE(w->findChild<QLabel *>("LabelKR20")->text(),
+             QString("Güvenirlik (KR-20): %1    KR-21: %2    %3")
+                 .arg(Madde::Değer(k.test.kr20), Madde::Değer(k.test.kr21), k.test.yorum));
+    QVERIFY(w->findChild<QLabel *>("LabelSEM")->text().startsWith("Ölçmenin standart hatası: "));
+    Sheet *items = w->findChild<Sheet *>("GridGüvenirlik");
+    QCOMPARE(items->rows(), 5);
+    QCOMPARE(items->text(2, 1), "A");
+    QVERIFY(items->text(2, 5).contains("Anahtar yanlış olabilir"));
+    QCOMPARE(items->background(2, 0), QColor(255, 190, 190));
+    // The first flagged question is selected (1: nobody chose C there); then question 2.
+    QCOMPARE(items->row(), 1);
+    QVERIFY(w->findChild<QLabel *>("LabelNedenler")->text().contains("C seçeneğini kimse seçmedi"));
+    items->setCurrent(2, 0);
+    Sheet *options = w->findChild<Sheet *>("GridÇeldiriciler");
+    QCOMPARE(options->text(1, 0), "A (anahtar)");
+    QCOMPARE(options->text(2, 0), "B");
+    QCOMPARE(options->text(2, 3), "4"); // the upper 27 %: four of five chose B
+    QVERIFY(!w->findChild<QLabel *>("LabelÇeldiriciGrafiği")->pixmap().isNull());
+    QVERIFY(w->findChild<QLabel *>("LabelNedenler")->text().contains("Üst gruptan 4 öğrenci B"));
+    items->setCurrent(4, 0);
+    QVERIFY(!w->findChild<QLabel *>("LabelNedenler")->text().contains("Üst gruptan"));
+
+    // The report prints the block, the table and the flagged question's options.
+    w->findChild<QPushButton *>("BtnÇeldiriciRaporu")->click();
+    ReportPreview *p = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "rprTestÇeldiriciAnalizi")
+            p = qobject_cast<ReportPreview *>(top);
+    QVERIFY(p);
+    const ReportDocument &doc = p->document();
+    QVERIFY(doc.text(0, "TestBloğu").contains("KR-20: " + Madde::Değer(k.test.kr20)));
+    QCOMPARE(doc.text(0, "Başlık"), "MADDE VE ÇELDİRİCİ ANALİZİ");
+    bool grafik = false, neden = false;
+    for (int page = 0; page < doc.pages.size(); ++page) {
+        grafik = grafik || !doc.find(page, "ÇeldiriciGrafiği").isEmpty();
+        for (const ReportItem &item : doc.find(page, "SoruNedenleri"))
+            neden = neden || item.text.startsWith("Soru 2 (anahtar A)");
+    }
+    QVERIFY(grafik);
+    QVERIFY(neden);
+    p->close();
     w->close();
 }
 

@@ -185,7 +185,7 @@ void ReportsTest::testAnalysisCopiesTheWindow()
 
 void ReportsTest::itemAnalysisPrintsTheSelectedGroup()
 {
-    Sheet key, answers, table, list;
+    Sheet key, answers, table;
     key.setCols(5);
     key.setRows(11);
     answers.setCols(19);
@@ -204,7 +204,7 @@ void ReportsTest::itemAnalysisPrintsTheSelectedGroup()
     }
     Madde::TabloHazırla(table);
     int group = 1;
-    Madde::GrupSeç(table, list, key, answers, "C", group);
+    Madde::GrupSeç(table, key, answers, "C", group);
     RaporVerisi v = header();
     v.maddeTablosu = &table;
     v.lejantBaşlığı1 = "MADDE GÜÇLÜK DERECESİ:";
