@@ -8,6 +8,7 @@
 #include "import/FrmExcel.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
+#include "test/OptikDuzen.h"
 #include "test/TestFrm.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -190,6 +192,32 @@ int main(int argc, char *argv[])
         w->close();
     }
     frm->close();
+
+    // One class of a school's optical file with its key: the item quality page and report.
+    setAyarYoluForTests(QStringLiteral(PUSULA_TEST_DATA "/optik/TAy.ayr"));
+    auto *okul = new TestFrm;
+    okul->show();
+    okul->setGeometry(okul->screen()->availableGeometry());
+    for (const auto &[name, text] : std::initializer_list<std::pair<const char *, QString>>{
+             {"TxtOkulAdı", "Atatürk Anadolu Lisesi"}, {"TxtOgretimYili", "2026-2027"},
+             {"TxtDönem", "1. Dönem"}, {"TxtSinavAdi", "1. Ortak Sınav"}, {"CBoxSinif", "9A"},
+             {"CBoxDers", "Fizik"}, {"TxtÖgretmen", "AYŞE YILMAZ"}})
+        okul->findChild<QLineEdit *>(QString::fromUtf8(name))->setText(text);
+    quiet.queueFile(QStringLiteral(PUSULA_TEST_DATA "/optik/cevap-anahtari-20.txt"));
+    okul->CevapAnahtarıAl();
+    quiet.queueFile(QStringLiteral(PUSULA_TEST_DATA "/optik/optik-uc-sinif.txt"));
+    okul->CevaplarıAl();
+    okul->findChild<QPushButton *>("BtnCevapKontrol")->click();
+    okul->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
+    if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
+        w->findChild<QTabWidget *>("Sekmeler")->setCurrentIndex(1);
+        save(w, dir, "madde-guvenirlik.png");
+        pdf(RaporTürü::TestÇeldiriciAnalizi, [okul] { return okul->raporVerisi(); }, dir);
+        w->close();
+    }
+    okul->close();
+    setAyarYoluForTests(QString());
+
     auto *klasik = new KlasikFrm;
     klasik->show();
     klasik->setGeometry(klasik->screen()->availableGeometry());

@@ -24,7 +24,11 @@ std::optional<double> pearson(double kovaryans, double varyans1, double varyans2
 {
     if (varyans1 <= sıfırVaryans || varyans2 <= sıfırVaryans)
         return std::nullopt;
-    return std::clamp(kovaryans / std::sqrt(varyans1 * varyans2), -1.0, 1.0);
+    const double r = kovaryans / std::sqrt(varyans1 * varyans2);
+    // A covariance that is zero in whole numbers can come out as −1e-17: no sign to read.
+    if (std::abs(r) < 1e-9)
+        return 0.0;
+    return std::clamp(r, -1.0, 1.0);
 }
 
 std::optional<double> kr20(int k, double pqToplamı, double varyans)
@@ -397,15 +401,15 @@ QImage ÇeldiriciGrafiği(const MaddeKalitesi &m, const std::array<bool, seçene
     pt.setPen(Qt::black);
     pt.drawLine(alan.bottomLeft(), alan.bottomRight());
     pt.drawLine(alan.bottomLeft(), alan.topLeft());
-    const QString grupAdları[puanGrubuSayısı] = {QStringLiteral("En düşük"), QStringLiteral("2"),
+    const QString grupAdları[puanGrubuSayısı] = {QStringLiteral("Alt"), QStringLiteral("2"),
                                                  QStringLiteral("3"), QStringLiteral("4"),
-                                                 QStringLiteral("En yüksek")};
+                                                 QStringLiteral("Üst")};
     for (int gr = 0; gr < puanGrubuSayısı; ++gr)
         pt.drawText(QRect(xKonumu(gr) - alan.width() / 10, alan.bottom() + 4, alan.width() / 5,
                           fm.height()),
                     Qt::AlignCenter, grupAdları[gr]);
     pt.drawText(QRect(alan.left(), alan.bottom() + 4 + fm.height(), alan.width(), fm.height()),
-                Qt::AlignCenter, QStringLiteral("Puan grupları (toplam doğru sayısına göre)"));
+                Qt::AlignCenter, QStringLiteral("Puan grupları, alttan üste (doğru sayısına göre)"));
 
     static const QColor renkler[seçenekSayısı] = {QColor(31, 119, 180), QColor(214, 39, 40),
                                                   QColor(44, 160, 44),  QColor(148, 103, 189),

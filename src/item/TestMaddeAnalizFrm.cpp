@@ -284,9 +284,9 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
     LabelSEM = label("LabelSEM");
     LabelNedenler = label("LabelNedenler");
     LabelNedenler->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelNedenler->setMinimumHeight(LabelNedenler->fontMetrics().lineSpacing() * 4);
+    LabelNedenler->setMinimumHeight(LabelNedenler->fontMetrics().lineSpacing() * 3);
     LabelÇeldiriciGrafiği = label("LabelÇeldiriciGrafiği");
-    LabelÇeldiriciGrafiği->setMinimumSize(420, 210);
+    LabelÇeldiriciGrafiği->setFixedSize(380, 190);
     LabelÇeldiriciGrafiği->setAlignment(Qt::AlignCenter);
 
     auto sheet = [&](const char *name, SheetView *&view) {
@@ -301,9 +301,9 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
     GridÇeldiriciler = sheet("GridÇeldiriciler", GridÇeldiricilerView);
     const QStringList maddeBaşlıkları{QStringLiteral("SORU"), QStringLiteral("ANAHTAR"),
                                       QStringLiteral("p"), QStringLiteral("r"),
-                                      QStringLiteral("KR-20\r\nÇIKARILIRSA"),
+                                      QStringLiteral("KR-20\r\n(ÇIKARILIRSA)"),
                                       QStringLiteral("UYARILAR")};
-    const int maddeGenişlikleri[6] = {600, 900, 650, 650, 1150, 3700};
+    const int maddeGenişlikleri[6] = {600, 900, 700, 700, 1300, 9000};
     const QStringList seçenekBaşlıkları{QStringLiteral("SEÇENEK"), QStringLiteral("ÖS"),
                                         QStringLiteral("%"), QStringLiteral("ÜST %27"),
                                         QStringLiteral("ALT %27"), QStringLiteral("r")};
@@ -325,6 +325,10 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
     GridGüvenirlik->setColAlignment(5, Sheet::Align::Left);
     başlık(GridÇeldiriciler, seçenekBaşlıkları, seçenekGenişlikleri);
     GridÇeldiriciler->setColAlignment(0, Sheet::Align::Left);
+    // Room for every option without a scroll bar.
+    GridÇeldiriciler->setRows(Madde::seçenekSayısı + 1);
+    GridÇeldiricilerView->fitHeightToRows();
+    GridÇeldiriciler->setRows(1);
 
     BtnÇeldiriciRaporu = new QPushButton(QStringLiteral("Yazdır - Madde ve Çeldirici Analizi"), sayfa);
     BtnÇeldiriciRaporu->setObjectName(QStringLiteral("BtnÇeldiriciRaporu"));
@@ -332,18 +336,19 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
     kapat->setObjectName(QStringLiteral("BtnKapat2"));
     connect(kapat, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *sağ = new QVBoxLayout;
-    auto *seçenekBaşlığı = new QLabel(QStringLiteral("Seçilen sorunun seçenekleri:"), sayfa);
+    // Every question across the page; below it the selected question: its reasons, then its
+    // options beside its distractor plot.
+    auto *seçenekBaşlığı = new QLabel(QStringLiteral("Seçilen soru:"), sayfa);
     QFont kalın = seçenekBaşlığı->font();
     kalın.setBold(true);
     seçenekBaşlığı->setFont(kalın);
-    sağ->addWidget(seçenekBaşlığı);
-    sağ->addWidget(LabelNedenler);
-    sağ->addWidget(GridÇeldiricilerView, 1);
-    sağ->addWidget(LabelÇeldiriciGrafiği);
-    auto *orta = new QHBoxLayout;
-    orta->addWidget(GridGüvenirlikView, 3);
-    orta->addLayout(sağ, 2);
+    GridÇeldiricilerView->setFixedWidth(GridÇeldiricilerView->twipsToPixelsX(4900) +
+                                        2 * GridÇeldiricilerView->frameWidth() + 2);
+    GridGüvenirlikView->setMinimumHeight(GridGüvenirlikView->twipsToPixelsY(480 + 9 * 255));
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(GridÇeldiricilerView, 0, Qt::AlignTop);
+    alt->addWidget(LabelÇeldiriciGrafiği);
+    alt->addStretch(1);
     auto *düğmeler = new QHBoxLayout;
     düğmeler->addStretch(1);
     düğmeler->addWidget(BtnÇeldiriciRaporu);
@@ -352,7 +357,10 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
     düzen->addWidget(LabelTest);
     düzen->addWidget(LabelKR20);
     düzen->addWidget(LabelSEM);
-    düzen->addLayout(orta, 1);
+    düzen->addWidget(GridGüvenirlikView, 1);
+    düzen->addWidget(seçenekBaşlığı);
+    düzen->addWidget(LabelNedenler);
+    düzen->addLayout(alt);
     düzen->addLayout(düğmeler);
     return sayfa;
 }
@@ -436,7 +444,7 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
         for (int c = 0; c < s.cols(); ++c)
             s.setBold(r, c, anahtar);
     }
-    const QSize boyut = LabelÇeldiriciGrafiği->size().expandedTo(QSize(420, 210));
+    const QSize boyut = LabelÇeldiriciGrafiği->size();
     LabelÇeldiriciGrafiği->setPixmap(
         QPixmap::fromImage(Madde::ÇeldiriciGrafiği(m, k.kullanılanSeçenek, boyut)));
 }

@@ -7,7 +7,9 @@
 #include "item/ItemQuality.h"
 
 #include <QDate>
+#include <QFontMetricsF>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 using Kind = ReportControl::Kind;
@@ -42,17 +44,46 @@ ReportControl kutu(const QString &name, Kind kind, int x, int y, int w, int h, c
 
 // A row of bordered cells across the given widths.
 QList<ReportControl> satır(const QString &önek, const QList<int> &genişlikler, const QStringList &metinler,
-                           bool kalın, int yükseklik = satırYüksekliği)
+                           bool kalın, int yükseklik = satırYüksekliği, int y = 0)
 {
     QList<ReportControl> out;
     int x = 0;
     for (int i = 0; i < genişlikler.size(); ++i) {
         const bool solaYaslı = önek == QStringLiteral("Madde") && i == genişlikler.size() - 1 && !kalın;
-        out << kutu(QStringLiteral("%1%2").arg(önek).arg(i), Kind::Field, x, 0, genişlikler[i],
-                    yükseklik, metinler.value(i), yazı(8, kalın), solaYaslı ? sol : orta, true);
+        out << kutu(QStringLiteral("%1%2").arg(önek).arg(i), Kind::Field, x, y, genişlikler[i],
+                    yükseklik, metinler.value(i), yazı(8, kalın),
+                    solaYaslı ? int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap) : orta, true);
         x += genişlikler[i];
     }
     return out;
+}
+
+// How many lines a text takes in a box `genişlik` twips wide: measured at 1440 dots per inch,
+// so the font's advances come in twips.
+int satırSayısı(const QString &metin, const QFont &font, int genişlik)
+{
+    static const QImage ölçek = [] {
+        QImage img(1, 1, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(qRound(1440 / 0.0254));
+        img.setDotsPerMeterY(qRound(1440 / 0.0254));
+        return img;
+    }();
+    const QFontMetricsF fm(font, &ölçek);
+    int satırlar = 0;
+    for (const QString &parça : metin.split(crlf)) {
+        double x = 0;
+        int bu = 1;
+        for (const QString &sözcük : parça.split(QLatin1Char(' '))) {
+            const double w = fm.horizontalAdvance(sözcük + QLatin1Char(' '));
+            if (x > 0 && x + w > genişlik) {
+                ++bu;
+                x = 0;
+            }
+            x += w;
+        }
+        satırlar += bu;
+    }
+    return satırlar;
 }
 
 const QList<int> maddeSütunları{800, 1000, 800, 800, 1500, 5566};
@@ -95,68 +126,83 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
                        {QStringLiteral("SORU"), QStringLiteral("ANAHTAR"), QStringLiteral("p"),
                         QStringLiteral("r"), QStringLiteral("KR-20 (ÇIKARILIRSA)"),
                         QStringLiteral("UYARILAR")},
-                       true),
-                 satırYüksekliği};
+                       true, 420),
+                 420};
     for (const Madde::MaddeKalitesi &m : k->maddeler) {
         QStringList adlar;
         for (Madde::Bayrak b : m.bayraklar)
             adlar << Madde::BayrakAdı(b);
+        const QString uyarılar = m.anahtarlı ? adlar.join(QStringLiteral(", ")) : QStringLiteral("Anahtarı yok");
+        // A row grows with its warnings rather than squeezing them.
+        const int yükseklik =
+            std::max(satırYüksekliği,
+                     satırSayısı(uyarılar, yazı(8), maddeSütunları.last() - 120) * 200 + 60);
         out << Kayıt{satır(QStringLiteral("Madde"), maddeSütunları,
                            {QString::number(m.soru), m.anahtarlı ? m.anahtar : QStringLiteral("—"),
                             Madde::Değer(m.p), Madde::Değer(m.r), Madde::Değer(m.kr20Çıkarılırsa),
-                            m.anahtarlı ? QStringLiteral(" ") + adlar.join(QStringLiteral(", "))
-                                        : QStringLiteral(" Anahtarı yok")},
-                           false),
-                     satırYüksekliği};
+                            uyarılar},
+                           false, yükseklik),
+                     yükseklik};
     }
 
     bool başlıkVar = false;
     for (const Madde::MaddeKalitesi &m : k->maddeler) {
         if (m.bayraklar.isEmpty())
             continue;
+        // One record per flagged question, so its reasons, options and plot stay on one page;
+        // the section's heading travels with the first.
+        Kayıt blok;
         if (!başlıkVar) {
-            out << Kayıt{{kutu(QStringLiteral("ÇeldiriciBaşlık"), Kind::Label, 0, 200, sayfaGenişliği,
-                               350, QStringLiteral("UYARI ALAN SORULARIN SEÇENEKLERİ"), yazı(10, true),
-                               sol, false)},
-                         600};
+            blok.kontroller << kutu(QStringLiteral("ÇeldiriciBaşlık"), Kind::Label, 0, 200,
+                                    sayfaGenişliği, 350,
+                                    QStringLiteral("UYARI ALAN SORULARIN SEÇENEKLERİ"), yazı(10, true),
+                                    sol, false);
             başlıkVar = true;
         }
-        QString neden = QStringLiteral("Soru %1 (anahtar %2)").arg(m.soru).arg(m.anahtar);
+        const int başlıkPayı = blok.kontroller.isEmpty() ? 0 : 600;
+        blok.kontroller << kutu(QStringLiteral("SoruBaşlığı"), Kind::Label, 0, 100, sayfaGenişliği, 260,
+                                QStringLiteral("Soru %1 (anahtar %2)").arg(m.soru).arg(m.anahtar),
+                                yazı(9, true), sol, false);
+        QString neden;
         for (int i = 0; i < m.bayraklar.size(); ++i)
-            neden += crlf + QStringLiteral("• ") + Madde::BayrakAdı(m.bayraklar[i]) +
+            neden += (i ? crlf : QString()) + QStringLiteral("• ") + Madde::BayrakAdı(m.bayraklar[i]) +
                      QStringLiteral(": ") + m.nedenler.value(i);
-        const int nedenYüksekliği = 250 * (1 + int(m.bayraklar.size())) + 60;
-        out << Kayıt{{kutu(QStringLiteral("SoruNedenleri"), Kind::Label, 0, 100, sayfaGenişliği,
-                           nedenYüksekliği, neden, yazı(8.5), Qt::AlignLeft | Qt::AlignTop, false)},
-                     nedenYüksekliği + 150};
-        out << Kayıt{satır(QStringLiteral("SeçenekBaşlık"), seçenekSütunları,
-                           {QStringLiteral("SEÇENEK"), QStringLiteral("GRUP ÖS"), QStringLiteral("%"),
-                            QStringLiteral("ÜST %27 ÖS"), QStringLiteral("ALT %27 ÖS"),
-                            QStringLiteral("r")},
-                           true),
-                     satırYüksekliği};
+        const int nedenYüksekliği = satırSayısı(neden, yazı(8.5), sayfaGenişliği - 120) * 215 + 60;
+        blok.kontroller << kutu(QStringLiteral("SoruNedenleri"), Kind::Label, 0, 380, sayfaGenişliği,
+                                nedenYüksekliği, neden, yazı(8.5), Qt::AlignLeft | Qt::AlignTop, false);
+        int y = 380 + nedenYüksekliği + 80;
+        blok.kontroller << satır(QStringLiteral("SeçenekBaşlık"), seçenekSütunları,
+                                 {QStringLiteral("SEÇENEK"), QStringLiteral("GRUP ÖS"), QStringLiteral("%"),
+                                  QStringLiteral("ÜST %27 ÖS"), QStringLiteral("ALT %27 ÖS"),
+                                  QStringLiteral("r")},
+                                 true, satırYüksekliği, y);
+        y += satırYüksekliği;
         for (int o = 0; o < Madde::seçenekSayısı; ++o) {
             if (!k->kullanılanSeçenek[size_t(o)])
                 continue;
             QString ad = Madde::SeçenekAdı(o);
-            if (ad == m.anahtar)
+            const bool anahtar = ad == m.anahtar;
+            if (anahtar)
                 ad += QStringLiteral(" (anahtar)");
             const QString oran = t.n ? QStringLiteral("%") + NumberText::whole(100.0 * m.adet[size_t(o)] / t.n)
                                      : QStringLiteral("—");
-            out << Kayıt{satır(QStringLiteral("Seçenek"), seçenekSütunları,
-                               {ad, QString::number(m.adet[size_t(o)]), oran,
-                                QString::number(m.üstAdet[size_t(o)]),
-                                QString::number(m.altAdet[size_t(o)]),
-                                Madde::Değer(m.seçenekR[size_t(o)])},
-                               ad.endsWith(QStringLiteral("(anahtar)"))),
-                         satırYüksekliği};
+            blok.kontroller << satır(QStringLiteral("Seçenek"), seçenekSütunları,
+                                     {ad, QString::number(m.adet[size_t(o)]), oran,
+                                      QString::number(m.üstAdet[size_t(o)]),
+                                      QString::number(m.altAdet[size_t(o)]),
+                                      Madde::Değer(m.seçenekR[size_t(o)])},
+                                     anahtar, satırYüksekliği, y);
+            y += satırYüksekliği;
         }
-        const QSize piksel(1500, 420);
-        out << Kayıt{{kutu(QStringLiteral("ÇeldiriciGrafiği"), Kind::Image, 0, 120, 7600, 2128,
-                           QString(), yazı(8), orta, false)},
-                     2400};
-        out.last().kontroller.first().picture =
-            Madde::ÇeldiriciGrafiği(m, k->kullanılanSeçenek, piksel);
+        ReportControl grafik = kutu(QStringLiteral("ÇeldiriciGrafiği"), Kind::Image, 0, y + 120, 7600,
+                                    2128, QString(), yazı(8), orta, false);
+        grafik.picture = Madde::ÇeldiriciGrafiği(m, k->kullanılanSeçenek, QSize(1500, 420));
+        blok.kontroller << grafik;
+        blok.yükseklik = y + 120 + 2128 + 150 + başlıkPayı;
+        for (ReportControl &c : blok.kontroller)
+            if (c.name != QStringLiteral("ÇeldiriciBaşlık"))
+                c.twips.translate(0, başlıkPayı);
+        out << blok;
     }
     return out;
 }

@@ -285,8 +285,8 @@ void MaddeAnalizFrmTest::reliabilityPageAndReport()
     bool grafik = false, neden = false;
     for (int page = 0; page < doc.pages.size(); ++page) {
         grafik = grafik || !doc.find(page, "ÇeldiriciGrafiği").isEmpty();
-        for (const ReportItem &item : doc.find(page, "SoruNedenleri"))
-            neden = neden || item.text.startsWith("Soru 2 (anahtar A)");
+        for (const ReportItem &item : doc.find(page, "SoruBaşlığı"))
+            neden = neden || item.text == "Soru 2 (anahtar A)";
     }
     QVERIFY(grafik);
     QVERIFY(neden);
