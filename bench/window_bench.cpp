@@ -7,6 +7,7 @@
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "item/ItemQuality.h"
 #include "item/TestMaddeAnalizFrm.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
@@ -145,6 +146,25 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         return [combo, n = 0]() mutable {
             ++n;
             return timed([&] { combo->setCurrentIndex(n % 2 ? 1 : 0); });
+        };
+    }
+    if (name == QStringLiteral("quality")) {
+        // The whole computation of one group: item table and item quality, no window.
+        test = std::make_unique<TestWindow>(100);
+        test->import(size, 100);
+        const Sheet *key = test->frm->findChild<Sheet *>("GridCevapAnahtari");
+        const Sheet *answers = test->frm->findChild<Sheet *>("GridCevaplar");
+        auto table = std::make_shared<Sheet>();
+        Madde::TabloHazırla(*table);
+        return [key, answers, table] {
+            return timed([&] {
+                int column = 1;
+                const Madde::GrupCevapları g =
+                    Madde::GrupSeç(*table, *key, *answers, QStringLiteral("A"), column);
+                const Madde::KaliteSonucu k = Madde::KaliteHesapla(g);
+                if (k.maddeler.size() != 100)
+                    std::abort();
+            });
         };
     }
     if (name == QStringLiteral("classicopen")) {
