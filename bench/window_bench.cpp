@@ -2,7 +2,7 @@
 // process so its peak memory is its own: window_bench WORKLOAD SIZE [REPEATS]
 // Prints one line: workload, size, median milliseconds, peak memory in KiB.
 #include "app/AnaFrm.h"
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
@@ -11,8 +11,8 @@
 #include "item/TestMaddeAnalizFrm.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
-#include "test/OptikDuzen.h"
-#include "test/TestFrm.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The answer-key file (four lines, groups A to D).
 #include "FuzzInput.h"
 
-#include "test/TestFiles.h"
+#include "testexam/TestFiles.h"
 
 #include <cstdlib>
 

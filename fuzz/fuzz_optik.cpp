@@ -2,7 +2,7 @@
 // (16-bit, little-endian, as a settings file could hold them), the rest is the file.
 #include "FuzzInput.h"
 
-#include "test/OptikDuzen.h"
+#include "testexam/OptikDuzen.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // read it.
 #include "FuzzInput.h"
 
-#include "test/OptikDuzen.h"
+#include "testexam/OptikDuzen.h"
 
 #include <cstdlib>
 

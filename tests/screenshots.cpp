@@ -1,15 +1,15 @@
 // Opens the program's windows with sample data and saves a picture of each, for the README
 // and for looking at what a teacher sees: screenshots OUTPUT_DIR
 #include "app/AnaFrm.h"
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "classic/KlasikFrm.h"
 #include "import/FrmExcel.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
-#include "test/OptikDuzen.h"
-#include "test/TestFrm.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QComboBox>

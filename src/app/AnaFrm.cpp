@@ -1,10 +1,10 @@
 #include "app/AnaFrm.h"
 
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
 #include "classic/KlasikFrm.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "app/AnaFrm.h"
-#include "app/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The classic (written) exam window: exam header, point values and outcomes, the students'
 // points, statistics and chart.
-#include "app/FormHelpers.h"
+#include "widgets/FormHelpers.h"
 #include "core/SaveFlow.h"
 #include "stats/Statistics.h"
 

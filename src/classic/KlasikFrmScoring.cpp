@@ -1,5 +1,5 @@
 // Scoring the students' points and the commands on the score sheet.
-#include "app/SheetView.h"
+#include "widgets/SheetView.h"
 #include "classic/KlasikFrm.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"

@@ -1,7 +1,7 @@
 #include "import/FrmExcel.h"
 
-#include "app/SheetView.h"
-#include "app/Windows.h"
+#include "widgets/SheetView.h"
+#include "widgets/Windows.h"
 #include "core/EventPump.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"

@@ -1,14 +1,14 @@
 #include "item/TestMaddeAnalizFrm.h"
 
-#include "app/SheetView.h"
-#include "app/Windows.h"
+#include "widgets/SheetView.h"
+#include "widgets/Windows.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
-#include "app/ReportPreview.h"
+#include "widgets/ReportPreview.h"
 #include "item/ItemAnalysis.h"
 #include "reports/Reports.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 #include "app/AnaFrm.h"
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "core/Prompts.h"
 
 #include <QApplication>

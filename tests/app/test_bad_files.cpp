@@ -2,13 +2,13 @@
 // exactly as a teacher opens them: one table per format. Every row says what the teacher sees
 // (the window's silence, its usual message, or a Turkish refusal) and checks that nothing in
 // the folder changed.
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "test/OptikDuzen.h"
-#include "test/TestFrm.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "core/LineFile.h"
 #include "core/Sheet.h"
-#include "test/TestFiles.h"
+#include "testexam/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

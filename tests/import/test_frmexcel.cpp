@@ -1,9 +1,9 @@
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "import/FrmExcel.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "app/ReportPreview.h"
-#include "app/Windows.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/TestMaddeAnalizFrm.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "app/FormHelpers.h"
+#include "widgets/FormHelpers.h"
 
-#include "app/SheetView.h"
+#include "widgets/SheetView.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
 

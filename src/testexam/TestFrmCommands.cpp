@@ -1,12 +1,12 @@
 // Commands on the student rows, and opening the settings window.
-#include "app/ReportPreview.h"
-#include "app/SheetView.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/SheetView.h"
 #include "reports/Reports.h"
 #include "stats/ScoreChart.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "test/TestFrm.h"
-#include "test/TestFrmtxtAc.h"
+#include "testexam/TestFrm.h"
+#include "testexam/TestFrmtxtAc.h"
 
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"

@@ -1,6 +1,6 @@
-#include "app/ReportPreview.h"
+#include "widgets/ReportPreview.h"
 
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
 #include "reports/Report.h"

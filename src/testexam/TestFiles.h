@@ -1,7 +1,7 @@
 #pragma once
 // The test window's two files: the answer key (four lines, groups A to D) and the results
 // (one line per student in the optical reader's layout).
-#include "test/OptikDuzen.h"
+#include "testexam/OptikDuzen.h"
 
 #include <QStringList>
 #include <array>

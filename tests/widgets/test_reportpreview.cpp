@@ -1,12 +1,12 @@
-#include "app/ReportPreview.h"
-#include "app/Windows.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/TestMaddeAnalizFrm.h"
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "app/SheetView.h"
-#include "app/Windows.h"
+#include "widgets/SheetView.h"
+#include "widgets/Windows.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "test/OptikDuzen.h"
-#include "test/TestFrm.h"
-#include "test/TestFrmtxtAc.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFrm.h"
+#include "testexam/TestFrmtxtAc.h"
 
 #include <QApplication>
 #include <QCheckBox>

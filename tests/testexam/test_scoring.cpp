@@ -1,9 +1,9 @@
-#include "app/SheetView.h"
-#include "app/Windows.h"
+#include "widgets/SheetView.h"
+#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "stats/ScoreChart.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QChartView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/SheetView.h"
+#include "widgets/SheetView.h"
 #include "core/Sheet.h"
 
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "test/TestFrmtxtAc.h"
+#include "testexam/TestFrmtxtAc.h"
 
-#include "app/SheetView.h"
-#include "app/Windows.h"
+#include "widgets/SheetView.h"
+#include "widgets/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "test/OptikDuzen.h"
+#include "testexam/OptikDuzen.h"
 
 #include <QCloseEvent>
 #include <QFrame>

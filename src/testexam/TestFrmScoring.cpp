@@ -1,12 +1,12 @@
 // Scoring the answer sheet and everything that runs when its current cell moves.
-#include "app/SheetView.h"
+#include "widgets/SheetView.h"
 #include "core/EventPump.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFrm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

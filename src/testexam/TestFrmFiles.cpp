@@ -1,13 +1,13 @@
 // The test window's files: the optical reader's file, the results file and the answer key.
-#include "app/SheetView.h"
+#include "widgets/SheetView.h"
 #include "core/EventPump.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
-#include "test/TestFiles.h"
-#include "test/TestFrm.h"
+#include "testexam/TestFiles.h"
+#include "testexam/TestFrm.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

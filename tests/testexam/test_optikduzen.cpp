@@ -1,10 +1,10 @@
-#include "app/Windows.h"
+#include "widgets/Windows.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "test/OptikDuzen.h"
-#include "test/TestFiles.h"
-#include "test/TestFrm.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFiles.h"
+#include "testexam/TestFrm.h"
 
 #include <QApplication>
 #include <QCheckBox>

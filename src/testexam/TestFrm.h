@@ -1,11 +1,11 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
-#include "app/FormHelpers.h"
+#include "widgets/FormHelpers.h"
 #include "item/TestMaddeAnalizFrm.h"
 #include "core/SaveFlow.h"
 #include "stats/Statistics.h"
-#include "test/OptikDuzen.h"
-#include "test/TestFiles.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFiles.h"
 
 #include <QPointer>
 #include <QWidget>
