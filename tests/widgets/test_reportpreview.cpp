@@ -1,7 +1,6 @@
+#include "support/GuiFixture.h"
 #include "widgets/ReportPreview.h"
-#include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
-#include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/TestMaddeAnalizFrm.h"
 #include "stats/ScoreChart.h"
@@ -23,15 +22,11 @@
 namespace {
 ReportPreview *preview(const char *name)
 {
-    ReportPreview *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QString::fromUtf8(name) && w->isVisible())
-            found = qobject_cast<ReportPreview *>(w);
-    return found;
+    return shownWindow<ReportPreview>(name);
 }
 } // namespace
 
-class ReportPreviewTest : public QObject
+class ReportPreviewTest : public QObject, WindowFixture<TestFrm>
 {
     Q_OBJECT
 private slots:
@@ -50,23 +45,14 @@ private slots:
 private:
     void fillTest(int students);
 
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    TestFrm *frm = nullptr;
     QTemporaryDir *dir = nullptr;
 };
 
 void ReportPreviewTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    startGui();
     dir = new QTemporaryDir;
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
-    Windows::setMainMenu(menu);
-    frm = new TestFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
+    openWindow();
 }
 
 void ReportPreviewTest::cleanup()
@@ -75,22 +61,19 @@ void ReportPreviewTest::cleanup()
         if (qobject_cast<ReportPreview *>(w))
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
     delete dir;
 }
 
 void ReportPreviewTest::fillTest(int students)
 {
-    frm->findChild<QLineEdit *>("CBoxSinif")->setText("9-A");
-    frm->findChild<QLineEdit *>("CBoxDers")->setText("Fizik");
-    frm->findChild<QLineEdit *>("TxtÖgretmen")->setText("AYŞE");
-    frm->findChild<QLineEdit *>("TxtSoruSayisi")->setText("5");
+    get<QLineEdit>("CBoxSinif")->setText("9-A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    get<QLineEdit>("TxtÖgretmen")->setText("AYŞE");
+    get<QLineEdit>("TxtSoruSayisi")->setText("5");
     frm->GridleriHazırla();
-    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
-    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    Sheet *key = get<Sheet>("GridCevapAnahtari");
+    Sheet *answers = get<Sheet>("GridCevaplar");
     for (int q = 1; q <= 5; ++q)
         key->setText(q, 1, "A");
     answers->setRows(students + 1);
@@ -102,13 +85,13 @@ void ReportPreviewTest::fillTest(int students)
         for (int q = 1; q <= 5; ++q)
             answers->setText(r, 8 + q, (q + r) % 3 ? "A" : "B");
     }
-    frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
+    click(frm, "BtnCevapKontrol");
 }
 
 void ReportPreviewTest::testAnalysisLoadsAndUnloadsTheItemWindow()
 {
     fillTest(12);
-    frm->findChild<QPushButton *>("BtnRaporlar0")->click();
+    click(frm, "BtnRaporlar0");
     ReportPreview *p = preview("rprTestAnaliz");
     QVERIFY(p);
     QCOMPARE(p->windowTitle(), "TEST ANALİZ RAPORU");
@@ -124,12 +107,12 @@ void ReportPreviewTest::testAnalysisLoadsAndUnloadsTheItemWindow()
     QVERIFY(frm->isEnabled());
 
     // The second request loads the item window again and rebuilds the text.
-    frm->findChild<QPushButton *>("BtnRaporlar0")->click();
+    click(frm, "BtnRaporlar0");
     QVERIFY(preview("rprTestAnaliz"));
     QVERIFY(frm->maddeAnalizi());
     preview("rprTestAnaliz")->close();
 
-    frm->findChild<QPushButton *>("BtnRaporlar1")->click();
+    click(frm, "BtnRaporlar1");
     ReportPreview *list = preview("rprTestPuanlar");
     QVERIFY(list);
     QCOMPARE(list->document().find(0, "Field1").size(), 12);
@@ -138,17 +121,17 @@ void ReportPreviewTest::testAnalysisLoadsAndUnloadsTheItemWindow()
 void ReportPreviewTest::itemWindowPrintsItsGroup()
 {
     fillTest(6);
-    frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
+    click(frm, "BtnMaddeAnalizi");
     TestMaddeAnalizFrm *w = frm->maddeAnalizi();
     QVERIFY(w);
-    w->findChild<QPushButton *>("Command1")->click();
+    click(w, "Command1");
     ReportPreview *p = preview("rprTestMaddeAnaliz");
     QVERIFY(p);
     QVERIFY(p->document().landscape);
     QCOMPARE(p->document().find(0, "Field1").size(), 5);
     QCOMPARE(p->document().text(0, "Label34"), "MADDE GÜÇLÜK DERECESİ:");
     QVERIFY(p->document().text(0, "Label29").contains("\r\n     0 - 0,20 arası:  ÇOK ZOR MADDE"));
-    w->findChild<QPushButton *>("Command3")->click();
+    click(w, "Command3");
     ReportPreview *topic = preview("rprTestKonuAnalizi");
     QVERIFY(topic);
     QCOMPARE(topic->document().text(0, "Field2"), "A");
@@ -164,14 +147,14 @@ void ReportPreviewTest::classicReportsOpenFromTheirButtons()
     k->show();
     const char *names[3] = {"rprKlasikAnaliz", "rprKlasikKonuAnaliz", "rprKlasikPuanlar"};
     for (int i = 0; i < 3; ++i) {
-        k->findChild<QPushButton *>(QString("BtnRaporlar%1").arg(i))->click();
+        child<QPushButton>(k, QString("BtnRaporlar%1").arg(i))->click();
         ReportPreview *p = preview(names[i]);
         QVERIFY2(p, names[i]);
         QVERIFY(k->isEnabled()); // the classic window stays usable
         p->close();
     }
     // Before any student: labels without values and "AÇIKLAMA: " alone in the text box.
-    k->findChild<QPushButton *>("BtnRaporlar0")->click();
+    click(k, "BtnRaporlar0");
     QCOMPARE(preview("rprKlasikAnaliz")->document().text(0, "RTB"), "AÇIKLAMA: \r\n");
     QCOMPARE(preview("rprKlasikAnaliz")->document().text(0, "Label6"), "Öğrenci Sayısı :");
     preview("rprKlasikAnaliz")->close();
@@ -181,7 +164,7 @@ void ReportPreviewTest::classicReportsOpenFromTheirButtons()
 void ReportPreviewTest::pdfIsSavedUnderTheProposedName()
 {
     fillTest(1000);
-    frm->findChild<QPushButton *>("BtnRaporlar1")->click();
+    click(frm, "BtnRaporlar1");
     ReportPreview *p = preview("rprTestPuanlar");
     QVERIFY(p);
     const QString path = dir->filePath("liste.pdf");
@@ -197,7 +180,7 @@ void ReportPreviewTest::pdfIsSavedUnderTheProposedName()
     // A short confirmation says where it went.
     QCOMPARE(log.last().icon, Icon::Information);
     QCOMPARE(log.last().text, "PDF dosyası kaydedildi:\r\n" + QDir::toNativeSeparators(path));
-    QCOMPARE(p->findChild<QLabel *>("LabelDurum")->text(), "PDF kaydedildi.");
+    QCOMPARE(child<QLabel>(p, "LabelDurum")->text(), "PDF kaydedildi.");
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");
@@ -208,24 +191,24 @@ void ReportPreviewTest::pdfIsSavedUnderTheProposedName()
 void ReportPreviewTest::cancelledPdfIsNoError()
 {
     fillTest(3);
-    frm->findChild<QPushButton *>("BtnRaporlar1")->click();
+    click(frm, "BtnRaporlar1");
     ReportPreview *p = preview("rprTestPuanlar");
     QVERIFY(p);
     const qsizetype before = script->log().size();
     script->queueFile(std::nullopt);
-    p->findChild<QPushButton *>("BtnPdf")->click();
+    click(p, "BtnPdf");
     // The dialog only: no message box, no error icon; a quiet line says nothing was saved.
     QCOMPARE(script->log().size(), before + 1);
     QCOMPARE(script->log().last().icon, Icon::None);
     QCOMPARE(script->log().last().title, "PDF OLARAK KAYDET");
     QCOMPARE(script->unexpected(), 0);
-    QCOMPARE(p->findChild<QLabel *>("LabelDurum")->text(), "PDF kaydedilmedi.");
+    QCOMPARE(child<QLabel>(p, "LabelDurum")->text(), "PDF kaydedilmedi.");
 
     // A PDF that cannot be written is an error, and the quiet line does not claim otherwise.
     script->queueFile(dir->filePath("yok/klasör/liste.pdf"));
     QVERIFY(!p->savePdf());
     QCOMPARE(script->log().last().icon, Icon::Error);
-    QCOMPARE(p->findChild<QLabel *>("LabelDurum")->text(), "");
+    QCOMPARE(child<QLabel>(p, "LabelDurum")->text(), "");
 }
 
 namespace {

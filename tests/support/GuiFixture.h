@@ -1,0 +1,110 @@
+#pragma once
+
+// What the window tests share: scripted prompts instead of dialogs, a stand-in main menu,
+// the window under test kept alive when it closes, and lookups of its named controls.
+
+#include "core/Prompts.h"
+#include "widgets/Windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocale>
+#include <QWidget>
+
+// The child of `parent` called `name`. A missing control is a broken test, not a failed
+// check, so the run stops there and names it.
+template <typename T> T *child(const QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+template <typename T> T *child(const QObject *parent, const char *name)
+{
+    return child<T>(parent, QString::fromUtf8(name));
+}
+
+// Clicks the button `name` of `parent` as the program sees a click.
+inline void click(const QObject *parent, const char *name)
+{
+    child<QAbstractButton>(parent, name)->click();
+}
+
+// The visible top-level window called `name` (the last one opened if there are several),
+// or nullptr when none is showing or it is not a T.
+template <typename T = QWidget> T *shownWindow(const QString &name)
+{
+    T *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            found = qobject_cast<T *>(w);
+    return found;
+}
+
+template <typename T = QWidget> T *shownWindow(const char *name)
+{
+    return shownWindow<T>(QString::fromUtf8(name));
+}
+
+// Base of a test class (beside QObject): init() calls startGui(), cleanup() stopGui().
+class GuiFixture
+{
+protected:
+    // Turkish number formats, scripted prompts and a stand-in main menu that the exam
+    // windows hide while they are open.
+    void startGui()
+    {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        usePrompts(new ScriptedPrompts);
+        menu = new QWidget;
+        Windows::setMainMenu(menu);
+    }
+
+    // Answers the prompts from `prompts` (taken over) instead of the current script.
+    void usePrompts(ScriptedPrompts *prompts)
+    {
+        setPrompts(prompts);
+        delete script;
+        script = prompts;
+    }
+
+    void stopGui()
+    {
+        delete menu;
+        menu = nullptr;
+        setPrompts(nullptr);
+        delete script;
+        script = nullptr;
+    }
+
+    ScriptedPrompts *script = nullptr;
+    QWidget *menu = nullptr;
+};
+
+// The same with one window of type W under test, `frm`.
+template <typename W> class WindowFixture : public GuiFixture
+{
+protected:
+    // A new W, kept when the user closes it so the test can still look at it, shown.
+    W *openWindow()
+    {
+        frm = new W;
+        frm->setAttribute(Qt::WA_DeleteOnClose, false);
+        frm->show();
+        return frm;
+    }
+
+    void stopGui()
+    {
+        delete frm;
+        frm = nullptr;
+        GuiFixture::stopGui();
+    }
+
+    template <typename T> T *get(const char *name) const { return child<T>(frm, name); }
+    template <typename T> T *get(const QString &name) const { return child<T>(frm, name); }
+
+    W *frm = nullptr;
+};
