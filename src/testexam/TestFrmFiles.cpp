@@ -2,12 +2,14 @@
 #include "widgets/SheetView.h"
 #include "core/EventPump.h"
 #include "core/LineFile.h"
+#include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
 #include "testexam/TestFiles.h"
 #include "testexam/TestFrm.h"
+#include "testexam/TestScoring.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -117,7 +119,6 @@ void TestFrm::CevaplarıAl()
         }
         const int row = GridCevaplar->rows();
         GridCevaplar->setRows(row + 1);
-        GridCevaplar->setRow(row);
         pompa.pompala(GridCevaplar);
         GridCevaplar->setText(row, 0, QString::number(row));
         GridCevaplar->setText(row, 5, öğrenci->no);
@@ -125,11 +126,11 @@ void TestFrm::CevaplarıAl()
         GridCevaplar->setText(row, 7, öğrenci->ad);
         GridCevaplar->setText(row, 8, öğrenci->grup);
         satırDüğmeleri(true);
-        for (int q = 1; q <= düzen.CevapSayısı; ++q) {
-            GridCevaplar->setCurrent(row, 8 + q);
+        for (int q = 1; q <= düzen.CevapSayısı; ++q)
             GridCevaplar->setText(row, 8 + q, öğrenci->cevaplar.value(q - 1));
-            GridCevaplar->showCell(row, 8 + q);
-        }
+        // Each student is scored and coloured once, as leaving every cell would have done.
+        Puanlama::SatırıPuanlaVeBoya(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
+                                     NumberText::value(TxtSBpuan->text()));
         if (Bar1->maximum() < GridCevaplar->rows())
             Bar1->setMaximum(Bar1->maximum() + 50);
         Bar1->setValue(Bar1->value() + 1);
@@ -147,6 +148,7 @@ void TestFrm::CevaplarıAl()
     GridCevaplar->flushQuiet();
     Gridistatistik->flushQuiet();
     GridPuanlar->flushQuiet();
+    İstatistikleriYenile();
     m_sonuçİzi.markClean(); // the class as it was read is what a save would keep
     prompts().message(Icon::Information, QStringLiteral("BİLGİ"), QStringLiteral("Cevaplar alındı."),
                       Buttons::Ok);

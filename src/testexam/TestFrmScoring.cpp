@@ -7,6 +7,7 @@
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 #include "testexam/TestFrm.h"
+#include "testexam/TestScoring.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,26 +20,8 @@
 #include <algorithm>
 
 namespace {
-const QColor boşRenk(255, 224, 192);
-const QColor doğruRenk(192, 255, 192);
-const QColor yanlışRenk(255, 255, 192);
-
-// Columns of the answer sheet.
-constexpr int colD = 1, colY = 2, colB = 3, colPuan = 4, colNo = 5, colGrup = 8, colSoru1 = 9;
-
-// Group letter to key column; `fallback` for anything else.
-int grupNumarası(const QString &grup, int fallback)
-{
-    if (grup == QStringLiteral("A"))
-        return 1;
-    if (grup == QStringLiteral("B"))
-        return 2;
-    if (grup == QStringLiteral("C"))
-        return 3;
-    if (grup == QStringLiteral("D"))
-        return 4;
-    return fallback;
-}
+using namespace Puanlama;
+constexpr int colB = sütunB, colNo = sütunNo, colGrup = sütunGrup, colSoru1 = sütunSoru1;
 
 // The direction of the next header sort lives as long as the program: the first click
 // sorts descending.
@@ -54,23 +37,15 @@ void TestFrm::ÖğrenciPuanı()
     const int row = GridCevaplar->row();
     if (row == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->textRef(row, colNo).isEmpty())
         return;
-    GrupNo = grupNumarası(GridCevaplar->textRef(row, colGrup), 1);
-    for (int q = 1; q <= SoruSayısı; ++q) {
-        const QString &cevap = GridCevaplar->textRef(row, colSoru1 - 1 + q);
-        if (cevap.isEmpty())
-            ++BoşSayısı;
-        else if (cevap == GridCevapAnahtari->textRef(q, GrupNo))
-            ++DoğruSayısı;
-        else
-            ++YanlışSayısı;
-    }
     // The score per question as shown, two decimals: 3.33 for 30 questions of 100.
-    const double soruPuanı = NumberText::value(TxtSBpuan->text());
-    Puan = DoğruSayısı * soruPuanı;
-    GridCevaplar->setText(row, colD, QString::number(DoğruSayısı));
-    GridCevaplar->setText(row, colY, QString::number(YanlışSayısı));
-    GridCevaplar->setText(row, colB, QString::number(BoşSayısı));
-    GridCevaplar->setText(row, colPuan, NumberText::plain(Puan));
+    const Sonuç s = SatırPuanı(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
+                               NumberText::value(TxtSBpuan->text()));
+    GrupNo = s.grupNo;
+    DoğruSayısı = s.doğru;
+    YanlışSayısı = s.yanlış;
+    BoşSayısı = s.boş;
+    Puan = s.puan;
+    SonucuYaz(*GridCevaplar, row, s);
 }
 
 void TestFrm::Renk()
@@ -80,13 +55,8 @@ void TestFrm::Renk()
     if (row == 0 || col < colSoru1)
         return;
     const int q = int(GridCevaplar->number(0, col));
-    const QString cevap = GridCevaplar->text(row, col);
-    if (cevap.isEmpty())
-        GridCevaplar->setBackground(row, col, boşRenk);
-    else if (cevap == GridCevapAnahtari->text(q, GrupNo))
-        GridCevaplar->setBackground(row, col, doğruRenk);
-    else
-        GridCevaplar->setBackground(row, col, yanlışRenk);
+    GridCevaplar->setBackground(
+        row, col, CevapRengi(GridCevaplar->text(row, col), GridCevapAnahtari->text(q, GrupNo)));
 }
 
 void TestFrm::İstatistikleriYenile()
@@ -204,7 +174,7 @@ void TestFrm::CevapKopyala()
     TopluKomut toplu(*this);
     WaitCursor wait;
     // A group other than A to D copies group A's key, as scoring uses it.
-    GrupNo = grupNumarası(grup, 1);
+    GrupNo = GrupNumarası(grup);
     const int kalınan = GridCevaplar->col();
     for (int q = 1; q < GridCevapAnahtari->rows(); ++q) {
         const int col = colSoru1 - 1 + q;
