@@ -105,6 +105,9 @@ protected:
 
     template <typename T> T *get(const char *name) const { return child<T>(frm, name); }
     template <typename T> T *get(const QString &name) const { return child<T>(frm, name); }
+    // Clicks a button of the window, or (with a parent) of another one.
+    void click(const char *name) const { ::click(frm, name); }
+    static void click(const QObject *parent, const char *name) { ::click(parent, name); }
 
     W *frm = nullptr;
 };

@@ -1,5 +1,5 @@
+#include "support/GuiFixture.h"
 #include "widgets/SheetView.h"
-#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "stats/ScoreChart.h"
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class ScoringTest : public QObject
+class ScoringTest : public QObject, WindowFixture<TestFrm>
 {
     Q_OBJECT
 private slots:
@@ -39,13 +39,6 @@ private slots:
     void chartStylesKeepTheData();
 
 private:
-    template <typename T> T *get(const char *name)
-    {
-        T *w = frm->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     Sheet *answers() { return get<Sheet>("GridCevaplar"); }
     Sheet *key() { return get<Sheet>("GridCevapAnahtari"); }
     void build(int questions, const QString &max = "100");
@@ -55,31 +48,17 @@ private:
     // Leaves `row` so the cell-leave handling scores it.
     void score(int row);
     QStringList column(int col);
-
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    TestFrm *frm = nullptr;
 };
 
 void ScoringTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
-    Windows::setMainMenu(menu);
-    frm = new TestFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    startGui();
+    QVERIFY(QTest::qWaitForWindowExposed(openWindow()));
 }
 
 void ScoringTest::cleanup()
 {
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
 }
 
 void ScoringTest::build(int questions, const QString &max)
@@ -349,7 +328,7 @@ void ScoringTest::copyKeyOfTheStudentsGroup()
     setKey(3, "EDCBA");
     student(1, "1", "C", "");
     student(2, "2", "Z", "");
-    frm->findChild<QPushButton *>("BtnCevKopyala")->setEnabled(true);
+    get<QPushButton>("BtnCevKopyala")->setEnabled(true);
     answers()->setCurrent(1, 6);
     get<QPushButton>("BtnCevKopyala")->click();
     QCOMPARE(answers()->col(), 6);

@@ -1,3 +1,4 @@
+#include "support/GuiFixture.h"
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
 #include "core/LineFile.h"
@@ -17,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestFrmTest : public QObject
+class TestFrmTest : public QObject, WindowFixture<TestFrm>
 {
     Q_OBJECT
 private slots:
@@ -43,42 +44,21 @@ private slots:
     void fitsASmallScreen();
 
 private:
-    template <typename T> T *get(const char *name)
-    {
-        T *w = frm->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     Sheet *sheet(const char *name) { return get<Sheet>(name); }
     void setQuestions(const QString &count, const QString &max = "100");
-
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    TestFrm *frm = nullptr;
 };
 
 void TestFrmTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
+    startGui();
     menu->setWindowIcon(Windows::programIcon());
     menu->show();
-    Windows::setMainMenu(menu);
-    frm = new TestFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    QVERIFY(QTest::qWaitForWindowExposed(openWindow()));
 }
 
 void TestFrmTest::cleanup()
 {
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
 }
 
 void TestFrmTest::setQuestions(const QString &count, const QString &max)

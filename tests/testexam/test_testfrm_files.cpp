@@ -1,5 +1,5 @@
+#include "support/GuiFixture.h"
 #include "widgets/SheetView.h"
-#include "widgets/Windows.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
@@ -24,7 +24,7 @@ QString dataFile(const QString &name)
 }
 } // namespace
 
-class TestFrmFilesTest : public QObject
+class TestFrmFilesTest : public QObject, WindowFixture<TestFrm>
 {
     Q_OBJECT
 private slots:
@@ -55,48 +55,27 @@ private slots:
     void importOfAWholeSchoolCountsEveryone();
 
 private:
-    template <typename T> T *get(const char *name)
-    {
-        T *w = frm->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     Sheet *answers() { return get<Sheet>("GridCevaplar"); }
     Sheet *key() { return get<Sheet>("GridCevapAnahtari"); }
-    void click(const char *button) { get<QPushButton>(button)->click(); }
     void classAndCourse(const QString &cls, const QString &course = "Fizik");
     QString write(const QString &name, const QByteArray &bytes);
     QByteArray bytesOf(const QString &path);
     QStringList texts() const;
 
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    TestFrm *frm = nullptr;
     QTemporaryDir *dir = nullptr;
 };
 
 void TestFrmFilesTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    startGui();
     dir = new QTemporaryDir;
     setAyarYoluForTests(dir->filePath("TAy.ayr"));
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
-    Windows::setMainMenu(menu);
-    frm = new TestFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    QVERIFY(QTest::qWaitForWindowExposed(openWindow()));
 }
 
 void TestFrmFilesTest::cleanup()
 {
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
     setAyarYoluForTests(QString());
     delete dir;
 }
@@ -668,10 +647,7 @@ void TestFrmFilesTest::newClassKeepsKeyAndForgetsTheFile()
 void TestFrmFilesTest::settingsWindowWritesPaddedLines()
 {
     get<QPushButton>("Command1")->click();
-    QWidget *w = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == "TestFrmtxtAç")
-            w = top;
+    QWidget *w = shownWindow("TestFrmtxtAç");
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), "*.txt DOSYASI VERİ OKUMA AYARLARI");
     QVERIFY(!frm->isEnabled());
@@ -683,13 +659,13 @@ void TestFrmFilesTest::settingsWindowWritesPaddedLines()
     const QStringList values{"1", "5", "6", "3", "9", "20", "29", "1", "30", "25"};
     for (int i = 0; i < 10; ++i)
         grid->setText(1 + i / 2, 1 + i % 2, values[i]);
-    w->findChild<QPushButton *>("BtnKaydet")->click();
+    click(w, "BtnKaydet");
     QCOMPARE(script->log().last().text, "Ayarlar kaydedildi. ...");
     QCOMPARE(script->log().last().icon, Icon::Information);
     QCOMPARE(bytesOf(dir->filePath("TAy.ayr")),
              QByteArray("001\r\n005\r\n006\r\n003\r\n009\r\n020\r\n029\r\n001\r\n030\r\n025\r\n"));
     QVERIFY(w->isVisible()); // stays open
-    w->findChild<QPushButton *>("Btniptal")->click();
+    click(w, "Btniptal");
     QVERIFY(frm->isEnabled());
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(frm, &activate);
@@ -697,11 +673,10 @@ void TestFrmFilesTest::settingsWindowWritesPaddedLines()
 
     // Reopened, the cells show plain numbers.
     get<QPushButton>("Command1")->click();
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == "TestFrmtxtAç" && top->isVisible())
-            w = top;
-    QCOMPARE(w->findChild<Sheet *>("Grid")->text(1, 2), "5");
-    QCOMPARE(w->findChild<Sheet *>("Grid")->text(5, 2), "25");
+    w = shownWindow("TestFrmtxtAç");
+    QVERIFY(w);
+    QCOMPARE(child<Sheet>(w, "Grid")->text(1, 2), "5");
+    QCOMPARE(child<Sheet>(w, "Grid")->text(5, 2), "25");
     w->close();
     QVERIFY(frm->isEnabled());
 }
