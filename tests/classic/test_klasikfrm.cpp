@@ -1,3 +1,4 @@
+#include "support/GuiFixture.h"
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
@@ -35,7 +36,7 @@ public:
 };
 } // namespace
 
-class KlasikFrmTest : public QObject
+class KlasikFrmTest : public QObject, WindowFixture<KlasikFrm>
 {
     Q_OBJECT
 private slots:
@@ -73,13 +74,6 @@ private slots:
     void fitsASmallScreen();
 
 private:
-    template <typename T> T *get(const char *name)
-    {
-        T *w = frm->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     Sheet *scores() { return get<Sheet>("GridCevaplar"); }
     Sheet *values() { return get<Sheet>("GridKazanımlar"); }
     QString total() { return get<QLineEdit>("TxtToplamPuan")->text(); }
@@ -87,33 +81,20 @@ private:
     QString write(const QString &name, const QByteArray &bytes);
     QByteArray bytesOf(const QString &path);
 
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    KlasikFrm *frm = nullptr;
     QTemporaryDir *dir = nullptr;
 };
 
 void KlasikFrmTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    startGui();
     dir = new QTemporaryDir;
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
     menu->show();
-    Windows::setMainMenu(menu);
-    frm = new KlasikFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    QVERIFY(QTest::qWaitForWindowExposed(openWindow()));
 }
 
 void KlasikFrmTest::cleanup()
 {
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
     delete dir;
 }
 
@@ -578,11 +559,10 @@ void KlasikFrmTest::interpretationFollowsEveryMove()
 void KlasikFrmTest::opensFromTheMainMenuButton()
 {
     // The classic window can be opened again after closing, starting afresh.
-    frm->findChild<QLineEdit *>("TxtSinavAdi")->setText("1. Yazılı");
+    get<QLineEdit>("TxtSinavAdi")->setText("1. Yazılı");
     QVERIFY(frm->close());
     delete frm;
-    frm = new KlasikFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    newWindow();
     QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "10");
     QCOMPARE(scores()->rows(), 1);
 }
@@ -660,8 +640,7 @@ void KlasikFrmTest::decimalPointIsTheUsers()
     // Under an English number format the decimal point is ".", and "," is no number.
     delete frm;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    frm = new KlasikFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    newWindow();
     auto *pass = get<QLineEdit>("TxtBSiniri");
     pass->clear();
     QTest::keyClicks(pass, "72,5.5");
@@ -723,26 +702,21 @@ void KlasikFrmTest::importRefreshesTheStatistics()
     QVERIFY(!get<QLabel>("Label16")->text().isEmpty());
     // What the window shows when the transfer's closing message comes.
     auto *watching = new WatchingPrompts;
-    setPrompts(watching);
-    delete script;
-    script = watching;
+    usePrompts(watching);
     QString countAtMessage;
     watching->onMessage = [&] { countAtMessage = get<Sheet>("Gridistatistik")->text(0, 1); };
     get<QPushButton>("BtnExcell")->click();
-    FrmExcel *w = nullptr;
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (t->objectName() == "FrmExcelKlasik" && t->isVisible())
-            w = static_cast<FrmExcel *>(t);
+    FrmExcel *w = shownWindow<FrmExcel>("FrmExcelKlasik");
     QVERIFY(w);
-    w->findChild<QPushButton *>("ileriButon")->click();
+    click(w, "ileriButon");
     script->queueFile(QStringLiteral(PUSULA_TEST_DATA "/import/sinif-listesi-libreoffice.ods"));
-    w->findChild<QPushButton *>("OsenXPButton3")->click();
-    auto *list = w->findChild<QListWidget *>("List1");
+    click(w, "OsenXPButton3");
+    auto *list = child<QListWidget>(w, "List1");
     list->setCurrentItem(list->findItems("Metin Numara", Qt::MatchExactly).value(0));
-    w->findChild<QPushButton *>("ileriButon")->click();
-    w->findChild<QPushButton *>("OsenXPButton4")->click();
+    click(w, "ileriButon");
+    click(w, "OsenXPButton4");
     script->queueAnswer(Answer::Yes); // the two students typed before are replaced
-    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    click(w, "OsenXPButton6");
     QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
     QCOMPARE(scores()->rows(), 9);
     QCOMPARE(countAtMessage, "8");

@@ -1,4 +1,4 @@
-#include "widgets/Windows.h"
+#include "support/GuiFixture.h"
 #include "classic/KlasikFrm.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
@@ -27,14 +27,11 @@ QString fixture(const QString &name)
 
 FrmExcel *wizard(const char *name)
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QString::fromUtf8(name) && w->isVisible())
-            return static_cast<FrmExcel *>(w);
-    return nullptr;
+    return shownWindow<FrmExcel>(name);
 }
 } // namespace
 
-class FrmExcelTestCase : public QObject
+class FrmExcelTestCase : public QObject, WindowFixture<TestFrm>
 {
     Q_OBJECT
 private slots:
@@ -51,22 +48,12 @@ private slots:
 private:
     FrmExcel *openTest();
     void choose(FrmExcel *w, const QString &file, const QString &sheet);
-
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    TestFrm *frm = nullptr;
 };
 
 void FrmExcelTestCase::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
-    Windows::setMainMenu(menu);
-    frm = new TestFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
+    startGui();
+    openWindow();
 }
 
 void FrmExcelTestCase::cleanup()
@@ -74,15 +61,12 @@ void FrmExcelTestCase::cleanup()
     if (FrmExcel *w = wizard("FrmExcelTest"))
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
 }
 
 FrmExcel *FrmExcelTestCase::openTest()
 {
-    frm->findChild<QPushButton *>("BtnExcell")->click();
+    click("BtnExcell");
     FrmExcel *w = wizard("FrmExcelTest");
     if (!w)
         qFatal("the wizard did not open");
@@ -91,16 +75,16 @@ FrmExcel *FrmExcelTestCase::openTest()
 
 void FrmExcelTestCase::choose(FrmExcel *w, const QString &file, const QString &sheet)
 {
-    w->findChild<QPushButton *>("ileriButon")->click();
+    click(w, "ileriButon");
     script->queueFile(fixture(file));
-    w->findChild<QPushButton *>("OsenXPButton3")->click();
-    auto *list = w->findChild<QListWidget *>("List1");
+    click(w, "OsenXPButton3");
+    auto *list = child<QListWidget>(w, "List1");
     const QList<QListWidgetItem *> found = list->findItems(sheet, Qt::MatchExactly);
     if (found.isEmpty())
         qFatal("no sheet %s", qPrintable(sheet));
     list->setCurrentItem(found.first());
-    w->findChild<QPushButton *>("ileriButon")->click();
-    w->findChild<QPushButton *>("OsenXPButton4")->click();
+    click(w, "ileriButon");
+    click(w, "OsenXPButton4");
 }
 
 void FrmExcelTestCase::pagesAndNavigation()
@@ -110,18 +94,18 @@ void FrmExcelTestCase::pagesAndNavigation()
     QVERIFY(!frm->isEnabled());
     auto *pages = w->findChild<QStackedWidget *>();
     QCOMPARE(pages->currentIndex(), 0);
-    QVERIFY(!w->findChild<QPushButton *>("GeriButon")->isEnabled());
-    QVERIFY(!w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
-    w->findChild<QPushButton *>("ileriButon")->click();
+    QVERIFY(!child<QPushButton>(w, "GeriButon")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "OsenXPButton6")->isEnabled());
+    click(w, "ileriButon");
     QCOMPARE(pages->currentIndex(), 1);
     // No sheet chosen: told, and the page stays.
-    w->findChild<QPushButton *>("ileriButon")->click();
+    click(w, "ileriButon");
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(script->log().last().text, "Excell sayfa adını seçiniz.");
-    w->findChild<QPushButton *>("GeriButon")->click();
+    click(w, "GeriButon");
     QCOMPARE(pages->currentIndex(), 0);
-    QVERIFY(!w->findChild<QPushButton *>("GeriButon")->isEnabled());
-    w->findChild<QPushButton *>("KapatButon")->click();
+    QVERIFY(!child<QPushButton>(w, "GeriButon")->isEnabled());
+    click(w, "KapatButon");
     QVERIFY(frm->isEnabled());
 }
 
@@ -166,31 +150,31 @@ void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow_data()
 void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow()
 {
     QFETCH(QString, file);
-    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    Sheet *answers = get<Sheet>("GridCevaplar");
     answers->setRows(3);
     answers->setText(1, 7, "Önceki öğrenci");
     frm->CvpYolu = "eski.txt";
     FrmExcel *w = openTest();
-    w->findChild<QPushButton *>("ileriButon")->click();
+    click(w, "ileriButon");
     script->queueFile(fixture(file));
-    w->findChild<QPushButton *>("OsenXPButton3")->click();
-    auto *list = w->findChild<QListWidget *>("List1");
+    click(w, "OsenXPButton3");
+    auto *list = child<QListWidget>(w, "List1");
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
     QCOMPARE(names, (QStringList{"9-A", "Başlıklı", "Metin Numara"})); // "Boş" is not offered
     choose(w, file, "9-A");
     QCOMPARE(script->log().last().text, "Veriler alındı...");
-    Sheet *grid = w->findChild<Sheet *>("Grid1");
+    Sheet *grid = child<Sheet>(w, "Grid1");
     QCOMPARE(grid->rows(), 31);
     QCOMPARE(grid->text(1, 1), "1101");
     QCOMPARE(grid->text(1, 3), "Gökçe");
     QVERIFY(grid->isChecked(30, 0));
-    QVERIFY(w->findChild<QCheckBox *>("CBoxTümü")->isChecked());
-    QVERIFY(w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
+    QVERIFY(child<QCheckBox>(w, "CBoxTümü")->isChecked());
+    QVERIFY(child<QPushButton>(w, "OsenXPButton6")->isEnabled());
     // The sheet already holds a student: asked first, and No keeps the class as it was.
     script->queueAnswer(Answer::No);
-    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    click(w, "OsenXPButton6");
     QCOMPARE(script->log().last().icon, Icon::Question);
     QCOMPARE(script->log().last().text,
              "Tabloda 1 öğrenci var. Aktarılan öğrenciler onların yerine geçecek ve bu "
@@ -199,7 +183,7 @@ void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow()
     QCOMPARE(answers->text(1, 7), "Önceki öğrenci");
     QVERIFY(wizard("FrmExcelTest"));
     script->queueAnswer(Answer::Yes);
-    w->findChild<QPushButton *>("OsenXPButton6")->click();
+    click(w, "OsenXPButton6");
     QCOMPARE(script->unexpected(), 0);
     QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
     QCOMPARE(answers->rows(), 31);
@@ -216,7 +200,7 @@ void FrmExcelTestCase::headerRowCanBeLeftOut()
 {
     FrmExcel *w = openTest();
     choose(w, "sinif-listesi-openpyxl.xlsx", "Başlıklı");
-    Sheet *grid = w->findChild<Sheet *>("Grid1");
+    Sheet *grid = child<Sheet>(w, "Grid1");
     QCOMPARE(grid->text(1, 1), "NO"); // the header row comes like a student
     QCOMPARE(grid->rows(), 15);      // 12 students, a header and a blank row
     // Untick the header with a click on its check-box column.
@@ -227,14 +211,14 @@ void FrmExcelTestCase::headerRowCanBeLeftOut()
     grid->userClick();
     QVERIFY(grid->isChecked(2, 0));
     // Unticking all disables the transfer; ticking all enables it.
-    auto *all = w->findChild<QCheckBox *>("CBoxTümü");
+    auto *all = child<QCheckBox>(w, "CBoxTümü");
     all->click();
-    QVERIFY(!w->findChild<QPushButton *>("OsenXPButton6")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "OsenXPButton6")->isEnabled());
     all->click();
     grid->setMouseCell(1, 0);
     grid->userClick();
-    w->findChild<QPushButton *>("OsenXPButton6")->click();
-    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    click(w, "OsenXPButton6");
+    Sheet *answers = get<Sheet>("GridCevaplar");
     QCOMPARE(answers->rows(), 14);
     QCOMPARE(answers->text(7, 5), ""); // the blank row stays a row without a number
 }
@@ -247,17 +231,17 @@ void FrmExcelTestCase::badFileKeepsThePage()
     f.write("bu bir hesap tablosu değil");
     f.close();
     FrmExcel *w = openTest();
-    w->findChild<QPushButton *>("ileriButon")->click();
+    click(w, "ileriButon");
     script->queueFile(fixture("sinif-listesi-xlwt.xls"));
-    w->findChild<QPushButton *>("OsenXPButton3")->click();
-    auto *list = w->findChild<QListWidget *>("List1");
+    click(w, "OsenXPButton3");
+    auto *list = child<QListWidget>(w, "List1");
     QCOMPARE(list->count(), 1); // "Sayfa2" is empty
     QCOMPARE(list->item(0)->text(), "Öğrenciler");
     script->queueFile(f.fileName());
-    w->findChild<QPushButton *>("OsenXPButton3")->click();
+    click(w, "OsenXPButton3");
     QCOMPARE(script->log().last().icon, Icon::Error);
     QCOMPARE(list->count(), 1); // what was there stays
-    QCOMPARE(w->findChild<QLineEdit *>("Text1")->text(), fixture("sinif-listesi-xlwt.xls"));
+    QCOMPARE(child<QLineEdit>(w, "Text1")->text(), fixture("sinif-listesi-xlwt.xls"));
 }
 
 void FrmExcelTestCase::classicTargetColumns()
@@ -266,13 +250,13 @@ void FrmExcelTestCase::classicTargetColumns()
     k->setAttribute(Qt::WA_DeleteOnClose, false);
     k->show();
     k->Datyolu = "eski.kls2";
-    k->findChild<QPushButton *>("BtnExcell")->click();
+    click(k, "BtnExcell");
     FrmExcel *w = wizard("FrmExcelKlasik");
     QVERIFY(w);
     QVERIFY(!k->isEnabled());
     choose(w, "sinif-listesi-libreoffice.ods", "Metin Numara");
-    w->findChild<QPushButton *>("OsenXPButton6")->click();
-    Sheet *scores = k->findChild<Sheet *>("GridCevaplar");
+    click(w, "OsenXPButton6");
+    Sheet *scores = child<Sheet>(k, "GridCevaplar");
     QCOMPARE(scores->rows(), 9);
     QCOMPARE(scores->text(1, 2), "01301"); // a text number keeps its leading zero
     QVERIFY(!scores->text(1, 4).isEmpty());

@@ -1,5 +1,5 @@
+#include "support/GuiFixture.h"
 #include "widgets/ReportPreview.h"
-#include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/TestMaddeAnalizFrm.h"
@@ -16,7 +16,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-class MaddeAnalizFrmTest : public QObject
+class MaddeAnalizFrmTest : public QObject, WindowFixture<TestFrm>
 {
     Q_OBJECT
 private slots:
@@ -33,39 +33,25 @@ private slots:
 private:
     TestMaddeAnalizFrm *open();
     void fill(int students, int questions);
-
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    TestFrm *frm = nullptr;
 };
 
 void MaddeAnalizFrmTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
-    Windows::setMainMenu(menu);
-    frm = new TestFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    startGui();
+    QVERIFY(QTest::qWaitForWindowExposed(openWindow()));
 }
 
 void MaddeAnalizFrmTest::cleanup()
 {
-    delete frm;
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
 }
 
 void MaddeAnalizFrmTest::fill(int students, int questions)
 {
-    frm->findChild<QLineEdit *>("TxtSoruSayisi")->setText(QString::number(questions));
+    get<QLineEdit>("TxtSoruSayisi")->setText(QString::number(questions));
     frm->GridleriHazırla();
-    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
-    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    Sheet *key = get<Sheet>("GridCevapAnahtari");
+    Sheet *answers = get<Sheet>("GridCevaplar");
     QRandomGenerator rng(3);
     for (int q = 1; q <= questions; ++q)
         for (int g = 1; g <= 4; ++g)
@@ -89,7 +75,7 @@ void MaddeAnalizFrmTest::fill(int students, int questions)
 
 TestMaddeAnalizFrm *MaddeAnalizFrmTest::open()
 {
-    frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
+    click("BtnMaddeAnalizi");
     auto *w = frm->maddeAnalizi();
     if (!w)
         qFatal("the item analysis window did not open");
@@ -99,17 +85,17 @@ TestMaddeAnalizFrm *MaddeAnalizFrmTest::open()
 void MaddeAnalizFrmTest::opensOnGroupAColouredAndDisablesTheTestWindow()
 {
     fill(40, 20);
-    QCOMPARE(frm->findChild<QPushButton *>("BtnMaddeAnalizi")->text(), "Madde ve Konu Analizi ...");
+    QCOMPARE(get<QPushButton>("BtnMaddeAnalizi")->text(), "Madde ve Konu Analizi ...");
     TestMaddeAnalizFrm *w = open();
     QVERIFY(w->isVisible());
     QCOMPARE(w->objectName(), "TestMaddeAnalizFrm");
     QCOMPARE(w->windowTitle(), "MADDE ANALİZİ");
     QVERIFY(!frm->isEnabled());
-    auto *group = w->findChild<QComboBox *>("CBoxGrup");
+    auto *group = child<QComboBox>(w, "CBoxGrup");
     QCOMPARE(group->currentText(), "A");
     QCOMPARE(group->count(), 4);
-    QVERIFY(w->findChild<QCheckBox *>("Check1")->isChecked());
-    Sheet *table = w->findChild<Sheet *>("Gridistatistik");
+    QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
+    Sheet *table = child<Sheet>(w, "Gridistatistik");
     QCOMPARE(table->rows(), 23);
     QCOMPARE(table->text(3, 1), "A");
     QCOMPARE(table->text(3, 2), "20");
@@ -119,13 +105,13 @@ void MaddeAnalizFrmTest::opensOnGroupAColouredAndDisablesTheTestWindow()
     QCOMPARE(w->ÜstGrupSayısı, 5);
     for (const char *name : {"Command1", "Command2", "Command3"})
         QVERIFY(w->findChild<QPushButton *>(name));
-    QCOMPARE(w->findChild<QLabel *>("Label2")->text(), "MADDE GÜÇLÜK DERECESİ:");
-    QCOMPARE(w->findChild<QLabel *>("Label3")->text(), "MADDE AYIRTEDİCİLİK GÜCÜ: ");
+    QCOMPARE(child<QLabel>(w, "Label2")->text(), "MADDE GÜÇLÜK DERECESİ:");
+    QCOMPARE(child<QLabel>(w, "Label3")->text(), "MADDE AYIRTEDİCİLİK GÜCÜ: ");
 
     group->setCurrentIndex(1);
     QCOMPARE(table->text(3, 1), "B");
     QCOMPARE(w->GrupSütunu, 2);
-    w->findChild<QPushButton *>("Command2")->click();
+    click(w, "Command2");
     QVERIFY(frm->isEnabled());
 }
 
@@ -133,17 +119,17 @@ void MaddeAnalizFrmTest::colouringFollowsTheCheckBox()
 {
     fill(10, 5);
     TestMaddeAnalizFrm *w = open();
-    Sheet *table = w->findChild<Sheet *>("Gridistatistik");
-    auto *check = w->findChild<QCheckBox *>("Check1");
+    Sheet *table = child<Sheet>(w, "Gridistatistik");
+    auto *check = child<QCheckBox>(w, "Check1");
     check->click();
     for (int r = 3; r < table->rows(); ++r)
         QVERIFY(!table->background(r, 5).isValid());
-    w->findChild<QComboBox *>("CBoxGrup")->setCurrentIndex(1);
+    child<QComboBox>(w, "CBoxGrup")->setCurrentIndex(1);
     QVERIFY(!table->background(3, 0).isValid()); // still cleared after another group
     check->click();
     QVERIFY(table->background(3, 0).isValid());
     // A group without students has no classes, so nothing is coloured.
-    w->findChild<QComboBox *>("CBoxGrup")->setCurrentIndex(3);
+    child<QComboBox>(w, "CBoxGrup")->setCurrentIndex(3);
     QCOMPARE(table->text(3, 17), "");
     QVERIFY(!table->background(3, 0).isValid());
     w->close();
@@ -155,8 +141,8 @@ void MaddeAnalizFrmTest::pickingAGroupComputesTheTableOnce()
     fill(10, 5);
     TestMaddeAnalizFrm *w = open();
     QCOMPARE(w->hesaplamaSayısı(), 1); // loading selects group A
-    auto *group = w->findChild<QComboBox *>("CBoxGrup");
-    Sheet *table = w->findChild<Sheet *>("Gridistatistik");
+    auto *group = child<QComboBox>(w, "CBoxGrup");
+    Sheet *table = child<Sheet>(w, "Gridistatistik");
     // A pick from the keyboard changes the text and reports the pick, as a mouse pick does.
     group->setFocus();
     QTest::keyClick(group, Qt::Key_Down);
@@ -176,8 +162,8 @@ void MaddeAnalizFrmTest::pickingAGroupComputesTheTableOnce()
 void MaddeAnalizFrmTest::legendsAreReadOnly()
 {
     TestMaddeAnalizFrm *w = open();
-    auto *text1 = w->findChild<QPlainTextEdit *>("Text1");
-    auto *text2 = w->findChild<QPlainTextEdit *>("Text2");
+    auto *text1 = child<QPlainTextEdit>(w, "Text1");
+    auto *text2 = child<QPlainTextEdit>(w, "Text2");
     const QString before = text1->toPlainText();
     QCOMPARE(before.split('\n').size(), 6);
     QCOMPARE(before.split('\n').at(1), "     0 - 0,20 arası:  ÇOK ZOR MADDE");
@@ -192,7 +178,7 @@ void MaddeAnalizFrmTest::legendsAreReadOnly()
 void MaddeAnalizFrmTest::interpretationUsesTheItemTable()
 {
     fill(30, 10);
-    frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
+    click("BtnCevapKontrol");
     TestMaddeAnalizFrm *w = frm->MaddeAnaliziAç(false);
     QVERIFY(!w->isVisible());
     QVERIFY(!frm->isEnabled());
@@ -200,7 +186,7 @@ void MaddeAnalizFrmTest::interpretationUsesTheItemTable()
     const QString text = frm->açıklama();
     QVERIFY(text.startsWith("\r\nMadde Analizine göre; Öğrencilere, Testteki soruların %"));
     QVERIFY(text.contains(" gelmiştir.\r\n\r\n"));
-    QCOMPARE(frm->findChild<QPlainTextEdit *>("TxtAciklama")->toPlainText(),
+    QCOMPARE(get<QPlainTextEdit>("TxtAciklama")->toPlainText(),
              QString(text).replace("\r\n", "\n"));
     w->close();
     QVERIFY(frm->isEnabled());
@@ -210,23 +196,23 @@ void MaddeAnalizFrmTest::aThousandStudentsInTwoGroups()
 {
     fill(1000, 100);
     TestMaddeAnalizFrm *w = open();
-    w->findChild<QComboBox *>("CBoxGrup")->setCurrentIndex(1);
-    QCOMPARE(w->findChild<Sheet *>("Gridistatistik")->rows(), 103);
+    child<QComboBox>(w, "CBoxGrup")->setCurrentIndex(1);
+    QCOMPARE(child<Sheet>(w, "Gridistatistik")->rows(), 103);
     QCOMPARE(w->GrupÖğrenciSayısı, 500);
     QCOMPARE(w->kalite()->test.n, 500);
-    QCOMPARE(w->findChild<Sheet *>("GridGüvenirlik")->rows(), 101);
+    QCOMPARE(child<Sheet>(w, "GridGüvenirlik")->rows(), 101);
     w->close();
 }
 
 void MaddeAnalizFrmTest::reliabilityPageAndReport()
 {
     // Group A: question 2's key says A, but the strongest students answer B.
-    frm->findChild<QLineEdit *>("TxtSoruSayisi")->setText("4");
+    get<QLineEdit>("TxtSoruSayisi")->setText("4");
     frm->GridleriHazırla();
-    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
+    Sheet *key = get<Sheet>("GridCevapAnahtari");
     for (int q = 1; q <= 4; ++q)
         key->setText(q, 1, "A");
-    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    Sheet *answers = get<Sheet>("GridCevaplar");
     QStringList sheets{"AAAC"};
     for (int i = 0; i < 8; ++i)
         sheets << "ABBA";
@@ -244,40 +230,37 @@ void MaddeAnalizFrmTest::reliabilityPageAndReport()
         answers->setText(r, 4, QString::number(right * 25));
     }
     TestMaddeAnalizFrm *w = open();
-    auto *tabs = w->findChild<QTabWidget *>("Sekmeler");
+    auto *tabs = child<QTabWidget>(w, "Sekmeler");
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(1), "Güvenirlik ve Çeldiriciler");
     tabs->setCurrentIndex(1);
 
     const Madde::KaliteSonucu &k = *w->kalite();
-    QCOMPARE(w->findChild<QLabel *>("LabelKR20")->text(),
+    QCOMPARE(child<QLabel>(w, "LabelKR20")->text(),
              QString("Güvenirlik (KR-20): %1    KR-21: %2    %3")
                  .arg(Madde::Değer(k.test.kr20), Madde::Değer(k.test.kr21), k.test.yorum));
-    QVERIFY(w->findChild<QLabel *>("LabelSEM")->text().startsWith("Ölçmenin standart hatası: "));
-    Sheet *items = w->findChild<Sheet *>("GridGüvenirlik");
+    QVERIFY(child<QLabel>(w, "LabelSEM")->text().startsWith("Ölçmenin standart hatası: "));
+    Sheet *items = child<Sheet>(w, "GridGüvenirlik");
     QCOMPARE(items->rows(), 5);
     QCOMPARE(items->text(2, 1), "A");
     QVERIFY(items->text(2, 5).contains("Anahtar yanlış olabilir"));
     QCOMPARE(items->background(2, 0), QColor(255, 190, 190));
     // The first flagged question is selected (1: nobody chose C there); then question 2.
     QCOMPARE(items->row(), 1);
-    QVERIFY(w->findChild<QLabel *>("LabelNedenler")->text().contains("C seçeneğini kimse seçmedi"));
+    QVERIFY(child<QLabel>(w, "LabelNedenler")->text().contains("C seçeneğini kimse seçmedi"));
     items->setCurrent(2, 0);
-    Sheet *options = w->findChild<Sheet *>("GridÇeldiriciler");
+    Sheet *options = child<Sheet>(w, "GridÇeldiriciler");
     QCOMPARE(options->text(1, 0), "A (anahtar)");
     QCOMPARE(options->text(2, 0), "B");
     QCOMPARE(options->text(2, 3), "4"); // the upper 27 %: four of five chose B
-    QVERIFY(!w->findChild<QLabel *>("LabelÇeldiriciGrafiği")->pixmap().isNull());
-    QVERIFY(w->findChild<QLabel *>("LabelNedenler")->text().contains("Üst gruptan 4 öğrenci B"));
+    QVERIFY(!child<QLabel>(w, "LabelÇeldiriciGrafiği")->pixmap().isNull());
+    QVERIFY(child<QLabel>(w, "LabelNedenler")->text().contains("Üst gruptan 4 öğrenci B"));
     items->setCurrent(4, 0);
-    QVERIFY(!w->findChild<QLabel *>("LabelNedenler")->text().contains("Üst gruptan"));
+    QVERIFY(!child<QLabel>(w, "LabelNedenler")->text().contains("Üst gruptan"));
 
     // The report prints the block, the table and the flagged question's options.
-    w->findChild<QPushButton *>("BtnÇeldiriciRaporu")->click();
-    ReportPreview *p = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == "rprTestÇeldiriciAnalizi")
-            p = qobject_cast<ReportPreview *>(top);
+    click(w, "BtnÇeldiriciRaporu");
+    ReportPreview *p = shownWindow<ReportPreview>("rprTestÇeldiriciAnalizi");
     QVERIFY(p);
     const ReportDocument &doc = p->document();
     QVERIFY(doc.text(0, "TestBloğu").contains("KR-20: " + Madde::Değer(k.test.kr20)));

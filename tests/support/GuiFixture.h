@@ -87,12 +87,18 @@ protected:
 template <typename W> class WindowFixture : public GuiFixture
 {
 protected:
-    // A new W, kept when the user closes it so the test can still look at it, shown.
-    W *openWindow()
+    // A new W, kept when the user closes it so that the test can still look at it.
+    W *newWindow()
     {
         frm = new W;
         frm->setAttribute(Qt::WA_DeleteOnClose, false);
-        frm->show();
+        return frm;
+    }
+
+    // The same, shown.
+    W *openWindow()
+    {
+        newWindow()->show();
         return frm;
     }
 
