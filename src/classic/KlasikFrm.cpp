@@ -6,6 +6,7 @@
 #include "reports/Reports.h"
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
+#include "classic/ClassicExam.h"
 #include "classic/ClassicFiles.h"
 #include "classic/PointValues.h"
 #include "core/NumberText.h"
@@ -97,9 +98,9 @@ void KlasikFrm::buildControls()
         return l;
     };
     const QColor blue(0, 0, 192), red(192, 0, 0);
-    Label7 = coloured("Label7", QStringLiteral("Çarpıklık Değeri :"), blue);
+    Label7 = coloured("Label7", Klasik::ÇarpıklıkEtiketi(), blue);
     Label13 = coloured("Label13", QString(), blue);
-    Label8 = coloured("Label8", QStringLiteral("Zorluk Derecesi :"), red);
+    Label8 = coloured("Label8", Klasik::ZorlukEtiketi(), red);
     Label16 = coloured("Label16", QString(), red);
     auto *skew = new QGridLayout;
     skew->addWidget(Label7, 0, 0);
@@ -318,28 +319,7 @@ void KlasikFrm::Load()
     GridAyarıPuanlar(*GridPuanlar, 1600, StatsParams::classic());
     Klasik::KazanımlarHazırla(*GridKazanımlar, 0);
 
-    GridCevaplar->setRows(1);
-    GridCevaplar->setCols(6);
-    GridCevaplar->setFixedRows(1);
-    GridCevaplar->setFixedCols(2);
-    GridCevaplar->setRowHeight(0, 480);
-    struct Column {
-        const char16_t *header;
-        Sheet::Align align;
-        int width;
-    };
-    const Column columns[6] = {
-        {u"SIRA", Sheet::Align::Center, 500},  {u"PUAN", Sheet::Align::Center, 500},
-        {u"NO", Sheet::Align::Right, 500},     {u"SINIF", Sheet::Align::Right, 500},
-        {u"ADI SOYADI", Sheet::Align::Left, 1600}, {u"GRUP", Sheet::Align::Left, 600},
-    };
-    for (int c = 0; c < 6; ++c) {
-        GridCevaplar->setText(0, c, QString::fromUtf16(columns[c].header));
-        GridCevaplar->setColAlignment(c, columns[c].align);
-        GridCevaplar->setColWidth(c, columns[c].width);
-    }
-    GridCevaplar->setComboList(5, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                   QStringLiteral("D")});
+    Klasik::CevaplarHazırla(*GridCevaplar);
     GridCevaplar->setEditable(true);
 
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
@@ -386,15 +366,7 @@ void KlasikFrm::GridleriHazırla()
 
 void KlasikFrm::GridAyarlaCevaplar()
 {
-    const int n = std::max(0, SoruSayısı);
-    const int w = GridCevaplar->cols() <= 16 && n > 0
-                      ? std::max(300, (GridCevaplarView->viewportWidthTwips() - 550) / 2 / n)
-                      : 300;
-    for (int q = 1; q <= n && 5 + q < GridCevaplar->cols(); ++q) {
-        GridCevaplar->setText(0, 5 + q, QString::number(q));
-        GridCevaplar->setColAlignment(5 + q, Sheet::Align::Center);
-        GridCevaplar->setColWidth(5 + q, w);
-    }
+    Klasik::SoruSütunları(*GridCevaplar, SoruSayısı, GridCevaplarView->viewportWidthTwips());
     if (GridCevaplar->rows() > 1)
         GridCevaplar->setCurrent(1, 2);
 }
@@ -404,7 +376,8 @@ void KlasikFrm::fitColumnsToWidth()
     İstatistikSütunları(*Gridistatistik, GridistatistikView->viewportWidthTwips());
     Klasik::GridAyarıKazanımlar(*GridKazanımlar, GridKazanımlarView->viewportWidthTwips());
     if (GridCevaplar->cols() <= 16 && SoruSayısı > 0) {
-        const int w = std::max(300, (GridCevaplarView->viewportWidthTwips() - 550) / 2 / SoruSayısı);
+        const int w = Klasik::SoruSütunuGenişliği(*GridCevaplar, SoruSayısı,
+                                                  GridCevaplarView->viewportWidthTwips());
         for (int q = 1; q <= SoruSayısı && 5 + q < GridCevaplar->cols(); ++q)
             GridCevaplar->setColWidth(5 + q, w);
     }

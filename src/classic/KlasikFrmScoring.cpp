@@ -1,11 +1,11 @@
 // Scoring the students' points and the commands on the score sheet.
 #include "widgets/SheetView.h"
+#include "classic/ClassicExam.h"
 #include "classic/KlasikFrm.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
-#include "stats/Interpretation.h"
 #include "stats/ScoreChart.h"
 
 #include <QCheckBox>
@@ -15,10 +15,9 @@
 #include <QPlainTextEdit>
 
 namespace {
-constexpr int colPuan = 1, colNo = 2, colAd = 4, colSoru1 = 6;
-const QColor boşRenk(255, 224, 192);
-const QColor doluRenk(192, 255, 192);
-const QColor hataRenk(255, 192, 192); // more points than the question is worth
+constexpr int colPuan = Klasik::SütunPuan, colNo = Klasik::SütunNo, colAd = Klasik::SütunAd,
+              colSoru1 = Klasik::SütunİlkSoru;
+const QColor hataRenk = Klasik::HücreRengi(Klasik::HücreDurumu::Aşım);
 
 // The direction of the header sort lives as long as the program.
 bool sıralamaAzalan = false;
@@ -32,31 +31,22 @@ void KlasikFrm::ÖğrenciPuanı()
     if (r == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->cols() < 7)
         return;
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
-    for (int q = 1; q <= SoruSayısı; ++q) {
+    for (int q = 1; q <= SoruSayısı; ++q)
         aşımRengi(r, 5 + q);
-        Puan += GridCevaplar->number(r, 5 + q); // points above the value count too
-    }
-    // A row without number or name shows no total.
-    if (GridCevaplar->textRef(r, colNo).isEmpty() || GridCevaplar->textRef(r, colAd).isEmpty())
-        GridCevaplar->setText(r, colPuan, QString());
-    else if (SoruSayısı > 0)
-        GridCevaplar->setText(r, colPuan, NumberText::plain(Puan));
+    Puan = Klasik::SatırPuanı(*GridCevaplar, r, SoruSayısı);
+    if (const std::optional<QString> hücre =
+            Klasik::PuanHücresi(*GridCevaplar, r, SoruSayısı, Puan))
+        GridCevaplar->setText(r, colPuan, *hücre);
 }
 
 bool KlasikFrm::puanAşımı(int r, int c) const
 {
-    if (r < 1 || c < colSoru1 || r >= GridCevaplar->rows() || c >= GridCevaplar->cols())
-        return false;
-    // A point value of 0, empty or not a number checks nothing; negative points pass.
-    const double v = GridKazanımlar->number(c - 5, 1);
-    return v > 0 && GridCevaplar->number(r, c) > v;
+    return Klasik::PuanAşımı(*GridCevaplar, *GridKazanımlar, r, c);
 }
 
 QColor KlasikFrm::hücreRengi(int r, int c) const
 {
-    if (GridCevaplar->textRef(r, c).isEmpty())
-        return boşRenk;
-    return puanAşımı(r, c) ? hataRenk : doluRenk;
+    return Klasik::HücreRengi(Klasik::HücreDurumunuBul(*GridCevaplar, *GridKazanımlar, r, c));
 }
 
 void KlasikFrm::aşımRengi(int r, int c)
@@ -96,12 +86,8 @@ void KlasikFrm::PuanAşımıUyarısı(int r, int c)
 
 void KlasikFrm::AçıklamaEkle()
 {
-    AçıklamaGirdisi g;
-    g.label16 = Label16->text();
-    g.ranj = Gridistatistik->number(2, 3);
-    g.sapma = Gridistatistik->number(3, 3);
-    g.enFazlaPuan = NumberText::value(TxtEFpuan->text());
-    m_açıklama = KlasikAçıklaması(g);
+    m_açıklama = Klasik::Açıklama(*Gridistatistik, Label16->text(),
+                                  NumberText::value(TxtEFpuan->text()));
     TxtAciklama->setPlainText(m_açıklama);
 }
 

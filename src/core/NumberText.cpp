@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -383,3 +384,13 @@ double roundHalfEven(double v)
 }
 
 } // namespace NumberText
+
+int soruSayısıDeğeri(const QString &text)
+{
+    const double v = NumberText::roundHalfEven(NumberText::value(text));
+    // Far beyond any exam and far inside int: the windows' own limits judge the rest.
+    constexpr double sınır = 1e9;
+    if (std::isnan(v))
+        return 0;
+    return int(std::clamp(v, -sınır, sınır));
+}

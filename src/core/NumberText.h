@@ -36,3 +36,8 @@ double roundHalfAway(double v, int decimals = 0);
 double roundHalfEven(double v);
 
 } // namespace NumberText
+
+// The question count a field's text holds, as a whole number (halves to even). A count far
+// beyond any exam is held at a bound instead of overflowing, so "99999999999" stays too large
+// and a negative text stays below 1.
+int soruSayısıDeğeri(const QString &text);

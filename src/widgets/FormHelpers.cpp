@@ -98,16 +98,6 @@ SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QStr
     return a;
 }
 
-int soruSayısıDeğeri(const QString &text)
-{
-    const double v = NumberText::roundHalfEven(NumberText::value(text));
-    // Far beyond any exam and far inside int: the windows' own limits judge the rest.
-    constexpr double sınır = 1e9;
-    if (std::isnan(v))
-        return 0;
-    return int(std::clamp(v, -sınır, sınır));
-}
-
 QByteArray DirtyTracker::fingerprint(const QStringList &lines)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);

@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces both exam windows build their controls from.
+#include "core/NumberText.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -40,10 +41,7 @@ struct SınavAlanları {
 SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
                            bool soruBaşınaPuan);
 
-// The question count a field's text holds, as a whole number (halves to even). A count far
-// beyond any exam is held at a bound instead of overflowing, so "99999999999" stays too large
-// and a negative text stays below 1.
-int soruSayısıDeğeri(const QString &text);
+// soruSayısıDeğeri (the question count of a field's text) lives with the number reading.
 
 // Whether a window's work changed since it was last built, opened or saved. The work is what
 // its save would write (the file's lines); only a fingerprint of it is kept, so a change that

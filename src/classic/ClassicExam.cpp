@@ -1,0 +1,361 @@
+#include "classic/ClassicExam.h"
+
+#include "classic/ClassicFiles.h"
+#include "classic/PointValues.h"
+#include "core/LineFile.h"
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "stats/Interpretation.h"
+
+namespace Klasik {
+
+namespace {
+const QColor boşRenk(255, 224, 192);
+const QColor doluRenk(192, 255, 192);
+const QColor aşımRengi(255, 192, 192);
+} // namespace
+
+void CevaplarHazırla(Sheet &s)
+{
+    s.setRows(1);
+    s.setCols(6);
+    s.setFixedRows(1);
+    s.setFixedCols(2);
+    s.setRowHeight(0, 480);
+    struct Sütun {
+        const char16_t *başlık;
+        Sheet::Align hiza;
+        int genişlik;
+    };
+    const Sütun sütunlar[6] = {
+        {u"SIRA", Sheet::Align::Center, 500},  {u"PUAN", Sheet::Align::Center, 500},
+        {u"NO", Sheet::Align::Right, 500},     {u"SINIF", Sheet::Align::Right, 500},
+        {u"ADI SOYADI", Sheet::Align::Left, 1600}, {u"GRUP", Sheet::Align::Left, 600},
+    };
+    for (int c = 0; c < 6; ++c) {
+        s.setText(0, c, QString::fromUtf16(sütunlar[c].başlık));
+        s.setColAlignment(c, sütunlar[c].hiza);
+        s.setColWidth(c, sütunlar[c].genişlik);
+    }
+    s.setComboList(SütunGrup, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                               QStringLiteral("D")});
+}
+
+int SoruSütunuGenişliği(const Sheet &s, int soruSayısı, int genişlik)
+{
+    return s.cols() <= 16 && soruSayısı > 0 ? std::max(300, (genişlik - 550) / 2 / soruSayısı)
+                                             : 300;
+}
+
+void SoruSütunları(Sheet &s, int soruSayısı, int genişlik)
+{
+    const int n = std::max(0, soruSayısı);
+    const int w = SoruSütunuGenişliği(s, n, genişlik);
+    for (int q = 1; q <= n && 5 + q < s.cols(); ++q) {
+        s.setText(0, 5 + q, QString::number(q));
+        s.setColAlignment(5 + q, Sheet::Align::Center);
+        s.setColWidth(5 + q, w);
+    }
+}
+
+double SatırPuanı(const Sheet &s, int satır, int soruSayısı)
+{
+    double puan = 0;
+    for (int q = 1; q <= soruSayısı; ++q)
+        puan += s.number(satır, 5 + q); // "" outside the sheet reads as 0
+    return puan;
+}
+
+std::optional<QString> PuanHücresi(const Sheet &s, int satır, int soruSayısı, double puan)
+{
+    if (s.textRef(satır, SütunNo).isEmpty() || s.textRef(satır, SütunAd).isEmpty())
+        return QString();
+    if (soruSayısı <= 0)
+        return std::nullopt;
+    return NumberText::plain(puan);
+}
+
+bool PuanAşımı(const Sheet &cevaplar, const Sheet &kazanımlar, int r, int c)
+{
+    if (r < 1 || c < SütunİlkSoru || r >= cevaplar.rows() || c >= cevaplar.cols())
+        return false;
+    const double v = kazanımlar.number(c - 5, 1);
+    return v > 0 && cevaplar.number(r, c) > v;
+}
+
+HücreDurumu HücreDurumunuBul(const Sheet &cevaplar, const Sheet &kazanımlar, int r, int c)
+{
+    if (cevaplar.textRef(r, c).isEmpty())
+        return HücreDurumu::Boş;
+    return PuanAşımı(cevaplar, kazanımlar, r, c) ? HücreDurumu::Aşım : HücreDurumu::Dolu;
+}
+
+QColor HücreRengi(HücreDurumu d)
+{
+    switch (d) {
+    case HücreDurumu::Boş:
+        return boşRenk;
+    case HücreDurumu::Aşım:
+        return aşımRengi;
+    case HücreDurumu::Dolu:
+        break;
+    }
+    return doluRenk;
+}
+
+QString Açıklama(const Sheet &istatistik, const QString &label16, double enFazlaPuan)
+{
+    AçıklamaGirdisi g;
+    g.label16 = label16;
+    g.ranj = istatistik.number(2, 3);
+    g.sapma = istatistik.number(3, 3);
+    g.enFazlaPuan = enFazlaPuan;
+    return KlasikAçıklaması(g);
+}
+
+} // namespace Klasik
+
+namespace {
+// A hidden sheet has no view to take its width from: the widths the window's frames were
+// designed with stand in (the sheets' own borders taken off).
+constexpr int kazanımlarGenişliği = 4635, cevaplarGenişliği = 8535, istatistikGenişliği = 4635;
+constexpr int puanlarGenişliği = 1600;
+
+const QString varsayılanEnFazlaPuan = QStringLiteral("100");
+const QString varsayılanBaşarıSınırı = QStringLiteral("50");
+} // namespace
+
+KlasikSınavı::KlasikSınavı()
+    : m_kazanımlar(std::make_unique<Sheet>()), m_cevaplar(std::make_unique<Sheet>()),
+      m_istatistikTablosu(std::make_unique<Sheet>()), m_puanlar(std::make_unique<Sheet>())
+{
+    İstatistikTablosuHazırla(*m_istatistikTablosu);
+    İstatistikSütunları(*m_istatistikTablosu, istatistikGenişliği);
+    PuanTablosuHazırla(*m_puanlar);
+    GridAyarıPuanlar(*m_puanlar, puanlarGenişliği, StatsParams::classic());
+    Klasik::KazanımlarHazırla(*m_kazanımlar, 0);
+    Klasik::CevaplarHazırla(*m_cevaplar);
+}
+
+KlasikSınavı::~KlasikSınavı() = default;
+
+bool KlasikSınavı::hataVer(const QString &mesaj)
+{
+    m_hata = mesaj;
+    return false;
+}
+
+bool KlasikSınavı::PuanDeğerleriniOku(const QString &yol)
+{
+    const LineFile::ReadResult dosya = LineFile::read(yol);
+    if (!dosya.ok) {
+        m_puanDeğerleriOkundu = false;
+        return hataVer(QStringLiteral("Puan değerleri dosyası okunamadı.\n") + dosya.error);
+    }
+    return PuanDeğerleriniYükle(dosya.lines);
+}
+
+bool KlasikSınavı::PuanDeğerleriniYükle(const QStringList &satırlar)
+{
+    m_puanDeğerleriOkundu = false;
+    m_hesaplandı = false;
+    const Klasik::PuanDeğerleriDosyası dosya = Klasik::PuanDeğerleriOku(satırlar);
+    if (dosya.başlık.size() < 8)
+        return hataVer(QStringLiteral("Puan değerleri dosyasında soru sayısı yok (%1 satır "
+                                      "okundu; sınav bilgileri ve soru sayısı 8 satırdır).")
+                           .arg(satırlar.size()));
+    const int n = soruSayısıDeğeri(dosya.başlık[7]);
+    if (n > Klasik::EnFazlaSoru)
+        return hataVer(QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(Klasik::EnFazlaSoru));
+    if (n <= 0)
+        return hataVer(QStringLiteral("Puan değerleri dosyasında soru yok (soru sayısı: \"%1\").")
+                           .arg(dosya.başlık[7]));
+    m_başlık = dosya.başlık;
+    Klasik::KazanımlarHazırla(*m_kazanımlar, n);
+    Klasik::GridAyarıKazanımlar(*m_kazanımlar, kazanımlarGenişliği);
+    Klasik::SorularıYerleştir(dosya.sorular, *m_kazanımlar);
+    m_puanDeğerleriOkundu = true;
+    return true;
+}
+
+bool KlasikSınavı::SınıfıOku(const QString &yol)
+{
+    const LineFile::ReadResult dosya = LineFile::read(yol);
+    if (!dosya.ok) {
+        m_sınıfOkundu = false;
+        return hataVer(QStringLiteral("Sınıf dosyası okunamadı.\n") + dosya.error);
+    }
+    return SınıfıYükle(dosya.lines);
+}
+
+bool KlasikSınavı::SınıfıYükle(const QStringList &satırlar)
+{
+    m_sınıfOkundu = false;
+    m_hesaplandı = false;
+    Sheet &s = *m_cevaplar;
+    Klasik::CevaplarHazırla(s);
+    // The question columns are laid out after every line, as the window does while reading.
+    const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(
+        satırlar, s, Klasik::EnFazlaSoru, [&s](std::optional<int> soruSayısı) {
+            if (soruSayısı)
+                Klasik::SoruSütunları(s, *soruSayısı, cevaplarGenişliği);
+        });
+    if (okuma.fazlaSoruSatırı > 0)
+        return hataVer(QStringLiteral("Dosyanın %1. satırında %2'den fazla soru var; okuma bu "
+                                      "satırda durdu.")
+                           .arg(okuma.fazlaSoruSatırı)
+                           .arg(Klasik::EnFazlaSoru));
+    if (s.rows() <= 1)
+        return hataVer(QStringLiteral("Sınıf dosyasında öğrenci yok."));
+    if (!okuma.soruSayısı || *okuma.soruSayısı <= 0)
+        return hataVer(QStringLiteral("Sınıf dosyasında soru puanı yok: her satırda öğrencinin "
+                                      "altı bilgisinden sonra soruların puanları olmalı."));
+    m_soruSayısı = *okuma.soruSayısı;
+    m_sınıfOkundu = true;
+    return true;
+}
+
+void KlasikSınavı::BaşarıSınırıBelirle(double başarıSınırı)
+{
+    m_başarıSınırı = başarıSınırı;
+    m_hesaplandı = false;
+}
+
+namespace {
+QString alan(const QStringList &başlık, int i)
+{
+    return i < başlık.size() ? başlık[i] : QString();
+}
+} // namespace
+
+QString KlasikSınavı::okul() const { return alan(m_başlık, 0); }
+QString KlasikSınavı::öğretimYılı() const { return alan(m_başlık, 1); }
+QString KlasikSınavı::dönem() const { return alan(m_başlık, 2); }
+QString KlasikSınavı::sınavAdı() const { return alan(m_başlık, 3); }
+QString KlasikSınavı::sınıf() const { return alan(m_başlık, 4); }
+QString KlasikSınavı::ders() const { return alan(m_başlık, 5); }
+QString KlasikSınavı::öğretmen() const { return alan(m_başlık, 6); }
+
+double KlasikSınavı::enFazlaPuan() const
+{
+    // As the window: the field keeps its default unless the file has it.
+    return NumberText::value(m_başlık.size() > 8 ? m_başlık[8] : varsayılanEnFazlaPuan);
+}
+
+double KlasikSınavı::başarıSınırı() const
+{
+    if (m_başarıSınırı)
+        return *m_başarıSınırı;
+    return NumberText::value(m_başlık.size() > 9 ? m_başlık[9] : varsayılanBaşarıSınırı);
+}
+
+QList<KlasikSınavı::Soru> KlasikSınavı::sorular() const
+{
+    QList<Soru> out;
+    for (int i = 1; i < m_kazanımlar->rows(); ++i)
+        out.append({m_kazanımlar->text(i, 1), m_kazanımlar->number(i, 1), m_kazanımlar->text(i, 2)});
+    return out;
+}
+
+double KlasikSınavı::puanDeğeriToplamı() const
+{
+    return Klasik::PuanDegeriTopla(*m_kazanımlar);
+}
+
+bool KlasikSınavı::Hesapla()
+{
+    m_hesaplandı = false;
+    if (!m_puanDeğerleriOkundu)
+        return hataVer(QStringLiteral("Önce puan değerleri dosyası (.kls1) okunmalı."));
+    if (!m_sınıfOkundu)
+        return hataVer(QStringLiteral("Önce sınıf dosyası (.kls2) okunmalı."));
+    Sheet &s = *m_cevaplar;
+    bool numaralı = false;
+    for (int r = 1; r < s.rows(); ++r) {
+        const double puan = Klasik::SatırPuanı(s, r, m_soruSayısı);
+        if (const std::optional<QString> hücre = Klasik::PuanHücresi(s, r, m_soruSayısı, puan))
+            s.setText(r, Klasik::SütunPuan, *hücre);
+        numaralı = numaralı || !s.textRef(r, Klasik::SütunNo).isEmpty();
+    }
+    if (!numaralı)
+        return hataVer(QStringLiteral("Sınıf dosyasında numarası yazılı öğrenci yok."));
+    // The cursor rests on the last student, as after reading a class file in the window.
+    s.setCurrent(s.rows() - 1, Klasik::SütunPuan);
+
+    m_istatistik = Sınıfİstatistikleri{};
+    m_label13.clear();
+    m_label16.clear();
+    const double ef = enFazlaPuan();
+    const YenilemeSonucu sonuç =
+        İstatistikleriYenile(s, *m_istatistikTablosu, *m_puanlar, puanlarGenişliği,
+                             başarıSınırı(), ef, StatsParams::classic(), m_istatistik);
+    if (sonuç.etiketler.etiketlerYazılır) {
+        m_label13 = sonuç.etiketler.label13;
+        m_label16 = sonuç.etiketler.label16;
+    }
+    m_dağılım = sonuç.grafikYenilenir ? sonuç.grafik : QList<DağılımSütunu>();
+    m_açıklama = Klasik::Açıklama(*m_istatistikTablosu, m_label16, ef);
+    m_hata.clear();
+    m_hesaplandı = true;
+    return true;
+}
+
+QList<KlasikSınavı::Öğrenci> KlasikSınavı::öğrenciler() const
+{
+    QList<Öğrenci> out;
+    if (!m_hesaplandı)
+        return out;
+    const Sheet &s = *m_cevaplar;
+    for (int r = 1; r < s.rows(); ++r) {
+        Öğrenci ö;
+        ö.satır = r;
+        ö.no = s.text(r, Klasik::SütunNo);
+        ö.sınıf = s.text(r, Klasik::SütunSınıf);
+        ö.ad = s.text(r, Klasik::SütunAd);
+        ö.grup = s.text(r, Klasik::SütunGrup);
+        for (int q = 1; q <= m_soruSayısı; ++q) {
+            ö.puanlar << s.text(r, 5 + q);
+            if (Klasik::PuanAşımı(s, *m_kazanımlar, r, 5 + q))
+                ö.aşanSorular << q;
+        }
+        ö.toplam = Klasik::SatırPuanı(s, r, m_soruSayısı);
+        ö.toplamMetni = s.text(r, Klasik::SütunPuan);
+        out << ö;
+    }
+    return out;
+}
+
+RaporVerisi KlasikSınavı::raporVerisi() const
+{
+    RaporVerisi v;
+    v.okul = okul();
+    v.öğretimYılı = öğretimYılı();
+    v.dönem = dönem();
+    v.sınavAdı = sınavAdı();
+    v.sınıf = sınıf();
+    v.ders = ders();
+    v.öğretmen = öğretmen();
+    v.istatistik = m_istatistikTablosu.get();
+    v.öğrenciler = m_cevaplar.get();
+    v.kazanımlar = m_kazanımlar.get();
+    v.label7 = Klasik::ÇarpıklıkEtiketi();
+    v.label8 = Klasik::ZorlukEtiketi();
+    v.label13 = m_label13;
+    v.label16 = m_label16;
+    // The distribution chart's picture (v.grafik) is drawn here once the chart can be drawn
+    // without a window.
+    v.açıklama = m_açıklama;
+    return v;
+}
+
+ReportDocument KlasikSınavı::raporBelgesi(RaporTürü tür) const
+{
+    if (tür != RaporTürü::KlasikAnaliz && tür != RaporTürü::KlasikKonuAnaliz &&
+        tür != RaporTürü::KlasikPuanlar)
+        return {};
+    const RaporVerisi v = raporVerisi();
+    ReportDocument belge = rapor(tür, [v] { return v; }).run();
+    // The report object outlives this exam: it must not keep pointers into its sheets.
+    rapor(tür, [] { return RaporVerisi(); });
+    return belge;
+}

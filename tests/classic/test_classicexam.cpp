@@ -1,0 +1,399 @@
+// The classic exam without a window must give exactly what the window shows for the same
+// files: every total, statistics cell, distribution bin, label, the interpretation and every
+// item of the three classic reports.
+#include "classic/ClassicExam.h"
+#include "classic/KlasikFrm.h"
+#include "core/Prompts.h"
+#include "core/Sheet.h"
+#include "reports/ReportDocument.h"
+#include "reports/Reports.h"
+#include "widgets/Windows.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString fixture(const char *name)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/classic/") + QString::fromUtf8(name);
+}
+
+// The first line of a message: a file's own reading error follows on the next.
+QString firstLine(const QString &text)
+{
+    return text.section(u'\n', 0, 0);
+}
+} // namespace
+
+class ClassicExamTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rowRules_data();
+    void rowRules();
+    void sameAsTheWindow_data();
+    void sameAsTheWindow();
+    void badInput_data();
+    void badInput();
+    void readingAgainReplaces();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    template <typename T> T *get(const char *name)
+    {
+        T *w = frm->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    static void sameSheet(const Sheet &window, const Sheet &engine, const char *what);
+    static void sameDocument(const ReportDocument &window, const ReportDocument &engine);
+
+    ScriptedPrompts *script = nullptr;
+    QWidget *menu = nullptr;
+    KlasikFrm *frm = nullptr;
+    QTemporaryDir *dir = nullptr;
+};
+
+void ClassicExamTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    dir = new QTemporaryDir;
+    script = new ScriptedPrompts;
+    setPrompts(script);
+}
+
+void ClassicExamTest::cleanup()
+{
+    delete frm;
+    frm = nullptr;
+    delete menu;
+    menu = nullptr;
+    setPrompts(nullptr);
+    delete script;
+    delete dir;
+}
+
+QString ClassicExamTest::write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write");
+    f.write(bytes);
+    return path;
+}
+
+void ClassicExamTest::rowRules_data()
+{
+    // One student row of a 3-question sheet worth 10, 0 (no check) and 5 points.
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("states"); // per question: empty, filled, over
+    QTest::newRow("plain") << "1" << "Ali" << QStringList{"4", "7", "5"} << "16" << "fff";
+    QTest::newRow("over the value still counts")
+        << "1" << "Ali" << QStringList{"12", "", "6"} << "18" << "oeo";
+    QTest::newRow("no value checks nothing; negative passes")
+        << "1" << "Ali" << QStringList{"-2", "99", ""} << "97" << "ffe";
+    QTest::newRow("fractions") << "1" << "Ali" << QStringList{"2,5", "0,25", "x"} << "2,75"
+                               << "fff";
+    QTest::newRow("no number, no total") << "" << "Ali" << QStringList{"4", "", ""} << ""
+                                         << "fee";
+    QTest::newRow("no name, no total") << "1" << "" << QStringList{"4", "", ""} << "" << "fee";
+}
+
+void ClassicExamTest::rowRules()
+{
+    QFETCH(QString, no);
+    QFETCH(QString, name);
+    QFETCH(QStringList, points);
+    QFETCH(QString, cell);
+    QFETCH(QString, states);
+    Sheet values, scores;
+    values.setRows(4);
+    values.setCols(3);
+    values.setText(1, 1, "10");
+    values.setText(2, 1, "0");
+    values.setText(3, 1, "5");
+    Klasik::CevaplarHazırla(scores);
+    scores.setCols(9);
+    scores.setRows(2);
+    scores.setText(1, Klasik::SütunNo, no);
+    scores.setText(1, Klasik::SütunAd, name);
+    for (int q = 0; q < 3; ++q)
+        scores.setText(1, Klasik::SütunİlkSoru + q, points[q]);
+    const double total = Klasik::SatırPuanı(scores, 1, 3);
+    const std::optional<QString> shown = Klasik::PuanHücresi(scores, 1, 3, total);
+    QVERIFY(shown);
+    QCOMPARE(*shown, cell);
+    // Without questions the PUAN cell is left as it is (named rows only).
+    if (!no.isEmpty() && !name.isEmpty())
+        QVERIFY(!Klasik::PuanHücresi(scores, 1, 0, 0));
+    const QHash<QChar, QColor> colours{{u'e', QColor(255, 224, 192)},
+                                       {u'f', QColor(192, 255, 192)},
+                                       {u'o', QColor(255, 192, 192)}};
+    for (int q = 0; q < 3; ++q) {
+        const Klasik::HücreDurumu d =
+            Klasik::HücreDurumunuBul(scores, values, 1, Klasik::SütunİlkSoru + q);
+        QCOMPARE(Klasik::HücreRengi(d), colours.value(states[q]));
+        QCOMPARE(Klasik::PuanAşımı(scores, values, 1, Klasik::SütunİlkSoru + q),
+                 states[q] == u'o');
+    }
+}
+
+void ClassicExamTest::sameSheet(const Sheet &window, const Sheet &engine, const char *what)
+{
+    QVERIFY2(window.rows() == engine.rows(), what);
+    QVERIFY2(window.cols() == engine.cols(), what);
+    QVERIFY2(window.fixedRows() == engine.fixedRows(), what);
+    QVERIFY2(window.fixedCols() == engine.fixedCols(), what);
+    for (int r = 0; r < window.rows(); ++r)
+        for (int c = 0; c < window.cols(); ++c) {
+            const QByteArray where = QByteArray(what) + " (" + QByteArray::number(r) + ", " +
+                                     QByteArray::number(c) + ")";
+            QVERIFY2(window.text(r, c) == engine.text(r, c),
+                     (where + ": " + window.text(r, c).toUtf8() + " / " +
+                      engine.text(r, c).toUtf8())
+                         .constData());
+            QVERIFY2(window.alignment(r, c) == engine.alignment(r, c), where.constData());
+        }
+}
+
+void ClassicExamTest::sameDocument(const ReportDocument &window, const ReportDocument &engine)
+{
+    QCOMPARE(engine.caption, window.caption);
+    QCOMPARE(engine.landscape, window.landscape);
+    QCOMPARE(engine.pages.size(), window.pages.size());
+    for (int p = 0; p < window.pages.size(); ++p) {
+        const QList<ReportItem> &a = window.pages[p].items, &b = engine.pages[p].items;
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i) {
+            QCOMPARE(b[i].control, a[i].control);
+            QCOMPARE(b[i].section, a[i].section);
+            QCOMPARE(int(b[i].kind), int(a[i].kind));
+            QCOMPARE(b[i].twips, a[i].twips);
+            if (a[i].control.contains(QStringLiteral("Tarih"))) // the date of the run
+                continue;
+            QCOMPARE(b[i].text, a[i].text);
+        }
+    }
+}
+
+void ClassicExamTest::sameAsTheWindow_data()
+{
+    QTest::addColumn<QString>("classFile");
+    QTest::addColumn<QString>("passMark"); // "" keeps the point-values file's
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QString>("mean");
+
+    QTest::newRow("fixture") << fixture("fizik-9a-klasik.kls2") << "" << QStringList{"85", "62", "40"}
+                             << "62,33";
+    QTest::newRow("fixture, pass mark 70") << fixture("fizik-9a-klasik.kls2") << "70"
+                                           << QStringList{"85", "62", "40"} << "62,33";
+    // Totals in the file are stale (0) and are scored again; a point above its question's
+    // value counts; a row without a name shows no total but is counted by its number.
+    QTest::newRow("points over the value, a nameless row, a fraction")
+        << "varied" << "" << QStringList{"105", "", "42,5", "50"} << "49,38";
+}
+
+void ClassicExamTest::sameAsTheWindow()
+{
+    QFETCH(QString, classFile);
+    QFETCH(QString, passMark);
+    QFETCH(QStringList, totals);
+    QFETCH(QString, mean);
+    if (classFile == "varied")
+        classFile = write("varied.kls2", "\"1*0*101*9A*Ali*A*20*35*25*25*\"\r\n"
+                                         "\"2**102*9A**B*10*10*10*10*\"\r\n"
+                                         "\"3*0*103*9A*Can*A*12,5*30*0*0*\"\r\n"
+                                         "\"4*50*104*9A*Deniz*B*20*10*10*10*\"\r\n");
+    const QString values = fixture("fizik-9a-puan-degerleri.kls1");
+
+    // The window, as the teacher opens the two files.
+    menu = new QWidget;
+    menu->show();
+    Windows::setMainMenu(menu);
+    frm = new KlasikFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    frm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    script->queueFile(values);
+    get<QPushButton>("BtnAçPuanDegerleri")->click();
+    script->queueFile(classFile);
+    get<QPushButton>("BtnÖgrCevapAç")->click();
+    if (!passMark.isEmpty()) {
+        get<QLineEdit>("TxtBSiniri")->setText(passMark);
+        frm->İstatistikleriGöster();
+    }
+    QCOMPARE(script->unexpected(), 0);
+
+    // The engine, on the same files.
+    KlasikSınavı s;
+    QVERIFY2(s.PuanDeğerleriniOku(values), qPrintable(s.hata()));
+    QVERIFY2(s.SınıfıOku(classFile), qPrintable(s.hata()));
+    if (!passMark.isEmpty())
+        s.BaşarıSınırıBelirle(passMark.toDouble());
+    QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
+
+    // The students and their totals.
+    const QList<KlasikSınavı::Öğrenci> students = s.öğrenciler();
+    const Sheet &scores = *frm->findChild<Sheet *>("GridCevaplar");
+    QCOMPARE(students.size(), totals.size());
+    QCOMPARE(s.soruSayısı(), frm->SoruSayısı);
+    for (int i = 0; i < students.size(); ++i) {
+        QCOMPARE(students[i].toplamMetni, totals[i]);
+        QCOMPARE(students[i].toplamMetni, scores.text(i + 1, 1));
+        QCOMPARE(students[i].no, scores.text(i + 1, 2));
+        QCOMPARE(students[i].ad, scores.text(i + 1, 4));
+        QCOMPARE(int(students[i].puanlar.size()), s.soruSayısı());
+    }
+    if (classFile.endsWith("varied.kls2")) {
+        QCOMPARE(students[0].aşanSorular, QList<int>{2});
+        QCOMPARE(students[2].toplam, 42.5);
+    }
+
+    // Every sheet, cell by cell.
+    sameSheet(*frm->findChild<Sheet *>("GridKazanımlar"), s.kazanımlar(), "GridKazanımlar");
+    sameSheet(scores, s.cevaplar(), "GridCevaplar");
+    sameSheet(*frm->findChild<Sheet *>("Gridistatistik"), s.istatistikTablosu(), "Gridistatistik");
+    sameSheet(*frm->findChild<Sheet *>("GridPuanlar"), s.puanlarTablosu(), "GridPuanlar");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(s.istatistikTablosu().text(0, 3), mean);
+    QCOMPARE(s.istatistik().Ortalama, frm->İstatistik.Ortalama);
+    QCOMPARE(s.istatistik().StandartSapma, frm->İstatistik.StandartSapma);
+    QCOMPARE(s.istatistik().BaşarılıSayısı, frm->İstatistik.BaşarılıSayısı);
+    QCOMPARE(s.istatistik().ÖğrenciSayısı, frm->İstatistik.ÖğrenciSayısı);
+    QCOMPARE(s.istatistik().Çarpıklık, frm->İstatistik.Çarpıklık);
+
+    // The distribution, highest score first in the table.
+    const Sheet &bins = s.puanlarTablosu();
+    QCOMPARE(bins.rows(), int(s.dağılım().size()) + 1);
+    for (int i = 0; i < s.dağılım().size(); ++i) {
+        const DağılımSütunu &b = s.dağılım()[s.dağılım().size() - 1 - i];
+        QCOMPARE(bins.text(i + 1, 0), b.puan);
+        QCOMPARE(bins.text(i + 1, 1), QString::number(b.adet));
+    }
+
+    // Labels and the interpretation.
+    QVERIFY(!s.label16().isEmpty());
+    QCOMPARE(s.label13(), get<QLabel>("Label13")->text());
+    QCOMPARE(s.label16(), get<QLabel>("Label16")->text());
+    QVERIFY(!s.açıklama().isEmpty());
+    QCOMPARE(s.açıklama(), frm->açıklama());
+    QCOMPARE(s.puanDeğeriToplamı(), frm->PuanDeğeriToplamı);
+
+    // The three reports, item by item.
+    for (RaporTürü tür : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz,
+                          RaporTürü::KlasikPuanlar}) {
+        const ReportDocument window = rapor(tür, [this] { return frm->raporVerisi(); }).run();
+        const ReportDocument engine = s.raporBelgesi(tür);
+        QVERIFY(!window.pages.isEmpty());
+        sameDocument(window, engine);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(s.raporBelgesi(RaporTürü::TestAnaliz).pages.size(), 0);
+}
+
+void ClassicExamTest::badInput_data()
+{
+    // Files as written into the test's folder; "-" is a file that does not exist, "0" an
+    // empty file, "" one that is not read at all.
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<QByteArray>("scores");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray head = "\"O\"\r\n\"Y\"\r\n\"D\"\r\n\"S\"\r\n\"9A\"\r\n\"F\"\r\n\"T\"\r\n";
+    const QByteArray good = head + "\"2\"\r\n\"100\"\r\n\"50\"\r\n\"40*a*\"\r\n\"60*b*\"\r\n";
+    const QByteArray students = "\"1*0*101*9A*Ali*A*20*30*\"\r\n";
+    QTest::newRow("no point-values file")
+        << QByteArray("-") << students << "Puan değerleri dosyası okunamadı.";
+    QTest::newRow("no class file") << good << QByteArray("-") << "Sınıf dosyası okunamadı.";
+    QTest::newRow("empty point-values file")
+        << QByteArray(" ") << students
+        << "Puan değerleri dosyasında soru sayısı yok (1 satır okundu; sınav bilgileri ve soru "
+           "sayısı 8 satırdır).";
+    QTest::newRow("question count 0") << head + "\"0\"\r\n" << students
+                                      << "Puan değerleri dosyasında soru yok (soru sayısı: \"0\").";
+    QTest::newRow("question count a word")
+        << head + "\"on\"\r\n" << students
+        << "Puan değerleri dosyasında soru yok (soru sayısı: \"on\").";
+    QTest::newRow("too many questions") << head + "\"1001\"\r\n" << students
+                                        << "Soru sayısı en fazla 1000 olabilir.";
+    QTest::newRow("empty class file") << good << QByteArray("\r\n\r\n")
+                                      << "Sınıf dosyasında soru puanı yok: her satırda öğrencinin "
+                                         "altı bilgisinden sonra soruların puanları olmalı.";
+    QTest::newRow("class file of no lines") << good << QByteArray("0")
+                                            << "Sınıf dosyasında öğrenci yok.";
+    QTest::newRow("students without points")
+        << good << QByteArray("\"1*0*101*9A*Ali*A*\"\r\n")
+        << "Sınıf dosyasında soru puanı yok: her satırda öğrencinin altı bilgisinden sonra "
+           "soruların puanları olmalı.";
+    QTest::newRow("a line of too many questions")
+        << good << students + "\"" + QByteArray("*").repeated(1008) + "\"\r\n"
+        << "Dosyanın 2. satırında 1000'den fazla soru var; okuma bu satırda durdu.";
+    QTest::newRow("no student has a number")
+        << good << QByteArray("\"1*0**9A*Ali*A*20*30*\"\r\n")
+        << "Sınıf dosyasında numarası yazılı öğrenci yok.";
+    QTest::newRow("computed without point values")
+        << QByteArray() << students << "Önce puan değerleri dosyası (.kls1) okunmalı.";
+    QTest::newRow("computed without a class") << good << QByteArray()
+                                              << "Önce sınıf dosyası (.kls2) okunmalı.";
+}
+
+void ClassicExamTest::badInput()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(QByteArray, scores);
+    QFETCH(QString, message);
+    auto path = [this](const char *name, const QByteArray &bytes) {
+        if (bytes == "-")
+            return dir->filePath(QStringLiteral("yok.kls"));
+        return write(name, bytes == "0" ? QByteArray() : bytes);
+    };
+    KlasikSınavı s;
+    bool ok = true;
+    if (!values.isEmpty())
+        ok = s.PuanDeğerleriniOku(path("p.kls1", values));
+    if (ok && !scores.isEmpty())
+        ok = s.SınıfıOku(path("s.kls2", scores));
+    if (ok)
+        ok = s.Hesapla();
+    QVERIFY(!ok);
+    QCOMPARE(firstLine(s.hata()), message);
+    // Nothing half-computed is given out, and the reports still run.
+    QVERIFY(s.öğrenciler().isEmpty());
+    QVERIFY(!s.raporBelgesi(RaporTürü::KlasikAnaliz).pages.isEmpty());
+    QCOMPARE(script->log().size(), 0); // no message box without a window
+}
+
+void ClassicExamTest::readingAgainReplaces()
+{
+    // A failed reading leaves nothing to compute on; a good one after it works again.
+    KlasikSınavı s;
+    QVERIFY(s.PuanDeğerleriniOku(fixture("fizik-9a-puan-degerleri.kls1")));
+    QVERIFY(s.SınıfıOku(fixture("fizik-9a-klasik.kls2")));
+    QVERIFY(s.Hesapla());
+    QCOMPARE(s.istatistik().ÖğrenciSayısı, 3);
+    QVERIFY(!s.SınıfıOku(dir->filePath("yok.kls2")));
+    QVERIFY(!s.Hesapla());
+    QCOMPARE(s.hata(), "Önce sınıf dosyası (.kls2) okunmalı.");
+    QVERIFY(s.SınıfıOku(write("iki.kls2", "\"1*0*101*9A*Ali*A*20*30*25*25*\"\r\n"
+                                          "\"2*0*102*9A*Can*A*10*10*10*10*\"\r\n")));
+    QVERIFY(s.Hesapla());
+    QCOMPARE(s.istatistik().ÖğrenciSayısı, 2);
+    QCOMPARE(s.öğrenciler().at(0).toplamMetni, "100");
+    QCOMPARE(s.cevaplar().rows(), 3);
+}
+
+QTEST_MAIN(ClassicExamTest)
+#include "test_classicexam.moc"
