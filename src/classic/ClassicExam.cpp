@@ -103,6 +103,14 @@ QColor HücreRengi(HücreDurumu d)
     return doluRenk;
 }
 
+YenilemeSonucu İstatistikleriYenile(const Sheet &cevaplar, Sheet &istatistik, Sheet &puanlar,
+                                     double başarıSınırı, double enFazlaPuan,
+                                     Sınıfİstatistikleri &kayıt, StatsCache *cache)
+{
+    return ::İstatistikleriYenile(cevaplar, istatistik, puanlar, PuanlarGenişliği, başarıSınırı,
+                                  enFazlaPuan, StatsParams::classic(), kayıt, cache);
+}
+
 QString Açıklama(const Sheet &istatistik, const QString &label16, double enFazlaPuan)
 {
     AçıklamaGirdisi g;
@@ -119,7 +127,6 @@ namespace {
 // A hidden sheet has no view to take its width from: the widths the window's frames were
 // designed with stand in (the sheets' own borders taken off).
 constexpr int kazanımlarGenişliği = 4635, cevaplarGenişliği = 8535, istatistikGenişliği = 4635;
-constexpr int puanlarGenişliği = 1600;
 
 const QString varsayılanEnFazlaPuan = QStringLiteral("100");
 const QString varsayılanBaşarıSınırı = QStringLiteral("50");
@@ -132,7 +139,7 @@ KlasikSınavı::KlasikSınavı()
     İstatistikTablosuHazırla(*m_istatistikTablosu);
     İstatistikSütunları(*m_istatistikTablosu, istatistikGenişliği);
     PuanTablosuHazırla(*m_puanlar);
-    GridAyarıPuanlar(*m_puanlar, puanlarGenişliği, StatsParams::classic());
+    GridAyarıPuanlar(*m_puanlar, Klasik::PuanlarGenişliği, StatsParams::classic());
     Klasik::KazanımlarHazırla(*m_kazanımlar, 0);
     Klasik::CevaplarHazırla(*m_cevaplar);
 }
@@ -286,9 +293,8 @@ bool KlasikSınavı::Hesapla()
     m_label13.clear();
     m_label16.clear();
     const double ef = enFazlaPuan();
-    const YenilemeSonucu sonuç =
-        İstatistikleriYenile(s, *m_istatistikTablosu, *m_puanlar, puanlarGenişliği,
-                             başarıSınırı(), ef, StatsParams::classic(), m_istatistik);
+    const YenilemeSonucu sonuç = Klasik::İstatistikleriYenile(
+        s, *m_istatistikTablosu, *m_puanlar, başarıSınırı(), ef, m_istatistik);
     if (sonuç.etiketler.etiketlerYazılır) {
         m_label13 = sonuç.etiketler.label13;
         m_label16 = sonuç.etiketler.label16;

@@ -56,6 +56,14 @@ inline QString ZorlukEtiketi() { return QStringLiteral("Zorluk Derecesi :"); }
 // Light orange for an empty cell, light green for a filled one, light red for too many points.
 QColor HücreRengi(HücreDurumu durum);
 
+// The distribution table's width in twips: the table is never shown, its size never changes.
+constexpr int PuanlarGenişliği = 1600;
+// The class statistics, the distribution table and the chart's bins of the score sheet as
+// the classic window refreshes them (scores in PUAN, a student counted by a NO).
+YenilemeSonucu İstatistikleriYenile(const Sheet &cevaplar, Sheet &istatistik, Sheet &puanlar,
+                                     double başarıSınırı, double enFazlaPuan,
+                                     Sınıfİstatistikleri &kayıt, StatsCache *cache = nullptr);
+
 // The interpretation text of the classic analysis report, from the statistics table as shown
 // (range and deviation), the difficulty class (Label16) and the maximum score.
 QString Açıklama(const Sheet &istatistik, const QString &label16, double enFazlaPuan);

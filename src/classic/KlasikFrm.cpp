@@ -316,7 +316,7 @@ void KlasikFrm::Load()
     İstatistikTablosuHazırla(*Gridistatistik);
     GridistatistikView->fitHeightToRows();
     PuanTablosuHazırla(*GridPuanlar);
-    GridAyarıPuanlar(*GridPuanlar, 1600, StatsParams::classic());
+    GridAyarıPuanlar(*GridPuanlar, Klasik::PuanlarGenişliği, StatsParams::classic());
     Klasik::KazanımlarHazırla(*GridKazanımlar, 0);
 
     Klasik::CevaplarHazırla(*GridCevaplar);

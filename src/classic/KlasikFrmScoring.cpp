@@ -105,10 +105,9 @@ void KlasikFrm::İstatistikleriGöster()
 {
     if (GridCevaplar->rows() <= 1)
         return;
-    const YenilemeSonucu r = ::İstatistikleriYenile(
-        *GridCevaplar, *Gridistatistik, *GridPuanlar, 1600, NumberText::value(TxtBSiniri->text()),
-        NumberText::value(TxtEFpuan->text()), StatsParams::classic(), İstatistik,
-        &m_istatistikÖnbelleği);
+    const YenilemeSonucu r = Klasik::İstatistikleriYenile(
+        *GridCevaplar, *Gridistatistik, *GridPuanlar, NumberText::value(TxtBSiniri->text()),
+        NumberText::value(TxtEFpuan->text()), İstatistik, &m_istatistikÖnbelleği);
     if (r.etiketler.etiketlerYazılır) {
         Label13->setText(r.etiketler.label13);
         Label16->setText(r.etiketler.label16);
