@@ -1,6 +1,6 @@
 #include "app/AnaFrm.h"
+#include "support/GuiFixture.h"
 #include "widgets/Windows.h"
-#include "core/Prompts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class AnaFrmTest : public QObject
+class AnaFrmTest : public QObject, PromptsFixture
 {
     Q_OBJECT
 private slots:
@@ -24,14 +24,12 @@ private slots:
     void stockButtonsAreTurkish();
 
 private:
-    ScriptedPrompts *script = nullptr;
     AnaFrm *menu = nullptr;
 };
 
 void AnaFrmTest::init()
 {
-    script = new ScriptedPrompts;
-    setPrompts(script);
+    usePrompts(new ScriptedPrompts);
     menu = new AnaFrm;
     menu->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -45,15 +43,14 @@ void AnaFrmTest::cleanup()
             exam << w;
     qDeleteAll(exam); // a deleted window takes its own top-level children with it
     delete menu;
-    setPrompts(nullptr);
-    delete script;
+    usePrompts(nullptr);
 }
 
 void AnaFrmTest::showsTheMenuInTurkish()
 {
     QCOMPARE(menu->objectName(), "AnaFrm");
     QCOMPARE(menu->windowTitle(), "PUSULA PROGRAMI");
-    QCOMPARE(menu->findChild<QLabel *>("Label2")->text(), "Analiz yapılacak sınav türünü seçiniz.");
+    QCOMPARE(child<QLabel>(menu, "Label2")->text(), "Analiz yapılacak sınav türünü seçiniz.");
     const QList<QPair<const char *, QString>> buttons{
         {"Command1", "KLASİK SINAV ANALİZİ"},
         {"Command2", "TEST SINAVI ANALİZİ"},
@@ -67,8 +64,8 @@ void AnaFrmTest::showsTheMenuInTurkish()
         // Every caption fits its button.
         QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < b->width());
     }
-    QVERIFY(!menu->findChild<QLabel *>("Image1")->pixmap().isNull());
-    QVERIFY(!menu->findChild<QLabel *>("Image2")->pixmap().isNull());
+    QVERIFY(!child<QLabel>(menu, "Image1")->pixmap().isNull());
+    QVERIFY(!child<QLabel>(menu, "Image2")->pixmap().isNull());
     QVERIFY(!menu->windowIcon().isNull());
     // Fixed size, no minimise or maximise button.
     QCOMPARE(menu->minimumSize(), menu->maximumSize());
@@ -86,7 +83,7 @@ void AnaFrmTest::closeBoxIsRefusedSilently()
 void AnaFrmTest::endingAsksAndNoKeepsRunning()
 {
     script->queueAnswer(Answer::No);
-    QTest::mouseClick(menu->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
     QCOMPARE(script->log().size(), 1);
     QCOMPARE(script->log().at(0).icon, Icon::Question);
     QCOMPARE(script->log().at(0).title, "UYARI");
@@ -95,14 +92,14 @@ void AnaFrmTest::endingAsksAndNoKeepsRunning()
     QVERIFY(menu->isVisible());
 
     script->queueAnswer(Answer::Yes);
-    QTest::mouseClick(menu->findChild<QPushButton *>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(menu, "Command3"), Qt::LeftButton);
     QVERIFY(menu->isEnding());
     QCOMPARE(script->unexpected(), 0);
 }
 
 void AnaFrmTest::contactLineCannotBeTyped()
 {
-    auto *line = menu->findChild<QLineEdit *>("Text1");
+    auto *line = child<QLineEdit>(menu, "Text1");
     const QString before = line->text();
     QVERIFY(!before.isEmpty());
     line->setFocus();
@@ -116,11 +113,8 @@ void AnaFrmTest::contactLineCannotBeTyped()
 
 void AnaFrmTest::testWindowHidesMenuUntilClosed()
 {
-    QTest::mouseClick(menu->findChild<QPushButton *>("Command2"), Qt::LeftButton);
-    QWidget *test = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == "TestFrm")
-            test = w;
+    QTest::mouseClick(child<QPushButton>(menu, "Command2"), Qt::LeftButton);
+    QWidget *test = shownWindow("TestFrm");
     QVERIFY(test);
     QVERIFY(test->isVisible());
     QVERIFY(!menu->isVisible());

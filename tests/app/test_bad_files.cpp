@@ -2,7 +2,7 @@
 // exactly as a teacher opens them: one table per format. Every row says what the teacher sees
 // (the window's silence, its usual message, or a Turkish refusal) and checks that nothing in
 // the folder changed.
-#include "widgets/Windows.h"
+#include "support/GuiFixture.h"
 #include "classic/KlasikFrm.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
@@ -63,7 +63,7 @@ QString öğrenci(const QString &no, const QString &ad)
 
 } // namespace
 
-class BadFilesTest : public QObject
+class BadFilesTest : public QObject, GuiFixture
 {
     Q_OBJECT
 private slots:
@@ -88,35 +88,20 @@ private:
     Folder folder() const;
     QStringList messages() const;
     bool shown(const QString &message) const;
-    template <typename T> T *get(QWidget *w, const char *name)
-    {
-        T *child = w->findChild<T *>(QString::fromUtf8(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
 
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
     QTemporaryDir *dir = nullptr;
 };
 
 void BadFilesTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    startGui();
     dir = new QTemporaryDir;
     setAyarYoluForTests(dir->filePath("TAy.ayr"));
-    script = new ScriptedPrompts;
-    setPrompts(script);
-    menu = new QWidget;
-    Windows::setMainMenu(menu);
 }
 
 void BadFilesTest::cleanup()
 {
-    delete menu;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
     setAyarYoluForTests(QString());
     delete dir;
 }
@@ -221,7 +206,7 @@ void BadFilesTest::opticalFile()
     QFETCH(QString, message);
 
     TestFrm frm;
-    Sheet *answers = get<Sheet>(&frm, "GridCevaplar");
+    Sheet *answers = child<Sheet>(&frm, "GridCevaplar");
     answers->setRows(2);
     answers->setText(1, 5, "77");
     const QString path = put("optik.txt", bytes, sparseSize);
@@ -317,7 +302,7 @@ void BadFilesTest::settingsFile()
     script->queueFile(optical);
     frm.CevaplarıAl();
     QCOMPARE(messages().last(), message);
-    QCOMPARE(get<Sheet>(&frm, "GridCevaplar")->rows(), message == kCevaplarAlındı ? 2 : 1);
+    QCOMPARE(child<Sheet>(&frm, "GridCevaplar")->rows(), message == kCevaplarAlındı ? 2 : 1);
     QCOMPARE(folder(), before);
 }
 
@@ -371,9 +356,9 @@ void BadFilesTest::answerKey()
     QFETCH(QString, message);
 
     TestFrm frm;
-    get<QLineEdit>(&frm, "TxtSoruSayisi")->setText("2");
+    child<QLineEdit>(&frm, "TxtSoruSayisi")->setText("2");
     frm.GridleriHazırla();
-    Sheet *key = get<Sheet>(&frm, "GridCevapAnahtari");
+    Sheet *key = child<Sheet>(&frm, "GridCevapAnahtari");
     key->setText(1, 1, "C");
     const QString path = put("anahtar.txt", bytes, sparseSize);
     const Folder before = folder();
@@ -385,10 +370,10 @@ void BadFilesTest::answerKey()
     if (questions < 0) {
         QCOMPARE(key->rows(), 3);
         QCOMPARE(key->text(1, 1), "C");
-        QCOMPARE(get<QLineEdit>(&frm, "TxtSoruSayisi")->text(), "2");
+        QCOMPARE(child<QLineEdit>(&frm, "TxtSoruSayisi")->text(), "2");
     } else {
         QCOMPARE(key->rows(), questions + 1);
-        QCOMPARE(get<QLineEdit>(&frm, "TxtSoruSayisi")->text(), QString::number(questions));
+        QCOMPARE(child<QLineEdit>(&frm, "TxtSoruSayisi")->text(), QString::number(questions));
         if (!groupA.isNull()) {
             QString a;
             for (int q = 1; q <= questions; ++q)
@@ -481,10 +466,10 @@ void BadFilesTest::pointValues()
 
     QVERIFY2(shown(message), qPrintable(messages().join('|')));
     if (!school.isNull()) {
-        QCOMPARE(get<QLineEdit>(&frm, "TxtOkulAdı")->text(), school);
-        QCOMPARE(get<QLineEdit>(&frm, "TxtSoruSayisi")->text(), count);
+        QCOMPARE(child<QLineEdit>(&frm, "TxtOkulAdı")->text(), school);
+        QCOMPARE(child<QLineEdit>(&frm, "TxtSoruSayisi")->text(), count);
     }
-    Sheet *kazanımlar = get<Sheet>(&frm, "GridKazanımlar");
+    Sheet *kazanımlar = child<Sheet>(&frm, "GridKazanımlar");
     if (values.isEmpty()) {
         QCOMPARE(kazanımlar->rows(), 1);
     } else {
@@ -545,7 +530,7 @@ void BadFilesTest::classFile()
     QFETCH(QString, message);
 
     KlasikFrm frm;
-    Sheet *scores = get<Sheet>(&frm, "GridCevaplar");
+    Sheet *scores = child<Sheet>(&frm, "GridCevaplar");
     scores->setRows(2);
     scores->setText(1, 4, "Eski Öğrenci");
     const QString path = put("sinif.kls2", bytes, sparseSize);
@@ -595,9 +580,9 @@ void BadFilesTest::savingWhereNothingCanBeWritten()
     // The test window's results.
     {
         TestFrm frm;
-        get<QLineEdit>(&frm, "CBoxSinif")->setText("9A");
-        get<QLineEdit>(&frm, "CBoxDers")->setText("Fizik");
-        Sheet *answers = get<Sheet>(&frm, "GridCevaplar");
+        child<QLineEdit>(&frm, "CBoxSinif")->setText("9A");
+        child<QLineEdit>(&frm, "CBoxDers")->setText("Fizik");
+        Sheet *answers = child<Sheet>(&frm, "GridCevaplar");
         answers->setRows(2);
         answers->setText(1, 5, "101");
         script->queueFile(path);
@@ -612,7 +597,7 @@ void BadFilesTest::savingWhereNothingCanBeWritten()
     // The classic window's class.
     {
         KlasikFrm frm;
-        Sheet *scores = get<Sheet>(&frm, "GridCevaplar");
+        Sheet *scores = child<Sheet>(&frm, "GridCevaplar");
         scores->setRows(2);
         scores->setText(1, 4, "Ali Can");
         script->queueFile(path);

@@ -48,8 +48,24 @@ template <typename T = QWidget> T *shownWindow(const char *name)
     return shownWindow<T>(QString::fromUtf8(name));
 }
 
+// Prompts answered from a script the test fills, for a test class that makes its own windows.
+class PromptsFixture
+{
+protected:
+    // Answers the prompts from `prompts` (taken over) instead of the current script;
+    // nullptr brings back the silent default.
+    void usePrompts(ScriptedPrompts *prompts)
+    {
+        setPrompts(prompts);
+        delete script;
+        script = prompts;
+    }
+
+    ScriptedPrompts *script = nullptr;
+};
+
 // Base of a test class (beside QObject): init() calls startGui(), cleanup() stopGui().
-class GuiFixture
+class GuiFixture : public PromptsFixture
 {
 protected:
     // Turkish number formats, scripted prompts and a stand-in main menu that the exam
@@ -62,24 +78,13 @@ protected:
         Windows::setMainMenu(menu);
     }
 
-    // Answers the prompts from `prompts` (taken over) instead of the current script.
-    void usePrompts(ScriptedPrompts *prompts)
-    {
-        setPrompts(prompts);
-        delete script;
-        script = prompts;
-    }
-
     void stopGui()
     {
         delete menu;
         menu = nullptr;
-        setPrompts(nullptr);
-        delete script;
-        script = nullptr;
+        usePrompts(nullptr);
     }
 
-    ScriptedPrompts *script = nullptr;
     QWidget *menu = nullptr;
 };
 

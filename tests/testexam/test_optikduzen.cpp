@@ -1,3 +1,4 @@
+#include "support/GuiFixture.h"
 #include "widgets/Windows.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
@@ -136,12 +137,7 @@ struct TestPenceresi {
         setAyarYoluForTests(QString());
     }
 
-    template <typename T> T *get(const char *name) const
-    {
-        T *w = frm->findChild<T *>(QString::fromUtf8(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    template <typename T> T *get(const char *name) const { return child<T>(frm.get(), name); }
     Sheet *answers() const { return get<Sheet>("GridCevaplar"); }
     // A copy of a file in the window's folder, so that nothing writes into the fixtures.
     QString copy(const QString &from, const QString &name)
@@ -203,14 +199,12 @@ QByteArray fileBytes(const QString &path)
 
 QWidget *settingsWindow()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == QStringLiteral("TestFrmtxtAç") && top->isVisible()) return top;
-    return nullptr;
+    return shownWindow("TestFrmtxtAç");
 }
 
 QStringList gridValues(QWidget *settings)
 {
-    const Sheet *grid = settings->findChild<Sheet *>(QStringLiteral("Grid"));
+    const Sheet *grid = child<Sheet>(settings, "Grid");
     QStringList values;
     for (int i = 0; i < 10; ++i)
         values << grid->text(1 + i / 2, 1 + i % 2);
@@ -1049,9 +1043,9 @@ void TestOptikDuzen::settingsCellsMustBeWholeNumbers()
     w.get<QPushButton>("Command1")->click();
     QWidget *settings = settingsWindow();
     QVERIFY(settings);
-    Sheet *grid = settings->findChild<Sheet *>(QStringLiteral("Grid"));
+    Sheet *grid = child<Sheet>(settings, "Grid");
     grid->setText(1 + cell / 2, 1 + cell % 2, text);
-    settings->findChild<QPushButton *>(QStringLiteral("BtnKaydet"))->click();
+    click(settings, "BtnKaydet");
     QCOMPARE(w.script.log().size(), 1);
     const PromptRecord shown = w.script.log().last();
     if (message.isEmpty()) {
@@ -1085,7 +1079,7 @@ void TestOptikDuzen::settingsWindowShowsTheValuesInForce()
         QVERIFY(settings);
         QCOMPARE(gridValues(settings), defaults);
         // Saved as shown, the defaults are written.
-        settings->findChild<QPushButton *>(QStringLiteral("BtnKaydet"))->click();
+        click(settings, "BtnKaydet");
         QCOMPARE(w.script.log().last().text, QStringLiteral("Ayarlar kaydedildi. ..."));
         QCOMPARE(
             fileBytes(ayarYolu()),
