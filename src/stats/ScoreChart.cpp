@@ -1,10 +1,7 @@
 #include "stats/ScoreChart.h"
 
 #include <QCategoryAxis>
-#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -17,8 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor barColour(0x2E, 0x86, 0x8C);
-const QColor lineColour(0x1F, 0x4E, 0x9A);
+const QColor barColour = QColor::fromRgb(GrafikÇubukRengi);
+const QColor lineColour = QColor::fromRgb(GrafikÇizgiRengi);
 
 QFont chartFont(QFont f)
 {
@@ -59,17 +56,13 @@ void ScoreChart::setStyle(Style s)
 
 void ScoreChart::setStyleByName(const QString &name)
 {
-    if (name == QStringLiteral("Çubuk"))
-        setStyle(Style::Bar);
-    else if (name == QStringLiteral("Daire"))
-        setStyle(Style::Pie);
-    else if (name == QStringLiteral("Çizgi"))
-        setStyle(Style::Line);
+    if (const std::optional<GrafikStili> s = GrafikStiliAdından(name))
+        setStyle(*s);
 }
 
 QStringList ScoreChart::styleNames()
 {
-    return {QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")};
+    return GrafikStiliAdları();
 }
 
 void ScoreChart::scheduleRebuild()
@@ -100,8 +93,10 @@ QChart *ScoreChart::buildChart()
 
     if (m_style == Style::Pie) {
         auto *pie = new QPieSeries;
-        for (const DağılımSütunu &b : m_data) {
+        for (qsizetype i = 0; i < m_data.size(); ++i) {
+            const DağılımSütunu &b = m_data[i];
             QPieSlice *slice = pie->append(b.puan, b.adet);
+            slice->setBrush(GrafikDilimRengi(i, m_data.size()));
             slice->setLabel(QStringLiteral("%1 puan: %2").arg(b.puan).arg(b.adet));
             slice->setLabelVisible(m_data.size() <= 24);
             slice->setLabelFont(small);
@@ -227,33 +222,4 @@ void ScoreChart::rebuild()
     QChart *old = m_view->chart();
     m_view->setChart(buildChart());
     delete old;
-}
-
-QImage ScoreChart::picture(const QSize &size)
-{
-    flush();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    if (size.isEmpty())
-        return image;
-    // Drawn at the picture's own proportions, as a chart of about a report column's width on
-    // screen, then scaled to the picture: it fills its box, with text of a readable size.
-    const qreal scale = std::max(1.0, size.width() / 700.0);
-    const QSizeF logical(size.width() / scale, size.height() / scale);
-    QGraphicsScene scene;
-    QChart *chart = buildChart();
-    scene.addItem(chart); // the scene owns it now
-    chart->setGeometry(QRectF(QPointF(0, 0), logical));
-    // Lay it out until the axes no longer change: each fit may move the plot a little.
-    for (int i = 0; i < 4; ++i) {
-        if (QGraphicsLayout *layout = chart->layout())
-            layout->activate();
-        QCoreApplication::sendPostedEvents(chart, QEvent::LayoutRequest);
-    }
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), logical),
-                 Qt::IgnoreAspectRatio);
-    return image;
 }

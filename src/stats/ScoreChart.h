@@ -1,6 +1,6 @@
 #pragma once
 // The score distribution chart: students per score as a bar, pie or line chart.
-#include "stats/Statistics.h"
+#include "stats/ChartPicture.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ class ScoreChart : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Style { Bar = 1, Line = 3, Pie = 14 };
+    using Style = GrafikStili;
 
     explicit ScoreChart(QWidget *parent = nullptr);
 
@@ -26,10 +26,8 @@ public:
     static QStringList styleNames();
     Style style() const { return m_style; }
 
-    // Draws pending changes now (before the chart is pictured, e.g. for a report).
+    // Draws pending changes now.
     void flush();
-    // The chart as it stands, drawn at the picture's own proportions so it fills it.
-    QImage picture(const QSize &size);
     QChartView *view() const { return m_view; }
 
 private:

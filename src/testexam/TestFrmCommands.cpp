@@ -146,7 +146,7 @@ RaporVerisi TestFrm::raporVerisi() const
     v.label13 = Label13->text();
     v.label16 = Label16->text();
     // The chart as it is drawn now, in the style chosen; no clipboard is involved.
-    v.grafik = MSChart1->picture(QSize(1800, 900));
+    v.grafik = GrafikResmi(MSChart1->data(), MSChart1->style(), QSize(1800, 900));
     v.açıklama = m_açıklama;
     if (m_maddeAnalizi)
         m_maddeAnalizi->raporaEkle(v);

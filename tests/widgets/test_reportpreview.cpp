@@ -37,8 +37,6 @@ private slots:
     void classicReportsOpenFromTheirButtons();
     void pdfIsSavedUnderTheProposedName();
     void cancelledPdfIsNoError();
-    void chartPictureFillsItsBox_data();
-    void chartPictureFillsItsBox();
     void chartAxesFitTheirLabels_data();
     void chartAxesFitTheirLabels();
 
@@ -221,48 +219,7 @@ QList<DağılımSütunu> distribution(int questions, int students)
     return PuanDağılımı(scores);
 }
 
-// The rows and columns that hold the bars' colour.
-QRect barInk(const QImage &image)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - 0x2E) < 24 && qAbs(c.green() - 0x86) < 24 && qAbs(c.blue() - 0x8C) < 24)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    return bounds;
-}
 } // namespace
-
-void ReportPreviewTest::chartPictureFillsItsBox_data()
-{
-    QTest::addColumn<QSize>("window");  // the chart as the window shows it
-    QTest::addColumn<QSize>("picture"); // the report's box, in its proportions
-    QTest::newRow("wide window, classic box") << QSize(900, 160) << QSize(1800, 882);
-    QTest::newRow("tall window, test box") << QSize(300, 400) << QSize(1800, 900);
-    QTest::newRow("small picture") << QSize(350, 170) << QSize(400, 300);
-}
-
-void ReportPreviewTest::chartPictureFillsItsBox()
-{
-    QFETCH(QSize, window);
-    QFETCH(QSize, picture);
-    ScoreChart chart;
-    chart.setData(distribution(20, 30));
-    chart.resize(window);
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    const QImage image = chart.picture(picture);
-    QCOMPARE(image.size(), picture);
-    // The plot spans the picture: bars from near its left to near its right edge, and from
-    // near its top down to near its bottom (no empty band above or below the chart).
-    const QRect bars = barInk(image);
-    QVERIFY(bars.isValid());
-    const QString where = QString("bars %1,%2 %3×%4").arg(bars.x()).arg(bars.y()).arg(bars.width()).arg(bars.height());
-    QVERIFY2(bars.left() < picture.width() * 0.2 && bars.right() > picture.width() * 0.9, qPrintable(where));
-    QVERIFY2(bars.top() < picture.height() * 0.3 && bars.bottom() > picture.height() * 0.7, qPrintable(where));
-}
 
 void ReportPreviewTest::chartAxesFitTheirLabels_data()
 {

@@ -1,0 +1,258 @@
+#include "stats/ChartPicture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QColor axisColour(0xD6, 0xD6, 0xD6);
+const QColor gridColour(0xE2, 0xE2, 0xE2);
+const QColor textColour(0x40, 0x40, 0x44);
+const QColor valueColour(0x20, 0x20, 0x20);
+const QColor pieMiddle(0x20, 0x9F, 0xDF);
+const QColor pieDark(0x09, 0x2D, 0x40);
+
+constexpr qreal margin = 8;  // around the whole chart
+constexpr qreal padding = 4; // each side of an axis label
+constexpr qreal tick = 6;    // from an axis to its labels
+// The chart is laid out as if it were this wide on screen, then scaled to the picture, so
+// its text keeps the proportions it has in the window.
+constexpr qreal screenWidth = 700, screenHeight = 300;
+
+QFont smallFont(QFont f)
+{
+    qreal points = f.pointSizeF();
+    if (points <= 0 && f.pixelSize() > 0)
+        points = f.pixelSize() * 72.0 / 96;
+    if (points <= 0)
+        points = 9;
+    // In pixels: a picture has no screen whose resolution would size points.
+    f.setPixelSize(std::max(1, qRound(std::max(7.0, points - 1) * 96 / 72)));
+    f.setBold(false);
+    return f;
+}
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                            a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+// Keeps a text's box inside the chart's margins.
+QRectF inside(QRectF r, const QSizeF &size)
+{
+    r.moveLeft(std::clamp(r.left(), margin, std::max(margin, size.width() - margin - r.width())));
+    r.moveTop(std::clamp(r.top(), margin, std::max(margin, size.height() - margin - r.height())));
+    return r;
+}
+
+void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili stil, const QSizeF &size,
+              const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    const qreal line = fm.height();
+    const QString xTitle = QStringLiteral("Puan"), yTitle = QStringLiteral("Öğrenci Sayısı");
+    const qsizetype n = bins.size();
+    int top = 0;
+    qreal widestScore = 0;
+    for (const DağılımSütunu &b : bins) {
+        top = std::max(top, b.adet);
+        widestScore = std::max(widestScore, fm.horizontalAdvance(b.puan) + 2);
+    }
+    const int yMax = top + std::max(1, (top + 3) / 4); // room for the value labels
+    const qreal widestCount = fm.horizontalAdvance(QString::number(yMax));
+
+    // The plot, with room for the axes' labels and, where they fit, their titles.
+    auto plotFor = [&](bool xTitled, bool yTitled) {
+        const qreal left = margin + (yTitled ? line + padding : 0) + widestCount + tick;
+        const qreal right = size.width() - margin - std::max(line / 2, widestScore / 2);
+        const qreal upper = margin + line / 2;
+        const qreal lower = size.height() - margin - (xTitled ? line + padding : 0) - line - tick;
+        return QRectF(QPointF(left, upper), QPointF(right, lower));
+    };
+    QRectF plot = plotFor(true, true);
+    const bool showYTitle = fm.horizontalAdvance(yTitle) + 4 <= plot.height();
+    const bool showXTitle = fm.horizontalAdvance(xTitle) + 4 <= plot.width();
+    plot = plotFor(showXTitle, showYTitle);
+    if (plot.width() < 1 || plot.height() < 1)
+        return;
+
+    // Count labels a line apart at least, in whole-number steps.
+    int interval = std::max(1, (top + 5) / 6);
+    while (interval < yMax && (yMax / interval + 1) * (line + 2 + 2 * padding) > plot.height())
+        ++interval;
+    auto yOf = [&](qreal v) { return plot.bottom() - plot.height() * v / yMax; };
+    p.setFont(font);
+    for (int v = 0; v <= yMax; v += interval) {
+        const qreal y = yOf(v);
+        if (v > 0) {
+            p.setPen(QPen(gridColour, 1));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
+        p.setPen(textColour);
+        p.drawText(QRectF(plot.left() - tick - widestCount - 2, y - line / 2, widestCount + 2, line),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+    }
+
+    // Scores stand at the middle of equal slots; every step-th is named, as many as fit uncut.
+    const qreal slot = plot.width() / std::max<qsizetype>(1, n);
+    auto xOf = [&](qsizetype i) { return plot.left() + (i + 0.5) * slot; };
+    int step = 1;
+    while (step < n && plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widestScore)
+        ++step;
+    p.setPen(textColour);
+    for (qsizetype i = 0; i < n; i += step) {
+        const QRectF box(xOf(i) - widestScore / 2, plot.bottom() + tick, widestScore, line);
+        p.drawText(inside(box, size), Qt::AlignCenter, bins[i].puan);
+    }
+
+    if (stil == GrafikStili::Bar) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgb(GrafikÇubukRengi));
+        for (qsizetype i = 0; i < n; ++i)
+            p.drawRect(QRectF(QPointF(xOf(i) - slot * 0.35, yOf(bins[i].adet)),
+                              QPointF(xOf(i) + slot * 0.35, plot.bottom())));
+        // Each bar's count above it, while every bar has room for its number.
+        if (step == 1 && n <= 40) {
+            p.setPen(valueColour);
+            for (qsizetype i = 0; i < n; ++i) {
+                const QString text = QString::number(bins[i].adet);
+                const qreal w = fm.horizontalAdvance(text) + 2;
+                p.drawText(QRectF(xOf(i) - w / 2, yOf(bins[i].adet) - line - 1, w, line),
+                           Qt::AlignCenter, text);
+            }
+        }
+    } else {
+        QPolygonF points;
+        for (qsizetype i = 0; i < n; ++i)
+            points << QPointF(xOf(i), yOf(bins[i].adet));
+        const QColor colour = QColor::fromRgb(GrafikÇizgiRengi);
+        p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(points);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        for (const QPointF &pt : std::as_const(points))
+            p.drawEllipse(pt, 3, 3);
+    }
+
+    p.setPen(QPen(axisColour, 1));
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+
+    p.setPen(textColour);
+    if (showXTitle)
+        p.drawText(QRectF(plot.left(), size.height() - margin - line, plot.width(), line),
+                   Qt::AlignCenter, xTitle);
+    if (showYTitle) {
+        p.save();
+        p.translate(margin + line / 2, plot.center().y());
+        p.rotate(-90);
+        p.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignCenter,
+                   yTitle);
+        p.restore();
+    }
+}
+
+void drawPie(QPainter &p, const QList<DağılımSütunu> &bins, const QSizeF &size, const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    const qreal line = fm.height();
+    const qsizetype n = bins.size();
+    int total = 0;
+    for (const DağılımSütunu &b : bins)
+        total += std::max(0, b.adet);
+    // Labels while the slices are few enough to be told apart.
+    const bool labelled = n <= 24;
+    QStringList labels;
+    qreal widest = 0;
+    for (const DağılımSütunu &b : bins) {
+        labels << QStringLiteral("%1 puan: %2").arg(b.puan).arg(b.adet);
+        widest = std::max(widest, fm.horizontalAdvance(labels.last()) + 2);
+    }
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    qreal radius = 0.62 * std::min(size.width(), size.height()) / 2;
+    const qreal arm = 0.15;
+    if (labelled && n > 0) {
+        radius = std::min(radius, (size.width() / 2 - margin - widest - 8) / (1 + arm));
+        radius = std::min(radius, (size.height() / 2 - margin - line / 2) / (1 + arm));
+    }
+    if (radius < 1)
+        return;
+    const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (total <= 0) {
+        p.setPen(QPen(axisColour, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(disc);
+        return;
+    }
+    // From twelve o'clock clockwise, the lowest score first.
+    qreal start = 0; // degrees clockwise from twelve o'clock
+    for (qsizetype i = 0; i < n; ++i) {
+        const qreal span = 360.0 * std::max(0, bins[i].adet) / total;
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(GrafikDilimRengi(i, n));
+        p.drawPie(disc, qRound((90 - start) * 16), -qRound(span * 16));
+        if (labelled) {
+            const qreal mid = qDegreesToRadians(start + span / 2);
+            const QPointF dir(std::sin(mid), -std::cos(mid));
+            const QPointF edge = centre + dir * radius;
+            const QPointF out = centre + dir * radius * (1 + arm);
+            const bool right = dir.x() >= 0;
+            const QPointF end = out + QPointF(right ? 6 : -6, 0);
+            p.setPen(QPen(textColour, 1));
+            p.drawPolyline(QPolygonF{edge, out, end});
+            const qreal w = fm.horizontalAdvance(labels[i]) + 2;
+            QRectF box(right ? end.x() + 2 : end.x() - 2 - w, end.y() - line / 2, w, line);
+            p.drawText(inside(box, size), Qt::AlignCenter, labels[i]);
+        }
+        start += span;
+    }
+}
+} // namespace
+
+QStringList GrafikStiliAdları()
+{
+    return {QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")};
+}
+
+std::optional<GrafikStili> GrafikStiliAdından(const QString &ad)
+{
+    if (ad == QStringLiteral("Çubuk"))
+        return GrafikStili::Bar;
+    if (ad == QStringLiteral("Daire"))
+        return GrafikStili::Pie;
+    if (ad == QStringLiteral("Çizgi"))
+        return GrafikStili::Line;
+    return std::nullopt;
+}
+
+QColor GrafikDilimRengi(qsizetype i, qsizetype n)
+{
+    const qreal t = n > 0 ? qreal(i + 1) / n : 1;
+    return t <= 0.5 ? mix(Qt::white, pieMiddle, t * 2) : mix(pieMiddle, pieDark, t * 2 - 1);
+}
+
+QImage GrafikResmi(const QList<DağılımSütunu> &bins, GrafikStili stil, const QSize &size,
+                   const QFont &font)
+{
+    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    if (size.isEmpty())
+        return image;
+    const qreal scale =
+        std::max(1.0, std::min(size.width() / screenWidth, size.height() / screenHeight));
+    const QSizeF logical(size.width() / scale, size.height() / scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    if (stil == GrafikStili::Pie)
+        drawPie(p, bins, logical, smallFont(font));
+    else
+        drawAxes(p, bins, stil, logical, smallFont(font));
+    return image;
+}
