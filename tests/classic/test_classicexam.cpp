@@ -191,7 +191,7 @@ void ClassicExamTest::sameAsTheWindow_data()
 {
     QTest::addColumn<QString>("classFile");
     QTest::addColumn<QString>("passMark"); // "" keeps the point-values file's
-    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QStringList>("totals"); // empty: not checked against known values
     QTest::addColumn<QString>("mean");
 
     QTest::newRow("fixture") << fixture("fizik-9a-klasik.kls2") << "" << QStringList{"85", "62", "40"}
@@ -202,6 +202,8 @@ void ClassicExamTest::sameAsTheWindow_data()
     // value counts; a row without a name shows no total but is counted by its number.
     QTest::newRow("points over the value, a nameless row, a fraction")
         << "varied" << "" << QStringList{"105", "", "42,5", "50"} << "49,38";
+    // The score list runs over several pages.
+    QTest::newRow("a large class") << "large" << "" << QStringList() << "";
 }
 
 void ClassicExamTest::sameAsTheWindow()
@@ -215,6 +217,22 @@ void ClassicExamTest::sameAsTheWindow()
                                          "\"2**102*9A**B*10*10*10*10*\"\r\n"
                                          "\"3*0*103*9A*Can*A*12,5*30*0*0*\"\r\n"
                                          "\"4*50*104*9A*Deniz*B*20*10*10*10*\"\r\n");
+    if (classFile == "large") {
+        QByteArray lines;
+        for (int i = 1; i <= 90; ++i) {
+            const int p[4] = {i % 21, (i * 7) % 31, i % 26, (i * 3) % 26};
+            lines += QStringLiteral("\"%1*%2*%3*9A*Ogrenci %1*A*%4*%5*%6*%7*\"\r\n")
+                         .arg(i)
+                         .arg(p[0] + p[1] + p[2] + p[3])
+                         .arg(1000 + i)
+                         .arg(p[0])
+                         .arg(p[1])
+                         .arg(p[2])
+                         .arg(p[3])
+                         .toLatin1();
+        }
+        classFile = write("large.kls2", lines);
+    }
     const QString values = fixture("fizik-9a-puan-degerleri.kls1");
 
     // The window, as the teacher opens the two files.
@@ -246,10 +264,11 @@ void ClassicExamTest::sameAsTheWindow()
     // The students and their totals.
     const QList<KlasikSınavı::Öğrenci> students = s.öğrenciler();
     const Sheet &scores = *frm->findChild<Sheet *>("GridCevaplar");
-    QCOMPARE(students.size(), totals.size());
+    QCOMPARE(students.size(), totals.isEmpty() ? scores.rows() - 1 : totals.size());
     QCOMPARE(s.soruSayısı(), frm->SoruSayısı);
     for (int i = 0; i < students.size(); ++i) {
-        QCOMPARE(students[i].toplamMetni, totals[i]);
+        if (!totals.isEmpty())
+            QCOMPARE(students[i].toplamMetni, totals[i]);
         QCOMPARE(students[i].toplamMetni, scores.text(i + 1, 1));
         QCOMPARE(students[i].no, scores.text(i + 1, 2));
         QCOMPARE(students[i].ad, scores.text(i + 1, 4));
@@ -267,7 +286,8 @@ void ClassicExamTest::sameAsTheWindow()
     sameSheet(*frm->findChild<Sheet *>("GridPuanlar"), s.puanlarTablosu(), "GridPuanlar");
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(s.istatistikTablosu().text(0, 3), mean);
+    if (!mean.isEmpty())
+        QCOMPARE(s.istatistikTablosu().text(0, 3), mean);
     QCOMPARE(s.istatistik().Ortalama, frm->İstatistik.Ortalama);
     QCOMPARE(s.istatistik().StandartSapma, frm->İstatistik.StandartSapma);
     QCOMPARE(s.istatistik().BaşarılıSayısı, frm->İstatistik.BaşarılıSayısı);
@@ -297,6 +317,8 @@ void ClassicExamTest::sameAsTheWindow()
         const ReportDocument window = rapor(tür, [this] { return frm->raporVerisi(); }).run();
         const ReportDocument engine = s.raporBelgesi(tür);
         QVERIFY(!window.pages.isEmpty());
+        if (classFile.endsWith("large.kls2") && tür == RaporTürü::KlasikPuanlar)
+            QVERIFY(window.pages.size() > 1);
         sameDocument(window, engine);
         if (QTest::currentTestFailed())
             return;
