@@ -5,6 +5,7 @@
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "stats/ChartPicture.h"
 #include "stats/Interpretation.h"
 
 namespace Klasik {
@@ -348,8 +349,8 @@ RaporVerisi KlasikSınavı::raporVerisi() const
     v.label8 = Klasik::ZorlukEtiketi();
     v.label13 = m_label13;
     v.label16 = m_label16;
-    // The distribution chart's picture (v.grafik) is drawn here once the chart can be drawn
-    // without a window.
+    // The window's chart in its first style, "Çubuk", at the size the window gives it.
+    v.grafik = GrafikResmi(m_dağılım, GrafikStili::Bar, QSize(1800, 882));
     v.açıklama = m_açıklama;
     return v;
 }

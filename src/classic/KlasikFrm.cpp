@@ -539,7 +539,7 @@ RaporVerisi KlasikFrm::raporVerisi() const
     v.label8 = Label8->text();
     v.label13 = Label13->text();
     v.label16 = Label16->text();
-    v.grafik = MSChart1->picture(QSize(1800, 882));
+    v.grafik = GrafikResmi(MSChart1->data(), MSChart1->style(), QSize(1800, 882));
     v.açıklama = m_açıklama;
     return v;
 }

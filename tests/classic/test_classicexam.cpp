@@ -180,6 +180,8 @@ void ClassicExamTest::sameDocument(const ReportDocument &window, const ReportDoc
             QCOMPARE(b[i].section, a[i].section);
             QCOMPARE(int(b[i].kind), int(a[i].kind));
             QCOMPARE(b[i].twips, a[i].twips);
+            // The picture's pixels are the chart's own test; here it must be there, as large.
+            QCOMPARE(b[i].picture.size(), a[i].picture.size());
             if (a[i].control.contains(QStringLiteral("Tarih"))) // the date of the run
                 continue;
             QCOMPARE(b[i].text, a[i].text);
