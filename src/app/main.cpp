@@ -1,12 +1,26 @@
 #include "app/AnaFrm.h"
+#include "app/CommandLine.h"
 #include "widgets/QtPrompts.h"
 
 #include "widgets/Windows.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
+    QStringList argümanlar;
+    for (int i = 0; i < argc; ++i)
+        argümanlar << QString::fromLocal8Bit(argv[i]);
+    if (KomutSatırı::KomutMu(argümanlar)) {
+        // The command line draws its reports off screen: no display is needed.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QTextStream çıktı(stdout), hata(stderr);
+        return KomutSatırı::Çalıştır(QGuiApplication::arguments(), çıktı, hata);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pusula"));
     QApplication::setOrganizationName(QStringLiteral("Pusula"));

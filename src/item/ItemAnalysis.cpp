@@ -289,6 +289,39 @@ void MaddeAyırtedicilik(Sheet &t, const GrupCevapları &g)
     }
 }
 
+QString GüçlükLejantBaşlığı()
+{
+    return QStringLiteral("MADDE GÜÇLÜK DERECESİ:");
+}
+
+QString AyırtLejantBaşlığı()
+{
+    return QStringLiteral("MADDE AYIRTEDİCİLİK GÜCÜ: ");
+}
+
+QString GüçlükLejantı()
+{
+    return QStringList{
+        QStringLiteral("Bu değer 0 ile +1 arasında değişir. Değer 0'a yaklaştıkça madde zordur. "),
+        QStringLiteral("     0 - 0,20 arası:  ÇOK ZOR MADDE"),
+        QStringLiteral("0,21 - 0,35 arası:  ZOR MADDE"),
+        QStringLiteral("0,36 - 0,65 arası:  NORMAL MADDE"),
+        QStringLiteral("0,66 - 0,80 arası:  KOLAY MADDE"),
+        QStringLiteral("0,81 - 1,00 arası:  ÇOK KOLAY MADDE")}
+        .join(QStringLiteral("\r\n"));
+}
+
+QString AyırtLejantı()
+{
+    return QStringList{
+        QStringLiteral("Bu değer hesaplanırken %27 lik en üst grup ile %27 lik en alt grup dikkate "
+                       "alınır. -1 ile +1 arasında değişir."),
+        QStringLiteral("   0,19 ve küçük:  Madde kullanılamaz"),
+        QStringLiteral("0,20 - 0,29 arası:  Maddenin düzeltilmesi gerek"),
+        QStringLiteral("0,30 - 0,39 arası:  Ayırtediciliği iyi madde"),
+        QStringLiteral("   0,40 ve büyük:  Ayırtediciliği çok iyi madde")}
+        .join(QStringLiteral("\r\n"));
+}
 QColor SınıfRengi(const QString &sınıf)
 {
     if (sınıf == QStringLiteral("ÇOK KOLAY MADDE"))

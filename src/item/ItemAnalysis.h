@@ -72,6 +72,13 @@ int ÜstGrupSayısı(int n);
 void MaddeAyırtedicilik(Sheet &tablo, const GrupCevapları &g);
 QString AyırtEdicilikSınıfı(double d);
 
+// The legends of the two value columns, as the window shows them and the report prints them
+// (lines ended by CR LF).
+QString GüçlükLejantBaşlığı();
+QString AyırtLejantBaşlığı();
+QString GüçlükLejantı();
+QString AyırtLejantı();
+
 // The row colour of a difficulty class, invalid for any other text.
 QColor SınıfRengi(const QString &güçlükSınıfı);
 void Renklendir(Sheet &tablo);

@@ -26,29 +26,6 @@
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 
-QString güçlükAçıklaması()
-{
-    return QStringList{
-        QStringLiteral("Bu değer 0 ile +1 arasında değişir. Değer 0'a yaklaştıkça madde zordur. "),
-        QStringLiteral("     0 - 0,20 arası:  ÇOK ZOR MADDE"),
-        QStringLiteral("0,21 - 0,35 arası:  ZOR MADDE"),
-        QStringLiteral("0,36 - 0,65 arası:  NORMAL MADDE"),
-        QStringLiteral("0,66 - 0,80 arası:  KOLAY MADDE"),
-        QStringLiteral("0,81 - 1,00 arası:  ÇOK KOLAY MADDE")}
-        .join(crlf);
-}
-
-QString ayırtAçıklaması()
-{
-    return QStringList{
-        QStringLiteral("Bu değer hesaplanırken %27 lik en üst grup ile %27 lik en alt grup dikkate "
-                       "alınır. -1 ile +1 arasında değişir."),
-        QStringLiteral("   0,19 ve küçük:  Madde kullanılamaz"),
-        QStringLiteral("0,20 - 0,29 arası:  Maddenin düzeltilmesi gerek"),
-        QStringLiteral("0,30 - 0,39 arası:  Ayırtediciliği iyi madde"),
-        QStringLiteral("   0,40 ve büyük:  Ayırtediciliği çok iyi madde")}
-        .join(crlf);
-}
 } // namespace
 
 TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
@@ -92,10 +69,10 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     Check1->setObjectName(QStringLiteral("Check1"));
     QFont bold = font();
     bold.setBold(true);
-    Label2 = new QLabel(QStringLiteral("MADDE GÜÇLÜK DERECESİ:"), frame);
+    Label2 = new QLabel(Madde::GüçlükLejantBaşlığı(), frame);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(bold);
-    Label3 = new QLabel(QStringLiteral("MADDE AYIRTEDİCİLİK GÜCÜ: "), frame);
+    Label3 = new QLabel(Madde::AyırtLejantBaşlığı(), frame);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(bold);
     Text1 = new QPlainTextEdit(frame);
@@ -177,8 +154,8 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     if (m_test)
         m_test->setEnabled(false);
     Madde::TabloHazırla(*Gridistatistik);
-    Text1->setPlainText(güçlükAçıklaması());
-    Text2->setPlainText(ayırtAçıklaması());
+    Text1->setPlainText(Madde::GüçlükLejantı());
+    Text2->setPlainText(Madde::AyırtLejantı());
     CBoxGrup->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                         QStringLiteral("D")}); // selecting "A" runs the group selection
     Check1->setChecked(true);

@@ -3,6 +3,8 @@
 #include "core/LineFile.h"
 #include "core/Sheet.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <climits>
 
@@ -104,4 +106,97 @@ std::optional<int> AnahtarDışıSatır(const QStringList &lines)
             if (c != u' ' && !c.isLetter())
                 return g + 1;
     return std::nullopt;
+}
+
+namespace {
+PromptRecord uyarı(const QString &metin)
+{
+    return {Icon::Error, QStringLiteral("UYARI"), metin};
+}
+
+std::optional<QStringList> satırlar(const QString &yol, PromptRecord *red)
+{
+    LineFile::ReadResult file = LineFile::read(yol);
+    if (!file.ok) {
+        *red = uyarı(file.error);
+        return std::nullopt;
+    }
+    return std::move(file.lines);
+}
+} // namespace
+
+std::optional<AnahtarDosyası> AnahtarDosyasıOku(const QString &yol, PromptRecord *red)
+{
+    const std::optional<QStringList> lines = satırlar(yol, red);
+    if (!lines)
+        return std::nullopt;
+    // A later line longer than the first cannot be placed: nothing changes.
+    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(*lines, kEnFazlaSoru);
+    if (!anahtar) {
+        *red = uyarı(QStringLiteral("Cevap anahtarı alınamadı: dosyada A grubunun satırından "
+                                    "uzun bir satır var. Cevap anahtarı değiştirilmedi."));
+        return std::nullopt;
+    }
+    if (anahtar->soruSayısı > kEnFazlaSoru) {
+        *red = uyarı(QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(kEnFazlaSoru));
+        return std::nullopt;
+    }
+    // An optical or results file picked by mistake would become a key of digits and names.
+    if (const std::optional<int> satır = AnahtarDışıSatır(*lines)) {
+        *red = uyarı(QStringLiteral("Bu dosya bir cevap anahtarı değil: %1. satırında harf ve "
+                                    "boşluktan başka karakterler var. Cevap anahtarı "
+                                    "değiştirilmedi.")
+                         .arg(*satır));
+        return std::nullopt;
+    }
+    return anahtar;
+}
+
+std::optional<OptikOkuma> OptikDosyasıOku(const QString &yol, const OptikDüzen &düzen,
+                                         const QString &sınıf, PromptRecord *red)
+{
+    // A layout that cannot be read would leave the class erased and nothing imported.
+    if (!düzen.isValid()) {
+        *red = uyarı(QStringLiteral("Optik okuyucu ayarları geçersiz: başlangıç karakterleri en "
+                                    "az 1, uzunluklar en az 0 olmalıdır. Ayarları düzeltip "
+                                    "yeniden deneyiniz."));
+        return std::nullopt;
+    }
+    // No key can score more questions; a sheet of thousands of answer columns per student
+    // would only take the machine's memory.
+    if (düzen.CevapSayısı > kEnFazlaSoru) {
+        *red = uyarı(QStringLiteral("Optik okuyucu ayarlarındaki cevap sayısı en fazla %1 "
+                                    "olabilir. Ayarları düzeltip yeniden deneyiniz.")
+                         .arg(kEnFazlaSoru));
+        return std::nullopt;
+    }
+    // A school's optical file is a few megabytes; anything far larger is not one.
+    if (QFileInfo(yol).size() > LineFile::kEnBüyükDosya) {
+        *red = uyarı(QStringLiteral("Dosya çok büyük (64 MB'tan büyük); bir optik okuyucu "
+                                    "dosyası olamaz:\n%1")
+                         .arg(yol));
+        return std::nullopt;
+    }
+    // The whole file is read before anything changes, so a file that cannot be read leaves the
+    // sheet as it was, and nothing is ever written into the file while it is being read.
+    const std::optional<QStringList> lines = satırlar(yol, red);
+    if (!lines)
+        return std::nullopt;
+    // A file of another kind, or one without the class asked for, changes nothing.
+    if (const std::optional<PromptRecord> r = OptikDosyaReddi(*lines, düzen, sınıf)) {
+        *red = *r;
+        return std::nullopt;
+    }
+    OptikOkuma out;
+    for (const QString &line : *lines) {
+        std::optional<OptikSatır> öğrenci = OptikSatırOku(line, düzen);
+        if (!öğrenci)
+            break;
+        if (!sınıf.isEmpty() && !SınıfUyar(öğrenci->sınıf, sınıf)) {
+            out.atlanan = true;
+            continue;
+        }
+        out.öğrenciler.append(std::move(*öğrenci));
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The test window's two files: the answer key (four lines, groups A to D) and the results
 // (one line per student in the optical reader's layout).
+#include "core/Prompts.h"
 #include "testexam/OptikDuzen.h"
 
 #include <QStringList>
@@ -32,3 +33,23 @@ std::optional<AnahtarDosyası> AnahtarOku(const QStringList &lines, int enFazlaS
 // The first of the lines a key file is read from (1 = first) that holds anything but letters
 // and blanks: such a file is not a key (an optical file has digits, a results file too).
 std::optional<int> AnahtarDışıSatır(const QStringList &lines);
+
+// The most questions a key or a layout may have; no exam has more.
+constexpr int kEnFazlaSoru = 1000;
+
+// Reads an answer-key file whole. Refused (nullopt, `red` says why as the window shows it):
+// a file that cannot be read, a later line longer than the first, more than kEnFazlaSoru
+// questions, or anything but letters and blanks (another kind of file).
+std::optional<AnahtarDosyası> AnahtarDosyasıOku(const QString &yol, PromptRecord *red);
+
+// The students of a results or optical reader's file under a layout, in file order; only the
+// class `sınıf` when it is given (`atlanan`: other classes were left out). Reading stops at the
+// first line the layout cannot read. Refused (nullopt, `red` says why): an invalid layout, one
+// of more than kEnFazlaSoru answers, a file too large or unreadable, a file none of whose lines
+// fits the layout, or no student of the class asked for.
+struct OptikOkuma {
+    QList<OptikSatır> öğrenciler;
+    bool atlanan = false;
+};
+std::optional<OptikOkuma> OptikDosyasıOku(const QString &yol, const OptikDüzen &düzen,
+                                         const QString &sınıf, PromptRecord *red);

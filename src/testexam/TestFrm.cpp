@@ -1,5 +1,7 @@
 #include "testexam/TestFrm.h"
 
+#include "testexam/TestExam.h"
+
 #include "widgets/FormHelpers.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/SheetView.h"
@@ -99,9 +101,7 @@ void TestFrm::buildControls()
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Label12 = named(new QLabel(QStringLiteral("Testin Çarpıklık Değeri (Zorluk Derecesi) :"),
-                               FrameIstatistik),
-                    "Label12");
+    Label12 = named(new QLabel(ÇarpıklıkEtiketi(), FrameIstatistik), "Label12");
     plainFont(Label12);
     auto resultLabel = [&](const char *name) {
         auto *l = named(new QLabel(FrameIstatistik), name);

@@ -90,7 +90,7 @@ public:
     OptikDüzen Düzen;
 
     // The most questions a sheet is built for; more would only exhaust memory.
-    static constexpr int EnFazlaSoru = 1000;
+    static constexpr int EnFazlaSoru = kEnFazlaSoru;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -5,6 +5,7 @@
 #include "stats/ScoreChart.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "testexam/TestExam.h"
 #include "testexam/TestFrm.h"
 #include "testexam/TestFrmtxtAc.h"
 
@@ -115,18 +116,9 @@ TestMaddeAnalizFrm *TestFrm::MaddeAnaliziAç(bool göster)
 
 void TestFrm::AçıklamaEkle()
 {
-    QStringList sınıflar;
-    if (m_maddeAnalizi) {
-        const Sheet *tablo = m_maddeAnalizi->tablo();
-        for (int r = Madde::başlıkSatırı; r < tablo->rows(); ++r)
-            sınıflar << tablo->text(r, Madde::sütunGüçlükSınıfı);
-    }
-    AçıklamaGirdisi g;
-    g.label16 = Label16->text();
-    g.ranj = Gridistatistik->number(2, 3);
-    g.sapma = Gridistatistik->number(3, 3);
-    g.enFazlaPuan = NumberText::value(TxtEFpuan->text());
-    m_açıklama = TestAçıklaması(sınıflar, g);
+    m_açıklama = TestAçıklamasıHazırla(m_maddeAnalizi ? m_maddeAnalizi->tablo() : nullptr,
+                                       Label16->text(), *Gridistatistik,
+                                       NumberText::value(TxtEFpuan->text()));
     TxtAciklama->setPlainText(m_açıklama);
 }
 

@@ -55,42 +55,11 @@ void TestFrm::CevaplarıAl()
     if (!path || path->isEmpty())
         return;
 
-    // A layout that cannot be read would leave the class erased and nothing imported.
     const OptikDüzen düzen = Düzen;
-    if (!düzen.isValid()) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                          QStringLiteral("Optik okuyucu ayarları geçersiz: başlangıç karakterleri "
-                                         "en az 1, uzunluklar en az 0 olmalıdır. Ayarları "
-                                         "düzeltip yeniden deneyiniz."),
-                          Buttons::Ok);
-        return;
-    }
-    // No key can score more questions; a sheet of thousands of answer columns per student
-    // would only take the machine's memory.
-    if (düzen.CevapSayısı > EnFazlaSoru) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                          QStringLiteral("Optik okuyucu ayarlarındaki cevap sayısı en fazla %1 "
-                                         "olabilir. Ayarları düzeltip yeniden deneyiniz.")
-                              .arg(EnFazlaSoru),
-                          Buttons::Ok);
-        return;
-    }
-    // A school's optical file is a few megabytes; anything far larger is not one.
-    if (QFileInfo(*path).size() > LineFile::kEnBüyükDosya) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                          QStringLiteral("Dosya çok büyük (64 MB'tan büyük); bir optik okuyucu "
-                                         "dosyası olamaz:\n%1").arg(*path),
-                          Buttons::Ok);
-        return;
-    }
-    // The whole file is read before anything changes, so a file that cannot be read leaves the
-    // sheet as it was, and nothing is ever written into the file while it is being read.
-    const std::optional<QStringList> lines = dosyaSatırları(*path);
-    if (!lines)
-        return;
-    // A file of another kind, or one without the class asked for, changes nothing.
-    if (const std::optional<PromptRecord> ret = OptikDosyaReddi(*lines, düzen, SınıfAdı)) {
-        prompts().message(ret->icon, ret->title, ret->text, Buttons::Ok);
+    PromptRecord red;
+    const std::optional<OptikOkuma> okunan = OptikDosyasıOku(*path, düzen, SınıfAdı, &red);
+    if (!okunan) {
+        prompts().message(red.icon, red.title, red.text, Buttons::Ok);
         return;
     }
 
@@ -108,15 +77,8 @@ void TestFrm::CevaplarıAl()
     soruSütunlarınıHazırla(1, düzen.CevapSayısı);
 
     OlayPompası pompa;
-    bool atlanan = false;
-    for (const QString &line : *lines) {
-        const std::optional<OptikSatır> öğrenci = OptikSatırOku(line, düzen);
-        if (!öğrenci)
-            break;
-        if (!SınıfAdı.isEmpty() && !SınıfUyar(öğrenci->sınıf, SınıfAdı)) {
-            atlanan = true;
-            continue;
-        }
+    for (const OptikSatır &ö : okunan->öğrenciler) {
+        const OptikSatır *öğrenci = &ö;
         const int row = GridCevaplar->rows();
         GridCevaplar->setRows(row + 1);
         pompa.pompala(GridCevaplar);
@@ -139,7 +101,7 @@ void TestFrm::CevaplarıAl()
     // With other classes left out the file is not this class's file, and a layout that cannot
     // read back the results file would lose the reader's marks: the auto-save must then ask for
     // a name rather than overwrite the optical reader's file.
-    if (atlanan || !düzen.sonuçDosyasınıOkur())
+    if (okunan->atlanan || !düzen.sonuçDosyasınıOkur())
         CvpYolu.clear();
     if (GridCevaplar->rows() > 1)
         GridCevaplar->setCurrent(1, 9);
@@ -235,32 +197,10 @@ void TestFrm::CevapAnahtarıAl()
         QStringLiteral("CEVAP ANAHTARI DOSYASI AÇ"), sonuçFiltresi, QString());
     if (!path || path->isEmpty())
         return;
-    const std::optional<QStringList> lines = dosyaSatırları(*path);
-    if (!lines)
-        return;
-    // A later line longer than the first cannot be placed: nothing changes.
-    const std::optional<AnahtarDosyası> anahtar = AnahtarOku(*lines, EnFazlaSoru);
+    PromptRecord red;
+    const std::optional<AnahtarDosyası> anahtar = AnahtarDosyasıOku(*path, &red);
     if (!anahtar) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                          QStringLiteral("Cevap anahtarı alınamadı: dosyada A grubunun satırından "
-                                         "uzun bir satır var. Cevap anahtarı değiştirilmedi."),
-                          Buttons::Ok);
-        return;
-    }
-    if (anahtar->soruSayısı > EnFazlaSoru) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                          QStringLiteral("Soru sayısı en fazla %1 olabilir.").arg(EnFazlaSoru),
-                          Buttons::Ok);
-        return;
-    }
-    // An optical or results file picked by mistake would become a key of digits and names.
-    if (const std::optional<int> satır = AnahtarDışıSatır(*lines)) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                          QStringLiteral("Bu dosya bir cevap anahtarı değil: %1. satırında harf ve "
-                                         "boşluktan başka karakterler var. Cevap anahtarı "
-                                         "değiştirilmedi.")
-                              .arg(*satır),
-                          Buttons::Ok);
+        prompts().message(red.icon, red.title, red.text, Buttons::Ok);
         return;
     }
     const int n = anahtar->soruSayısı;

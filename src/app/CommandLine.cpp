@@ -1,0 +1,531 @@
+#include "app/CommandLine.h"
+
+#include "classic/ClassicExam.h"
+#include "core/NumberText.h"
+#include "reports/ReportPainter.h"
+#include "reports/Reports.h"
+#include "testexam/TestExam.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cmath>
+#include <optional>
+
+namespace KomutSatırı {
+
+namespace {
+
+// A failure of the command: one Turkish line, and nothing written.
+struct Hata {
+    QString metin;
+};
+
+struct SeçenekTanımı {
+    const char *ad;
+    const char *değer; // nullptr: a switch
+    const char *açıklama;
+};
+
+const SeçenekTanımı analizSeçenekleri[] = {
+    {"sonuc", "DOSYA", "Pusula'nın kaydettiği sonuç dosyası (.txt)."},
+    {"optik", "DOSYA", "Optik okuyucunun dosyası (.txt)."},
+    {"duzen", "TAy.ayr", "Optik okuyucu ayarları; verilmezse programın varsayılan düzeni."},
+    {"sinif", "SINIF", "Yalnızca bu sınıfın öğrencileri (ör. 9A); verilmezse dosyadaki herkes."},
+    {"anahtar", "DOSYA", "Cevap anahtarı dosyası (A–D gruplarının dört satırı). Zorunlu."},
+    {"en-fazla-puan", "SAYI", "Sınavın en fazla puanı (varsayılan 100)."},
+    {"basari-siniri", "SAYI", "Başarı sınırı (varsayılan 50)."},
+    {"okul-adi", "METİN", "Raporlarda okulun adı."},
+    {"yil", "METİN", "Öğretim yılı (ör. 2026-2027)."},
+    {"donem", "METİN", "Dönem (ör. 1. Dönem)."},
+    {"sinav", "METİN", "Sınavın adı (ör. 1. Yazılı)."},
+    {"ders", "METİN", "Dersin adı."},
+    {"ogretmen", "METİN", "Öğretmenin adı."},
+    {"pdf", "KLASÖR", "Bütün raporları bu klasöre PDF olarak yazar."},
+    {"json", "DOSYA|-", "Sonuçları JSON olarak bu dosyaya (- ise ekrana) yazar."},
+};
+
+const SeçenekTanımı klasikSeçenekleri[] = {
+    {"puan-degerleri", "DOSYA.kls1", "Soru puan değerleri ve kazanımlar dosyası. Zorunlu."},
+    {"sinif-dosyasi", "DOSYA.kls2", "Sınıf puanları dosyası. Zorunlu."},
+    {"basari-siniri", "SAYI", "Başarı sınırı; verilmezse puan değerleri dosyasındaki."},
+    {"pdf", "KLASÖR", "Bütün raporları bu klasöre PDF olarak yazar."},
+    {"json", "DOSYA|-", "Sonuçları JSON olarak bu dosyaya (- ise ekrana) yazar."},
+};
+
+template <size_t N> QString seçenekListesi(const SeçenekTanımı (&liste)[N])
+{
+    QString out;
+    for (const SeçenekTanımı &s : liste) {
+        QString sol = QStringLiteral("  --") + QString::fromUtf8(s.ad);
+        if (s.değer)
+            sol += QStringLiteral(" ") + QString::fromUtf8(s.değer);
+        out += sol.leftJustified(30) + QString::fromUtf8(s.açıklama) + QStringLiteral("\n");
+    }
+    return out + QStringLiteral("  --help                      Bu yardımı gösterir.\n");
+}
+
+QString genelYardım()
+{
+    return QStringLiteral(
+        "Kullanım:\n"
+        "  pusula                 Programı pencereleriyle başlatır.\n"
+        "  pusula analiz …        Bir test sınavını dosyalarından analiz eder.\n"
+        "  pusula klasik …        Bir klasik (yazılı) sınavı dosyalarından analiz eder.\n"
+        "  pusula KOMUT --help    Komutun bütün seçeneklerini açıklar.\n\n"
+        "Komutlar pencere açmadan çalışır; ekran gerekmez. Başarıda 0 ile, bir hatada o hatayı "
+        "anlatan tek bir satırla ve 0'dan farklı bir kodla biter; hata olursa hiçbir dosya "
+        "yazılmaz.\n");
+}
+
+QString analizYardımı()
+{
+    return QStringLiteral(
+               "Kullanım: pusula analiz (--sonuc DOSYA | --optik DOSYA [--duzen TAy.ayr] "
+               "[--sinif SINIF]) --anahtar DOSYA [seçenekler]\n\n"
+               "Test sınavını puanlar; sınıf istatistiklerini, puan dağılımını, her kitapçık "
+               "grubunun madde analizini ve güvenirliğini hesaplar. Raporları PDF, sonuçları "
+               "JSON olarak yazar; ikisi de verilmezse özeti ekrana yazar.\n\nSeçenekler:\n") +
+           seçenekListesi(analizSeçenekleri) +
+           QStringLiteral("\nSayılarda ondalık ayırıcı olarak virgül ya da nokta kullanılabilir "
+                          "(72,5 ya da 72.5).\n");
+}
+
+QString klasikYardımı()
+{
+    return QStringLiteral("Kullanım: pusula klasik --puan-degerleri DOSYA.kls1 --sinif-dosyasi "
+                          "DOSYA.kls2 [seçenekler]\n\n"
+                          "Klasik sınavı puanlar; sınıf istatistiklerini, puan dağılımını ve "
+                          "yorumunu hesaplar. Raporları PDF, sonuçları JSON olarak yazar.\n\n"
+                          "Seçenekler:\n") +
+           seçenekListesi(klasikSeçenekleri);
+}
+
+template <size_t N> void seçenekleriEkle(QCommandLineParser &p, const SeçenekTanımı (&liste)[N])
+{
+    for (const SeçenekTanımı &s : liste)
+        p.addOption(s.değer ? QCommandLineOption(QString::fromUtf8(s.ad), QString(),
+                                                 QString::fromUtf8(s.değer))
+                            : QCommandLineOption(QString::fromUtf8(s.ad)));
+    p.addOption(QCommandLineOption(QStringLiteral("help")));
+}
+
+// A number as a teacher writes it: "72,5" or "72.5"; nothing else in the text.
+std::optional<double> sayı(const QString &metin)
+{
+    // Grouping is refused, so "72,5" is never read as 725.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    QString noktalı = metin.trimmed();
+    noktalı.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = c.toDouble(noktalı, &ok);
+    if (ok && std::isfinite(d))
+        return d;
+    return std::nullopt;
+}
+
+double sayıSeçeneği(const QCommandLineParser &p, const char *ad, double varsayılan)
+{
+    const QString adı = QString::fromUtf8(ad);
+    if (!p.isSet(adı))
+        return varsayılan;
+    const std::optional<double> v = sayı(p.value(adı));
+    if (!v)
+        throw Hata{QStringLiteral("--%1 bir sayı olmalı: \"%2\".").arg(adı, p.value(adı))};
+    return *v;
+}
+
+QJsonValue sayıYa(const std::optional<double> &v)
+{
+    return v && std::isfinite(*v) ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject istatistikJson(const Sınıfİstatistikleri &k, const QString &zorluk)
+{
+    return QJsonObject{{"ogrenci_sayisi", k.ÖğrenciSayısı},
+                       {"basarili", k.BaşarılıSayısı},
+                       {"basarisiz", k.BaşarısızSayısı},
+                       {"basari_orani", sayıYa(k.BaşarıOranı)},
+                       {"ortalama", sayıYa(k.Ortalama)},
+                       {"medyan", sayıYa(k.Medyan)},
+                       {"en_yuksek", sayıYa(k.EnYüksekPuan)},
+                       {"en_dusuk", sayıYa(k.EnDüşükPuan)},
+                       {"ranj", sayıYa(k.Ranj)},
+                       {"standart_sapma", sayıYa(k.StandartSapma)},
+                       {"carpiklik", sayıYa(k.Çarpıklık)},
+                       {"zorluk", zorluk.isEmpty() ? QJsonValue() : QJsonValue(zorluk)}};
+}
+
+QJsonArray dağılımJson(const QList<DağılımSütunu> &bins)
+{
+    QJsonArray out;
+    for (const DağılımSütunu &b : bins)
+        out.append(QJsonObject{{"puan", NumberText::value(b.puan)}, {"adet", b.adet}});
+    return out;
+}
+
+// Where the files go. Checked before anything is written, so a bad folder writes nothing.
+struct Hedefler {
+    QString pdfKlasörü; // empty: no PDFs
+    QString json;       // empty: no JSON; "-": standard output
+};
+
+void yazılabilirMi(const QString &klasör, const QString &ne)
+{
+    const QFileInfo fi(klasör);
+    if (fi.exists() && !fi.isDir())
+        throw Hata{QStringLiteral("%1 bir klasör değil: %2").arg(ne, klasör)};
+    // A folder that does not exist yet is made in a parent that does.
+    QString var = fi.absoluteFilePath();
+    while (!QFileInfo::exists(var) && !QFileInfo(var).dir().isRoot())
+        var = QFileInfo(var).absolutePath();
+    QTemporaryFile deneme(QDir(var).filePath(QStringLiteral(".pusula-XXXXXX")));
+    if (!QFileInfo(var).isDir() || !deneme.open())
+        throw Hata{QStringLiteral("%1 yazılamıyor: %2").arg(ne, klasör)};
+}
+
+void hedefleriDenetle(const Hedefler &h)
+{
+    if (!h.pdfKlasörü.isEmpty())
+        yazılabilirMi(h.pdfKlasörü, QStringLiteral("PDF klasörüne"));
+    if (!h.json.isEmpty() && h.json != QStringLiteral("-")) {
+        if (QFileInfo(h.json).isDir())
+            throw Hata{QStringLiteral("JSON dosyası bir klasör olamaz: %1").arg(h.json)};
+        yazılabilirMi(QFileInfo(h.json).absolutePath(), QStringLiteral("JSON dosyasının klasörüne"));
+    }
+}
+
+// A report's file name as the save dialog proposes it, without characters a file name cannot
+// hold.
+QString dosyaAdı(const QString &ad)
+{
+    QString out = ad;
+    for (QChar &c : out)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return out + QStringLiteral(".pdf");
+}
+
+void yaz(const Hedefler &h, const QList<QPair<QString, ReportDocument>> &belgeler,
+         const QJsonObject &json, QTextStream &çıktı)
+{
+    if (!h.pdfKlasörü.isEmpty()) {
+        if (!QDir().mkpath(h.pdfKlasörü))
+            throw Hata{QStringLiteral("PDF klasörü oluşturulamadı: %1").arg(h.pdfKlasörü)};
+        for (const auto &[ad, belge] : belgeler) {
+            QString hata;
+            if (!writeReportPdf(belge, QDir(h.pdfKlasörü).filePath(dosyaAdı(ad)), &hata))
+                throw Hata{hata};
+        }
+    }
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    if (h.json == QStringLiteral("-")) {
+        çıktı << QString::fromUtf8(bytes);
+    } else if (!h.json.isEmpty()) {
+        QSaveFile f(h.json);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            throw Hata{QStringLiteral("JSON dosyası yazılamadı: %1").arg(h.json)};
+    }
+}
+
+QString dosyaYok(const QString &yol)
+{
+    return QStringLiteral("Dosya bulunamadı: %1").arg(yol);
+}
+
+// ---- pusula analiz -----------------------------------------------------------------------
+
+QJsonObject testJson(const TestSınavı &e)
+{
+    const Sheet &s = e.cevaplar();
+    QJsonArray öğrenciler;
+    for (int r = 1; r < s.rows(); ++r) {
+        if (s.text(r, 5).isEmpty())
+            continue; // a row without a number is no student
+        öğrenciler.append(QJsonObject{{"no", s.text(r, 5)},
+                                     {"ad", s.text(r, 7)},
+                                     {"sinif", s.text(r, 6)},
+                                     {"grup", s.text(r, 8)},
+                                     {"dogru", int(s.number(r, 1))},
+                                     {"yanlis", int(s.number(r, 2))},
+                                     {"bos", int(s.number(r, 3))},
+                                     {"puan", s.number(r, 4)}});
+    }
+    QJsonObject gruplar;
+    for (const QString &g : e.gruplar()) {
+        const Sheet &t = e.maddeTablosu(g);
+        const Madde::KaliteSonucu &k = *e.kalite(g);
+        const double N = t.rows() > Madde::başlıkSatırı ? t.number(Madde::başlıkSatırı, Madde::sütunÖS) : 0;
+        QJsonArray maddeler;
+        for (const Madde::MaddeKalitesi &m : k.maddeler) {
+            const int r = Madde::başlıkSatırı + m.soru - 1;
+            const int anahtar = Madde::SeçenekNumarası(m.anahtar);
+            std::optional<double> p, d;
+            if (N > 0)
+                p = (anahtar >= 0 ? t.number(r, Madde::seçenekSütunu(anahtar)) : 0) / N;
+            if (k.üstGrup > 0 && anahtar >= 0)
+                d = double(m.üstAdet[size_t(anahtar)] - m.altAdet[size_t(anahtar)]) / k.üstGrup;
+            else if (k.üstGrup > 0)
+                d = 0.0; // no key: nobody is right in either group
+            QJsonObject seçenekler;
+            for (int o = 0; o < Madde::seçenekSayısı; ++o)
+                seçenekler.insert(o == Madde::boşSeçenek ? QStringLiteral("bos") : Madde::SeçenekAdı(o),
+                                  QJsonObject{{"tum", m.adet[size_t(o)]},
+                                              {"ust", m.üstAdet[size_t(o)]},
+                                              {"alt", m.altAdet[size_t(o)]}});
+            QJsonArray işaretler;
+            for (Madde::Bayrak b : m.bayraklar)
+                işaretler.append(Madde::BayrakAdı(b));
+            auto metin = [&](int c) {
+                const QString v = t.text(r, c);
+                return v.isEmpty() ? QJsonValue() : QJsonValue(v);
+            };
+            maddeler.append(QJsonObject{{"soru", m.soru},
+                                        {"anahtar", m.anahtar},
+                                        {"p", sayıYa(p)},
+                                        {"d", sayıYa(d)},
+                                        {"gucluk_sinifi", metin(Madde::sütunGüçlükSınıfı)},
+                                        {"ayirt_edicilik_sinifi", metin(Madde::sütunAyırtSınıfı)},
+                                        {"r", sayıYa(m.r)},
+                                        {"kr20_cikarilirsa", sayıYa(m.kr20Çıkarılırsa)},
+                                        {"isaretler", işaretler},
+                                        {"secenekler", seçenekler}});
+        }
+        gruplar.insert(g, QJsonObject{{"ogrenci_sayisi", k.test.n},
+                                      {"kr20", sayıYa(k.test.kr20)},
+                                      {"kr21", sayıYa(k.test.kr21)},
+                                      {"sem", sayıYa(k.test.sem)},
+                                      {"guvenirlik", k.test.yorum},
+                                      {"maddeler", maddeler}});
+    }
+    return QJsonObject{{"sinav", QJsonObject{{"okul", e.başlık.okul},
+                                             {"yil", e.başlık.öğretimYılı},
+                                             {"donem", e.başlık.dönem},
+                                             {"sinav", e.başlık.sınavAdı},
+                                             {"sinif", e.başlık.sınıf},
+                                             {"ders", e.başlık.ders},
+                                             {"ogretmen", e.başlık.öğretmen},
+                                             {"soru_sayisi", e.soruSayısı()},
+                                             {"en_fazla_puan", e.enFazlaPuan},
+                                             {"basari_siniri", e.başarıSınırı}}},
+                       {"ogrenciler", öğrenciler},
+                       {"istatistik", istatistikJson(e.kayıt(), e.label16())},
+                       {"dagilim", dağılımJson(e.dağılım())},
+                       {"gruplar", gruplar},
+                       {"aciklama", e.açıklama()}};
+}
+
+int analiz(QCommandLineParser &p, QTextStream &çıktı)
+{
+    const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
+    if (sonuç == optik)
+        throw Hata{QStringLiteral("Öğrencilerin cevapları için --sonuc ya da --optik "
+                                  "seçeneklerinden biri verilmeli.")};
+    if (!p.isSet(QStringLiteral("anahtar")))
+        throw Hata{QStringLiteral("Cevap anahtarı için --anahtar DOSYA verilmeli.")};
+    const QString cevapYolu = p.value(sonuç ? QStringLiteral("sonuc") : QStringLiteral("optik"));
+    const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
+
+    TestSınavı e;
+    e.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
+    e.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
+    e.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
+                p.value(QStringLiteral("donem")),    p.value(QStringLiteral("sinav")),
+                p.value(QStringLiteral("sinif")),    p.value(QStringLiteral("ders")),
+                p.value(QStringLiteral("ogretmen"))};
+    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))};
+
+    OptikDüzen düzen; // the default layout
+    if (p.isSet(QStringLiteral("duzen"))) {
+        const QString yol = p.value(QStringLiteral("duzen"));
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+        TAyOku(yol, düzen);
+    }
+    for (const QString &yol : {anahtarYolu, cevapYolu})
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+    QString hata;
+    if (!e.AnahtarıOku(anahtarYolu, &hata))
+        throw Hata{hata};
+    if (e.soruSayısı() <= 0)
+        throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
+    if (!e.CevaplarıOku(cevapYolu, düzen, e.başlık.sınıf, &hata))
+        throw Hata{hata};
+    e.Hesapla();
+    if (e.öğrenciSayısı() == 0)
+        throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(cevapYolu)};
+
+    hedefleriDenetle(hedef);
+    QList<QPair<QString, ReportDocument>> belgeler;
+    if (!hedef.pdfKlasörü.isEmpty()) {
+        const QString önek = e.başlık.sınıf + QStringLiteral("-") + e.başlık.ders;
+        auto ekle = [&](RaporTürü tür, const QString &ad, const QString &grup) {
+            belgeler.append({önek + ad, rapor(tür, [&e, grup] { return e.raporVerisi(grup); }).run()});
+        };
+        ekle(RaporTürü::TestAnaliz, QStringLiteral(" Test Analiz"), QStringLiteral("A"));
+        ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
+        for (const QString &g : e.gruplar()) {
+            const QString grup = QStringLiteral(" - %1 Grubu").arg(g);
+            ekle(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi") + grup, g);
+            ekle(RaporTürü::TestKonuAnalizi, QStringLiteral(" Konu Analizi") + grup, g);
+            ekle(RaporTürü::TestÇeldiriciAnalizi, QStringLiteral(" Madde ve Çeldirici Analizi") + grup, g);
+        }
+    }
+    yaz(hedef, belgeler, testJson(e), çıktı);
+    if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
+        çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")
+                     .arg(e.öğrenciSayısı())
+                     .arg(e.soruSayısı())
+                     .arg(NumberText::grouped2(e.kayıt().Ortalama))
+                     .arg(e.kayıt().BaşarılıSayısı)
+                     .arg(e.kayıt().BaşarısızSayısı);
+    return 0;
+}
+
+// ---- pusula klasik -----------------------------------------------------------------------
+
+QJsonObject klasikJson(const KlasikSınavı &k)
+{
+    QJsonArray öğrenciler;
+    for (const KlasikSınavı::Öğrenci &ö : k.öğrenciler()) {
+        if (ö.no.isEmpty())
+            continue;
+        QJsonArray puanlar;
+        for (const QString &p : ö.puanlar)
+            puanlar.append(p.isEmpty() ? QJsonValue() : QJsonValue(NumberText::value(p)));
+        öğrenciler.append(QJsonObject{{"no", ö.no},
+                                     {"ad", ö.ad},
+                                     {"sinif", ö.sınıf},
+                                     {"grup", ö.grup},
+                                     {"puanlar", puanlar},
+                                     {"toplam", ö.toplam}});
+    }
+    QJsonArray sorular;
+    int i = 0;
+    for (const KlasikSınavı::Soru &s : k.sorular())
+        sorular.append(QJsonObject{{"soru", ++i}, {"puan_degeri", s.değer}, {"kazanim", s.kazanım}});
+    return QJsonObject{{"sinav", QJsonObject{{"okul", k.okul()},
+                                             {"yil", k.öğretimYılı()},
+                                             {"donem", k.dönem()},
+                                             {"sinav", k.sınavAdı()},
+                                             {"sinif", k.sınıf()},
+                                             {"ders", k.ders()},
+                                             {"ogretmen", k.öğretmen()},
+                                             {"soru_sayisi", k.soruSayısı()},
+                                             {"en_fazla_puan", k.enFazlaPuan()},
+                                             {"basari_siniri", k.başarıSınırı()}}},
+                       {"sorular", sorular},
+                       {"ogrenciler", öğrenciler},
+                       {"istatistik", istatistikJson(k.istatistik(), k.label16())},
+                       {"dagilim", dağılımJson(k.dağılım())},
+                       {"aciklama", k.açıklama()}};
+}
+
+int klasik(QCommandLineParser &p, QTextStream &çıktı)
+{
+    for (const char *gerekli : {"puan-degerleri", "sinif-dosyasi"})
+        if (!p.isSet(QString::fromUtf8(gerekli)))
+            throw Hata{QStringLiteral("--%1 DOSYA verilmeli.").arg(QString::fromUtf8(gerekli))};
+    const QString kls1 = p.value(QStringLiteral("puan-degerleri"));
+    const QString kls2 = p.value(QStringLiteral("sinif-dosyasi"));
+    for (const QString &yol : {kls1, kls2})
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+    KlasikSınavı k;
+    std::optional<double> sınır;
+    if (p.isSet(QStringLiteral("basari-siniri")))
+        sınır = sayıSeçeneği(p, "basari-siniri", 50);
+    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))};
+    if (!k.PuanDeğerleriniOku(kls1) || !k.SınıfıOku(kls2))
+        throw Hata{k.hata()};
+    if (sınır)
+        k.BaşarıSınırıBelirle(*sınır);
+    if (!k.Hesapla())
+        throw Hata{k.hata()};
+    if (k.istatistik().ÖğrenciSayısı == 0)
+        throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kls2)};
+
+    hedefleriDenetle(hedef);
+    QList<QPair<QString, ReportDocument>> belgeler;
+    if (!hedef.pdfKlasörü.isEmpty()) {
+        const QString önek = k.sınıf() + QStringLiteral("-") + k.ders();
+        belgeler.append({önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz)});
+        belgeler.append({önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar)});
+        belgeler.append({önek + QStringLiteral(" Konu Analizi"), k.raporBelgesi(RaporTürü::KlasikKonuAnaliz)});
+    }
+    yaz(hedef, belgeler, klasikJson(k), çıktı);
+    if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
+        çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")
+                     .arg(k.istatistik().ÖğrenciSayısı)
+                     .arg(k.soruSayısı())
+                     .arg(NumberText::grouped2(k.istatistik().Ortalama))
+                     .arg(k.istatistik().BaşarılıSayısı)
+                     .arg(k.istatistik().BaşarısızSayısı);
+    return 0;
+}
+
+} // namespace
+
+bool KomutMu(const QStringList &argümanlar)
+{
+    if (argümanlar.size() < 2)
+        return false;
+    const QString &ilk = argümanlar.at(1);
+    return ilk == QStringLiteral("analiz") || ilk == QStringLiteral("klasik") ||
+           ilk == QStringLiteral("--help") || ilk == QStringLiteral("-h") ||
+           ilk == QStringLiteral("yardim") || ilk == QStringLiteral("yardım");
+}
+
+int Çalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
+{
+    const QString komut = argümanlar.value(1);
+    if (komut != QStringLiteral("analiz") && komut != QStringLiteral("klasik")) {
+        çıktı << genelYardım();
+        return KomutMu(argümanlar) ? 0 : 2;
+    }
+    const bool test = komut == QStringLiteral("analiz");
+    QCommandLineParser p;
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (test)
+        seçenekleriEkle(p, analizSeçenekleri);
+    else
+        seçenekleriEkle(p, klasikSeçenekleri);
+    QStringList args = argümanlar;
+    args.removeAt(1); // the command is no positional argument of its own
+    const QString yardımİpucu = QStringLiteral(" Seçenekler için: pusula %1 --help").arg(komut);
+    if (!p.parse(args)) {
+        QString neden = p.errorText();
+        if (neden.startsWith(QStringLiteral("Unknown option")))
+            neden = QStringLiteral("Bilinmeyen seçenek: ") + neden.section(QLatin1Char('\''), 1, 1) + QStringLiteral(".");
+        else if (neden.startsWith(QStringLiteral("Missing value")) ||
+                 neden.startsWith(QStringLiteral("Unexpected value")))
+            neden = QStringLiteral("Değeri verilmemiş seçenek: ") + neden.section(QLatin1Char('\''), 1, 1) + QStringLiteral(".");
+        hata << neden << yardımİpucu << Qt::endl;
+        return 2;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        çıktı << (test ? analizYardımı() : klasikYardımı());
+        return 0;
+    }
+    if (!p.positionalArguments().isEmpty()) {
+        hata << QStringLiteral("Beklenmeyen değer: %1.").arg(p.positionalArguments().first())
+             << yardımİpucu << Qt::endl;
+        return 2;
+    }
+    try {
+        return test ? analiz(p, çıktı) : klasik(p, çıktı);
+    } catch (const Hata &h) {
+        hata << h.metin << Qt::endl;
+        return 1;
+    }
+}
+
+} // namespace KomutSatırı
