@@ -1,18 +1,17 @@
 // The classic exam without a window must give exactly what the window shows for the same
 // files: every total, statistics cell, distribution bin, label, the interpretation and every
 // item of the three classic reports.
+#include "support/GuiFixture.h"
 #include "classic/ClassicExam.h"
 #include "classic/KlasikFrm.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "reports/ReportDocument.h"
 #include "reports/Reports.h"
-#include "widgets/Windows.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +28,7 @@ QString firstLine(const QString &text)
 }
 } // namespace
 
-class ClassicExamTest : public QObject
+class ClassicExamTest : public QObject, WindowFixture<KlasikFrm>
 {
     Q_OBJECT
 private slots:
@@ -45,38 +44,21 @@ private slots:
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
-    template <typename T> T *get(const char *name)
-    {
-        T *w = frm->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     static void sameSheet(const Sheet &window, const Sheet &engine, const char *what);
     static void sameDocument(const ReportDocument &window, const ReportDocument &engine);
 
-    ScriptedPrompts *script = nullptr;
-    QWidget *menu = nullptr;
-    KlasikFrm *frm = nullptr;
     QTemporaryDir *dir = nullptr;
 };
 
 void ClassicExamTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    startGui();
     dir = new QTemporaryDir;
-    script = new ScriptedPrompts;
-    setPrompts(script);
 }
 
 void ClassicExamTest::cleanup()
 {
-    delete frm;
-    frm = nullptr;
-    delete menu;
-    menu = nullptr;
-    setPrompts(nullptr);
-    delete script;
+    stopGui();
     delete dir;
 }
 
@@ -238,17 +220,11 @@ void ClassicExamTest::sameAsTheWindow()
     const QString values = fixture("fizik-9a-puan-degerleri.kls1");
 
     // The window, as the teacher opens the two files.
-    menu = new QWidget;
-    menu->show();
-    Windows::setMainMenu(menu);
-    frm = new KlasikFrm;
-    frm->setAttribute(Qt::WA_DeleteOnClose, false);
-    frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(frm));
+    QVERIFY(QTest::qWaitForWindowExposed(openWindow()));
     script->queueFile(values);
-    get<QPushButton>("BtnAçPuanDegerleri")->click();
+    click("BtnAçPuanDegerleri");
     script->queueFile(classFile);
-    get<QPushButton>("BtnÖgrCevapAç")->click();
+    click("BtnÖgrCevapAç");
     if (!passMark.isEmpty()) {
         get<QLineEdit>("TxtBSiniri")->setText(passMark);
         frm->İstatistikleriGöster();
@@ -265,7 +241,7 @@ void ClassicExamTest::sameAsTheWindow()
 
     // The students and their totals.
     const QList<KlasikSınavı::Öğrenci> students = s.öğrenciler();
-    const Sheet &scores = *frm->findChild<Sheet *>("GridCevaplar");
+    const Sheet &scores = *get<Sheet>("GridCevaplar");
     QCOMPARE(students.size(), totals.isEmpty() ? scores.rows() - 1 : totals.size());
     QCOMPARE(s.soruSayısı(), frm->SoruSayısı);
     for (int i = 0; i < students.size(); ++i) {
@@ -282,10 +258,10 @@ void ClassicExamTest::sameAsTheWindow()
     }
 
     // Every sheet, cell by cell.
-    sameSheet(*frm->findChild<Sheet *>("GridKazanımlar"), s.kazanımlar(), "GridKazanımlar");
+    sameSheet(*get<Sheet>("GridKazanımlar"), s.kazanımlar(), "GridKazanımlar");
     sameSheet(scores, s.cevaplar(), "GridCevaplar");
-    sameSheet(*frm->findChild<Sheet *>("Gridistatistik"), s.istatistikTablosu(), "Gridistatistik");
-    sameSheet(*frm->findChild<Sheet *>("GridPuanlar"), s.puanlarTablosu(), "GridPuanlar");
+    sameSheet(*get<Sheet>("Gridistatistik"), s.istatistikTablosu(), "Gridistatistik");
+    sameSheet(*get<Sheet>("GridPuanlar"), s.puanlarTablosu(), "GridPuanlar");
     if (QTest::currentTestFailed())
         return;
     if (!mean.isEmpty())
