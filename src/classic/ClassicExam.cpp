@@ -5,7 +5,6 @@
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
-#include "stats/ChartPicture.h"
 #include "stats/Interpretation.h"
 
 namespace Klasik {
@@ -349,8 +348,8 @@ RaporVerisi KlasikSınavı::raporVerisi() const
     v.label8 = Klasik::ZorlukEtiketi();
     v.label13 = m_label13;
     v.label16 = m_label16;
-    // The window's chart in its first style, "Çubuk", at the size the window gives it.
-    v.grafik = GrafikResmi(m_dağılım, GrafikStili::Bar, QSize(1800, 882));
+    // At the size the window gives its chart for the report.
+    v.grafik = GrafikResmi(m_dağılım, m_grafikStili, QSize(1800, 882));
     v.açıklama = m_açıklama;
     return v;
 }

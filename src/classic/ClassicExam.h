@@ -5,6 +5,7 @@
 // interpretation and the data of the three classic reports, as the window shows them.
 #include "reports/ReportDocument.h"
 #include "reports/Reports.h"
+#include "stats/ChartPicture.h"
 #include "stats/Statistics.h"
 
 #include <QColor>
@@ -110,6 +111,9 @@ public:
     // The pass mark instead of the point-values file's (the window's "Başarı Sınırı :").
     void BaşarıSınırıBelirle(double başarıSınırı);
 
+    // The chart style of the analysis report's picture; "Çubuk" (bars) unless set.
+    void GrafikStiliBelirle(GrafikStili stil) { m_grafikStili = stil; }
+
     // Scores every student and computes the statistics, distribution, labels and text.
     // False, with hata(), unless both files were read.
     bool Hesapla();
@@ -170,6 +174,7 @@ private:
     bool m_puanDeğerleriOkundu = false, m_sınıfOkundu = false, m_hesaplandı = false;
     int m_soruSayısı = 0;
     std::optional<double> m_başarıSınırı;
+    GrafikStili m_grafikStili = GrafikStili::Bar;
     Sınıfİstatistikleri m_istatistik;
     QList<DağılımSütunu> m_dağılım;
     QString m_label13, m_label16, m_açıklama, m_hata;

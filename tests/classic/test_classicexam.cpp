@@ -41,6 +41,7 @@ private slots:
     void badInput_data();
     void badInput();
     void readingAgainReplaces();
+    void chartStyleOfTheReport();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -393,6 +394,20 @@ void ClassicExamTest::readingAgainReplaces()
     QCOMPARE(s.istatistik().ÖğrenciSayısı, 2);
     QCOMPARE(s.öğrenciler().at(0).toplamMetni, "100");
     QCOMPARE(s.cevaplar().rows(), 3);
+}
+
+void ClassicExamTest::chartStyleOfTheReport()
+{
+    KlasikSınavı s;
+    QVERIFY(s.PuanDeğerleriniOku(fixture("fizik-9a-puan-degerleri.kls1")));
+    QVERIFY(s.SınıfıOku(fixture("fizik-9a-klasik.kls2")));
+    QVERIFY(s.Hesapla());
+    const QImage bars = s.raporVerisi().grafik;
+    QCOMPARE(bars, GrafikResmi(s.dağılım(), GrafikStili::Bar, QSize(1800, 882)));
+    s.GrafikStiliBelirle(GrafikStili::Pie);
+    const QImage pie = s.raporVerisi().grafik;
+    QCOMPARE(pie, GrafikResmi(s.dağılım(), GrafikStili::Pie, QSize(1800, 882)));
+    QVERIFY(pie != bars);
 }
 
 QTEST_MAIN(ClassicExamTest)
