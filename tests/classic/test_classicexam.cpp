@@ -342,6 +342,13 @@ void ClassicExamTest::badInput_data()
     QTest::newRow("a line of too many questions")
         << good << students + "\"" + QByteArray("*").repeated(1008) + "\"\r\n"
         << "Dosyanın 2. satırında 1000'den fazla soru var; okuma bu satırda durdu.";
+    QFile pointValues(fixture("fizik-9a-puan-degerleri.kls1"));
+    if (!pointValues.open(QIODevice::ReadOnly))
+        qFatal("no fixture");
+    QTest::newRow("the point-values file opened as the class")
+        << good << pointValues.readAll()
+        << "Sınıf dosyasında soru puanı yok: her satırda öğrencinin altı bilgisinden sonra "
+           "soruların puanları olmalı.";
     QTest::newRow("no student has a number")
         << good << QByteArray("\"1*0**9A*Ali*A*20*30*\"\r\n")
         << "Sınıf dosyasında numarası yazılı öğrenci yok.";
