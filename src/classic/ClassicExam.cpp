@@ -182,6 +182,7 @@ bool KlasikSınavı::PuanDeğerleriniYükle(const QStringList &satırlar)
     Klasik::GridAyarıKazanımlar(*m_kazanımlar, kazanımlarGenişliği);
     Klasik::SorularıYerleştir(dosya.sorular, *m_kazanımlar);
     m_puanDeğerleriOkundu = true;
+    m_hata.clear();
     return true;
 }
 
@@ -219,6 +220,7 @@ bool KlasikSınavı::SınıfıYükle(const QStringList &satırlar)
                                       "altı bilgisinden sonra soruların puanları olmalı."));
     m_soruSayısı = *okuma.soruSayısı;
     m_sınıfOkundu = true;
+    m_hata.clear();
     return true;
 }
 

@@ -115,7 +115,7 @@ public:
     void GrafikStiliBelirle(GrafikStili stil) { m_grafikStili = stil; }
 
     // Scores every student and computes the statistics, distribution, labels and text.
-    // False, with hata(), unless both files were read.
+    // False, with hata(), unless both files were read and a student row has a number.
     bool Hesapla();
     QString hata() const { return m_hata; }
 
