@@ -397,6 +397,7 @@ void ClassicExamTest::readingAgainReplaces()
     QCOMPARE(s.hata(), "Önce sınıf dosyası (.kls2) okunmalı.");
     QVERIFY(s.SınıfıOku(write("iki.kls2", "\"1*0*101*9A*Ali*A*20*30*25*25*\"\r\n"
                                           "\"2*0*102*9A*Can*A*10*10*10*10*\"\r\n")));
+    QCOMPARE(s.hata(), QString()); // the last failure is no longer told
     QVERIFY(s.Hesapla());
     QCOMPARE(s.istatistik().ÖğrenciSayısı, 2);
     QCOMPARE(s.öğrenciler().at(0).toplamMetni, "100");
