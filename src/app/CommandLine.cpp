@@ -18,7 +18,7 @@
 #include <cmath>
 #include <optional>
 
-namespace KomutSatırı {
+namespace CommandLine {
 
 namespace {
 
@@ -177,28 +177,29 @@ struct Hedefler {
     QString json;       // empty: no JSON; "-": standard output
 };
 
-void yazılabilirMi(const QString &klasör, const QString &ne)
+// A folder the outputs can go to: it exists or can be made in a folder that does, and a file
+// can be created in it (a trial file, removed at once).
+void yazılabilirMi(const QString &klasör)
 {
-    const QFileInfo fi(klasör);
-    if (fi.exists() && !fi.isDir())
-        throw Hata{QStringLiteral("%1 bir klasör değil: %2").arg(ne, klasör)};
-    // A folder that does not exist yet is made in a parent that does.
-    QString var = fi.absoluteFilePath();
+    QString var = QFileInfo(klasör).absoluteFilePath();
     while (!QFileInfo::exists(var) && !QFileInfo(var).dir().isRoot())
         var = QFileInfo(var).absolutePath();
     QTemporaryFile deneme(QDir(var).filePath(QStringLiteral(".pusula-XXXXXX")));
     if (!QFileInfo(var).isDir() || !deneme.open())
-        throw Hata{QStringLiteral("%1 yazılamıyor: %2").arg(ne, klasör)};
+        throw Hata{QStringLiteral("Bu klasöre yazılamıyor: %1").arg(klasör)};
 }
 
 void hedefleriDenetle(const Hedefler &h)
 {
-    if (!h.pdfKlasörü.isEmpty())
-        yazılabilirMi(h.pdfKlasörü, QStringLiteral("PDF klasörüne"));
+    if (!h.pdfKlasörü.isEmpty()) {
+        if (QFileInfo(h.pdfKlasörü).exists() && !QFileInfo(h.pdfKlasörü).isDir())
+            throw Hata{QStringLiteral("--pdf ile bir klasör verilmeli; bu bir dosya: %1").arg(h.pdfKlasörü)};
+        yazılabilirMi(h.pdfKlasörü);
+    }
     if (!h.json.isEmpty() && h.json != QStringLiteral("-")) {
         if (QFileInfo(h.json).isDir())
-            throw Hata{QStringLiteral("JSON dosyası bir klasör olamaz: %1").arg(h.json)};
-        yazılabilirMi(QFileInfo(h.json).absolutePath(), QStringLiteral("JSON dosyasının klasörüne"));
+            throw Hata{QStringLiteral("--json ile bir dosya verilmeli; bu bir klasör: %1").arg(h.json)};
+        yazılabilirMi(QFileInfo(h.json).absolutePath());
     }
 }
 
@@ -474,7 +475,7 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
 
 } // namespace
 
-bool KomutMu(const QStringList &argümanlar)
+bool isCommand(const QStringList &argümanlar)
 {
     if (argümanlar.size() < 2)
         return false;
@@ -484,12 +485,12 @@ bool KomutMu(const QStringList &argümanlar)
            ilk == QStringLiteral("yardim") || ilk == QStringLiteral("yardım");
 }
 
-int Çalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
+int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
 {
     const QString komut = argümanlar.value(1);
     if (komut != QStringLiteral("analiz") && komut != QStringLiteral("klasik")) {
         çıktı << genelYardım();
-        return KomutMu(argümanlar) ? 0 : 2;
+        return isCommand(argümanlar) ? 0 : 2;
     }
     const bool test = komut == QStringLiteral("analiz");
     QCommandLineParser p;
@@ -504,10 +505,10 @@ int Çalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStr
     if (!p.parse(args)) {
         QString neden = p.errorText();
         if (neden.startsWith(QStringLiteral("Unknown option")))
-            neden = QStringLiteral("Bilinmeyen seçenek: ") + neden.section(QLatin1Char('\''), 1, 1) + QStringLiteral(".");
+            neden = QStringLiteral("Bilinmeyen seçenek: --") + neden.section(QLatin1Char('\''), 1, 1) + QStringLiteral(".");
         else if (neden.startsWith(QStringLiteral("Missing value")) ||
                  neden.startsWith(QStringLiteral("Unexpected value")))
-            neden = QStringLiteral("Değeri verilmemiş seçenek: ") + neden.section(QLatin1Char('\''), 1, 1) + QStringLiteral(".");
+            neden = QStringLiteral("Değeri eksik ya da fazla seçenek: --") + neden.section(QLatin1Char('\''), 1, 1) + QStringLiteral(".");
         hata << neden << yardımİpucu << Qt::endl;
         return 2;
     }
@@ -528,4 +529,4 @@ int Çalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStr
     }
 }
 
-} // namespace KomutSatırı
+} // namespace CommandLine

@@ -5,14 +5,14 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace KomutSatırı {
+namespace CommandLine {
 
 // Whether the program's first argument asks for the command line rather than the windows.
-bool KomutMu(const QStringList &argümanlar);
+bool isCommand(const QStringList &argümanlar);
 
 // Runs the command in `argümanlar` (the program's arguments, its name first). Results and help
 // go to `çıktı`; a failure is one Turkish line on `hata` and a non-zero exit code, and then
 // nothing has been written.
-int Çalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata);
+int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata);
 
-} // namespace KomutSatırı
+} // namespace CommandLine

@@ -12,13 +12,18 @@ int main(int argc, char *argv[])
     QStringList argümanlar;
     for (int i = 0; i < argc; ++i)
         argümanlar << QString::fromLocal8Bit(argv[i]);
-    if (KomutSatırı::KomutMu(argümanlar)) {
+    if (CommandLine::isCommand(argümanlar)) {
         // The command line draws its reports off screen: no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the command's own Turkish line, not the toolkit's notes.
+        qInstallMessageHandler([](QtMsgType tür, const QMessageLogContext &, const QString &m) {
+            if (tür == QtFatalMsg)
+                QTextStream(stderr) << m << Qt::endl;
+        });
         QGuiApplication app(argc, argv);
         QTextStream çıktı(stdout), hata(stderr);
-        return KomutSatırı::Çalıştır(QGuiApplication::arguments(), çıktı, hata);
+        return CommandLine::run(QGuiApplication::arguments(), çıktı, hata);
     }
 
     QApplication app(argc, argv);
