@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -146,6 +147,31 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         return [combo, n = 0]() mutable {
             ++n;
             return timed([&] { combo->setCurrentIndex(n % 2 ? 1 : 0); });
+        };
+    }
+    if (name == QStringLiteral("clijson") || name == QStringLiteral("clipdf")) {
+        // The command line on a school's optical file, as a whole process: start, read,
+        // score, analyse, write, exit.
+        const QString file = opticalFile(size, 100);
+        layout(100);
+        QString a;
+        for (int q = 0; q < 100; ++q)
+            a += QChar(u"ABCDE"[q % 5]);
+        const QString keyPath = workDir->filePath(QStringLiteral("anahtar.txt"));
+        LineFile::write(keyPath, {a, a, a, a});
+        QStringList args{QStringLiteral("analiz"), QStringLiteral("--optik"), file,
+                         QStringLiteral("--duzen"), workDir->filePath(QStringLiteral("TAy.ayr")),
+                         QStringLiteral("--anahtar"), keyPath, QStringLiteral("--json"),
+                         workDir->filePath(QStringLiteral("sonuc.json"))};
+        if (name == QStringLiteral("clipdf"))
+            args << QStringLiteral("--pdf") << workDir->filePath(QStringLiteral("pdf"));
+        return [args] {
+            return timed([&] {
+                QProcess p;
+                p.start(QStringLiteral(PUSULA_PROGRAM), args);
+                if (!p.waitForFinished(120000) || p.exitCode() != 0)
+                    std::abort();
+            });
         };
     }
     if (name == QStringLiteral("quality")) {
