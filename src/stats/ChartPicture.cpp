@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 const QColor axisColour(0xD6, 0xD6, 0xD6);
 const QColor gridColour(0xE2, 0xE2, 0xE2);
 const QColor textColour(0x40, 0x40, 0x44);
@@ -24,13 +25,13 @@ constexpr qreal screenWidth = 700, screenHeight = 300;
 QFont smallFont(QFont f)
 {
     qreal points = f.pointSizeF();
-    if (points <= 0 && f.pixelSize() > 0)
-        points = f.pixelSize() * 72.0 / 96;
-    if (points <= 0)
-        points = 9;
+    if (points <= 0 && f.pixelSize() > 0) points = f.pixelSize() * 72.0 / 96;
+    if (points <= 0) points = 9;
     // In pixels: a picture has no screen whose resolution would size points.
     f.setPixelSize(std::max(1, qRound(std::max(7.0, points - 1) * 96 / 72)));
     f.setBold(false);
+    // Laid out at screen size and drawn scaled up: unhinted glyphs keep the widths measured.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -77,8 +78,7 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
     const bool showYTitle = fm.horizontalAdvance(yTitle) + 4 <= plot.height();
     const bool showXTitle = fm.horizontalAdvance(xTitle) + 4 <= plot.width();
     plot = plotFor(showXTitle, showYTitle);
-    if (plot.width() < 1 || plot.height() < 1)
-        return;
+    if (plot.width() < 1 || plot.height() < 1) return;
 
     // Count labels a line apart at least, in whole-number steps.
     int interval = std::max(1, (top + 5) / 6);
@@ -93,20 +93,22 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
             p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
         p.setPen(textColour);
-        p.drawText(QRectF(plot.left() - tick - widestCount - 2, y - line / 2, widestCount + 2, line),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+        p.drawText(
+            QRectF(plot.left() - tick - widestCount - 2, y - line / 2, widestCount + 2, line),
+            Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::number(v));
     }
 
     // Scores stand at the middle of equal slots; every step-th is named, as many as fit uncut.
     const qreal slot = plot.width() / std::max<qsizetype>(1, n);
     auto xOf = [&](qsizetype i) { return plot.left() + (i + 0.5) * slot; };
     int step = 1;
-    while (step < n && plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widestScore)
+    while (step < n &&
+           plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widestScore)
         ++step;
     p.setPen(textColour);
     for (qsizetype i = 0; i < n; i += step) {
         const QRectF box(xOf(i) - widestScore / 2, plot.bottom() + tick, widestScore, line);
-        p.drawText(inside(box, size), Qt::AlignCenter, bins[i].puan);
+        p.drawText(inside(box, size), Qt::AlignCenter | Qt::TextDontClip, bins[i].puan);
     }
 
     if (stil == GrafikStili::Bar) {
@@ -122,7 +124,7 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
                 const QString text = QString::number(bins[i].adet);
                 const qreal w = fm.horizontalAdvance(text) + 2;
                 p.drawText(QRectF(xOf(i) - w / 2, yOf(bins[i].adet) - line - 1, w, line),
-                           Qt::AlignCenter, text);
+                           Qt::AlignCenter | Qt::TextDontClip, text);
             }
         }
     } else {
@@ -146,13 +148,13 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
     p.setPen(textColour);
     if (showXTitle)
         p.drawText(QRectF(plot.left(), size.height() - margin - line, plot.width(), line),
-                   Qt::AlignCenter, xTitle);
+                   Qt::AlignCenter | Qt::TextDontClip, xTitle);
     if (showYTitle) {
         p.save();
         p.translate(margin + line / 2, plot.center().y());
         p.rotate(-90);
-        p.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignCenter,
-                   yTitle);
+        p.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line),
+                   Qt::AlignCenter | Qt::TextDontClip, yTitle);
         p.restore();
     }
 }
@@ -166,22 +168,21 @@ void drawPie(QPainter &p, const QList<DağılımSütunu> &bins, const QSizeF &si
     for (const DağılımSütunu &b : bins)
         total += std::max(0, b.adet);
     // Labels while the slices are few enough to be told apart.
-    const bool labelled = n <= 24;
+    const bool labelled = n <= 24 && total > 0;
     QStringList labels;
     qreal widest = 0;
     for (const DağılımSütunu &b : bins) {
         labels << QStringLiteral("%1 puan: %2").arg(b.puan).arg(b.adet);
-        widest = std::max(widest, fm.horizontalAdvance(labels.last()) + 2);
+        widest = std::max(widest, fm.horizontalAdvance(labels.last()) + 4);
     }
     const QPointF centre(size.width() / 2, size.height() / 2);
+    constexpr qreal arm = 0.15, elbow = 6;
     qreal radius = 0.62 * std::min(size.width(), size.height()) / 2;
-    const qreal arm = 0.15;
-    if (labelled && n > 0) {
-        radius = std::min(radius, (size.width() / 2 - margin - widest - 8) / (1 + arm));
-        radius = std::min(radius, (size.height() / 2 - margin - line / 2) / (1 + arm));
+    if (labelled) {
+        radius = std::min(radius, (size.width() / 2 - margin - widest - elbow) / (1 + arm));
+        radius = std::min(radius, (size.height() / 2 - margin - line) / (1 + arm));
     }
-    if (radius < 1)
-        return;
+    if (radius < 1) return;
     const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     if (total <= 0) {
         p.setPen(QPen(axisColour, 1));
@@ -190,26 +191,63 @@ void drawPie(QPainter &p, const QList<DağılımSütunu> &bins, const QSizeF &si
         return;
     }
     // From twelve o'clock clockwise, the lowest score first.
+    struct Label {
+        QPointF edge, out;
+        qreal y; // the line the label stands on
+        bool right;
+        qsizetype i;
+    };
+    QList<Label> placed;
     qreal start = 0; // degrees clockwise from twelve o'clock
+    // Hairline seams once slices are many, so thin slices keep their colour.
+    p.setPen(QPen(Qt::white, n > 24 ? 0.4 : 1));
     for (qsizetype i = 0; i < n; ++i) {
         const qreal span = 360.0 * std::max(0, bins[i].adet) / total;
-        p.setPen(QPen(Qt::white, 1));
         p.setBrush(GrafikDilimRengi(i, n));
-        p.drawPie(disc, qRound((90 - start) * 16), -qRound(span * 16));
-        if (labelled) {
-            const qreal mid = qDegreesToRadians(start + span / 2);
-            const QPointF dir(std::sin(mid), -std::cos(mid));
-            const QPointF edge = centre + dir * radius;
-            const QPointF out = centre + dir * radius * (1 + arm);
-            const bool right = dir.x() >= 0;
-            const QPointF end = out + QPointF(right ? 6 : -6, 0);
-            p.setPen(QPen(textColour, 1));
-            p.drawPolyline(QPolygonF{edge, out, end});
-            const qreal w = fm.horizontalAdvance(labels[i]) + 2;
-            QRectF box(right ? end.x() + 2 : end.x() - 2 - w, end.y() - line / 2, w, line);
-            p.drawText(inside(box, size), Qt::AlignCenter, labels[i]);
-        }
+        if (span >= 360)
+            p.drawEllipse(disc); // one slice: no seam from its centre
+        else
+            p.drawPie(disc, qRound((90 - start) * 16), -qRound(span * 16));
+        const qreal mid = qDegreesToRadians(start + span / 2);
+        const QPointF dir(std::sin(mid), -std::cos(mid));
+        const QPointF out = centre + dir * radius * (1 + arm);
+        placed.append({centre + dir * radius, out, out.y() + line / 2, dir.x() >= 0, i});
         start += span;
+    }
+    if (!labelled) return;
+
+    // Labels of small neighbouring slices would overlap: on each side they are moved apart
+    // a line and a little at least, kept within the picture.
+    const qreal lowest = line + margin, highest = size.height() - margin;
+    for (bool right : {false, true}) {
+        QList<Label *> side;
+        for (Label &l : placed)
+            if (l.right == right) side.append(&l);
+        std::sort(side.begin(), side.end(),
+                  [](const Label *a, const Label *b) { return a->y < b->y; });
+        qreal next = lowest;
+        for (Label *l : side) {
+            l->y = std::max(l->y, next);
+            next = l->y + line + 2;
+        }
+        qreal limit = highest;
+        for (auto it = side.rbegin(); it != side.rend(); ++it) {
+            (*it)->y = std::max(lowest, std::min((*it)->y, limit));
+            limit = (*it)->y - line - 2;
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const Label &l : std::as_const(placed)) {
+        const qreal w = fm.horizontalAdvance(labels[l.i]) + 4;
+        const qreal sign = l.right ? 1 : -1;
+        const QPointF bend(l.out.x() + sign * elbow, l.y);
+        // The arm runs on under the label, as in the window's chart.
+        const QPointF end(bend.x() + sign * w, l.y);
+        p.setPen(QPen(textColour, 0.8));
+        p.drawPolyline(QPolygonF{l.edge, l.out, bend, end});
+        p.setPen(textColour);
+        const QRectF box(std::min(bend.x(), end.x()), l.y - line, w, line);
+        p.drawText(inside(box, size), Qt::AlignCenter | Qt::TextDontClip, labels[l.i]);
     }
 }
 } // namespace
@@ -221,12 +259,9 @@ QStringList GrafikStiliAdları()
 
 std::optional<GrafikStili> GrafikStiliAdından(const QString &ad)
 {
-    if (ad == QStringLiteral("Çubuk"))
-        return GrafikStili::Bar;
-    if (ad == QStringLiteral("Daire"))
-        return GrafikStili::Pie;
-    if (ad == QStringLiteral("Çizgi"))
-        return GrafikStili::Line;
+    if (ad == QStringLiteral("Çubuk")) return GrafikStili::Bar;
+    if (ad == QStringLiteral("Daire")) return GrafikStili::Pie;
+    if (ad == QStringLiteral("Çizgi")) return GrafikStili::Line;
     return std::nullopt;
 }
 
@@ -241,8 +276,7 @@ QImage GrafikResmi(const QList<DağılımSütunu> &bins, GrafikStili stil, const
 {
     QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    if (size.isEmpty())
-        return image;
+    if (size.isEmpty()) return image;
     const qreal scale =
         std::max(1.0, std::min(size.width() / screenWidth, size.height() / screenHeight));
     const QSizeF logical(size.width() / scale, size.height() / scale);
