@@ -366,20 +366,8 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
 
     hedefleriDenetle(hedef);
     QList<QPair<QString, ReportDocument>> belgeler;
-    if (!hedef.pdfKlasörü.isEmpty()) {
-        const QString önek = e.başlık.sınıf + QStringLiteral("-") + e.başlık.ders;
-        auto ekle = [&](RaporTürü tür, const QString &ad, const QString &grup) {
-            belgeler.append({önek + ad, rapor(tür, [&e, grup] { return e.raporVerisi(grup); }).run()});
-        };
-        ekle(RaporTürü::TestAnaliz, QStringLiteral(" Test Analiz"), QStringLiteral("A"));
-        ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
-        for (const QString &g : e.gruplar()) {
-            const QString grup = QStringLiteral(" - %1 Grubu").arg(g);
-            ekle(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi") + grup, g);
-            ekle(RaporTürü::TestKonuAnalizi, QStringLiteral(" Konu Analizi") + grup, g);
-            ekle(RaporTürü::TestÇeldiriciAnalizi, QStringLiteral(" Madde ve Çeldirici Analizi") + grup, g);
-        }
-    }
+    if (!hedef.pdfKlasörü.isEmpty())
+        belgeler = e.raporlar();
     yaz(hedef, belgeler, testJson(e), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")

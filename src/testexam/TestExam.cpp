@@ -62,15 +62,20 @@ bool TestSınavı::AnahtarıOku(const QString &yol, QString *hata)
         *hata = red.text;
         return false;
     }
-    const int n = anahtar->soruSayısı;
+    AnahtarıYükle(*anahtar);
+    return true;
+}
+
+void TestSınavı::AnahtarıYükle(const AnahtarDosyası &anahtar)
+{
+    const int n = anahtar.soruSayısı;
     m_anahtar.setRows(1);
     m_anahtar.setRows(n + 1);
     for (int q = 1; q <= n; ++q) {
         m_anahtar.setText(q, 0, QString::number(q));
         for (int g = 0; g < 4; ++g)
-            m_anahtar.setText(q, g + 1, anahtar->gruplar[size_t(g)].value(q - 1));
+            m_anahtar.setText(q, g + 1, anahtar.gruplar[size_t(g)].value(q - 1));
     }
-    return true;
 }
 
 bool TestSınavı::CevaplarıOku(const QString &yol, const OptikDüzen &düzen, const QString &sınıf,
@@ -82,24 +87,29 @@ bool TestSınavı::CevaplarıOku(const QString &yol, const OptikDüzen &düzen, 
         *hata = red.text;
         return false;
     }
+    ÖğrencileriYükle(okunan->öğrenciler, düzen.CevapSayısı);
+    return true;
+}
+
+void TestSınavı::ÖğrencileriYükle(const QList<OptikSatır> &öğrenciler, int cevapSayısı)
+{
     Sheet &s = m_cevaplar;
     s.setRows(1);
-    s.setCols(Puanlama::sütunSoru1 + düzen.CevapSayısı);
-    for (int q = 1; q <= düzen.CevapSayısı; ++q)
+    s.setCols(Puanlama::sütunSoru1 + cevapSayısı);
+    for (int q = 1; q <= cevapSayısı; ++q)
         s.setText(0, Puanlama::sütunSoru1 - 1 + q, QString::number(q));
-    s.setRows(int(okunan->öğrenciler.size()) + 1);
+    s.setRows(int(öğrenciler.size()) + 1);
     int row = 0;
-    for (const OptikSatır &ö : okunan->öğrenciler) {
+    for (const OptikSatır &ö : öğrenciler) {
         ++row;
         s.setText(row, 0, QString::number(row));
         s.setText(row, Puanlama::sütunNo, ö.no);
         s.setText(row, Puanlama::sütunSınıf, ö.sınıf);
         s.setText(row, Puanlama::sütunAd, ö.ad);
         s.setText(row, Puanlama::sütunGrup, ö.grup);
-        for (int q = 1; q <= düzen.CevapSayısı; ++q)
+        for (int q = 1; q <= cevapSayısı; ++q)
             s.setText(row, Puanlama::sütunSoru1 - 1 + q, ö.cevaplar.value(q - 1));
     }
-    return true;
 }
 
 void TestSınavı::Hesapla()
@@ -179,4 +189,22 @@ RaporVerisi TestSınavı::raporVerisi(const QString &grup) const
     v.lejant2 = Madde::AyırtLejantı();
     v.kalite = kalite(grup);
     return v;
+}
+
+QList<QPair<QString, ReportDocument>> TestSınavı::raporlar() const
+{
+    QList<QPair<QString, ReportDocument>> out;
+    const QString önek = başlık.sınıf + QStringLiteral("-") + başlık.ders;
+    auto ekle = [&](RaporTürü tür, const QString &ad, const QString &grup) {
+        out.append({önek + ad, rapor(tür, [this, grup] { return raporVerisi(grup); }).run()});
+    };
+    ekle(RaporTürü::TestAnaliz, QStringLiteral(" Test Analiz"), QStringLiteral("A"));
+    ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
+    for (const QString &g : gruplar()) {
+        const QString grup = QStringLiteral(" - %1 Grubu").arg(g);
+        ekle(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi") + grup, g);
+        ekle(RaporTürü::TestKonuAnalizi, QStringLiteral(" Konu Analizi") + grup, g);
+        ekle(RaporTürü::TestÇeldiriciAnalizi, QStringLiteral(" Madde ve Çeldirici Analizi") + grup, g);
+    }
+    return out;
 }

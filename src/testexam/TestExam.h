@@ -9,6 +9,7 @@
 #include "stats/ChartPicture.h"
 #include "stats/Statistics.h"
 #include "testexam/OptikDuzen.h"
+#include "testexam/TestFiles.h"
 
 #include <QStringList>
 #include <array>
@@ -43,6 +44,9 @@ public:
     // false: `hata` says why, and nothing changed.
     bool CevaplarıOku(const QString &yol, const OptikDüzen &düzen, const QString &sınıf,
                       QString *hata);
+    // The same from what was read elsewhere (a school's file read once for all its classes).
+    void AnahtarıYükle(const AnahtarDosyası &anahtar);
+    void ÖğrencileriYükle(const QList<OptikSatır> &öğrenciler, int cevapSayısı);
     // Scores every student, then the statistics, the distribution, the item table and item
     // quality of every booklet group, and the interpretation text.
     void Hesapla();
@@ -65,6 +69,10 @@ public:
 
     // What the reports read, as the windows give it; the item reports print `grup`.
     RaporVerisi raporVerisi(const QString &grup = QStringLiteral("A")) const;
+    // Every report of the exam, each under the name its save dialog proposes (without ".pdf"):
+    // the analysis and the score list, and the item, topic and item quality reports of each
+    // group with students.
+    QList<QPair<QString, ReportDocument>> raporlar() const;
 
 private:
     static int grupSırası(const QString &grup);
