@@ -3,6 +3,7 @@
 #include "widgets/FormHelpers.h"
 #include "widgets/ReportPreview.h"
 #include "import/FrmExcel.h"
+#include "import/Export.h"
 #include "reports/Reports.h"
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
@@ -223,6 +224,16 @@ void KlasikFrm::buildControls()
         connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
         bottom->addWidget(BtnRaporlar[i]);
     }
+    // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
+    auto *BtnTabloyaAktar = named(new QPushButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
+    connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
+        TablolarıAktar(KlasikTabloları(*GridCevaplar, *Gridistatistik, *GridPuanlar,
+                                       std::max(0, GridCevaplar->cols() - Klasik::SütunİlkSoru),
+                                       Label13->text(), Label16->text()),
+                       CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+                           QStringLiteral(" Sonuçları"));
+    });
+    bottom->addWidget(BtnTabloyaAktar);
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
     bottom->addWidget(BtnKapat);
 

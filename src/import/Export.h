@@ -27,20 +27,28 @@ bool TablolarıYaz(const QString &yol, const QList<DışaTablo> &tablolar, QStri
 // The save dialog's filter of an export: .xlsx first.
 QString DışaAktarımSüzgeci();
 
+// The windows' "Tabloya Aktar": the save dialog (whose filter chooses the format; an existing
+// file is replaced only when the teacher says so), then the tables written; a failure is told.
+// true when the file was written.
+bool TablolarıAktar(const QList<DışaTablo> &tablolar, const QString &önerilenAd);
+
 // A sheet name a spreadsheet accepts: no []:*?/\, not empty, at most 31 characters.
 QString GeçerliSayfaAdı(const QString &ad);
 
 // The test exam's tables: the score sheet (number, class, name, group, right, wrong, blank,
 // score), the statistics, the distribution, and for every booklet group with students its
 // item table and item quality (reliability and the questions' values). `anahtar`, `cevaplar`,
-// `istatistik` and `puanlar` are laid out as the test window's sheets.
+// `istatistik` and `puanlar` are laid out as the test window's sheets; the skewness and the
+// difficulty class (Label13, Label16) join the statistics when given.
 QList<DışaTablo> TestTabloları(const Sheet &anahtar, const Sheet &cevaplar,
-                               const Sheet &istatistik, const Sheet &puanlar);
+                               const Sheet &istatistik, const Sheet &puanlar,
+                               const QString &çarpıklık = {}, const QString &zorluk = {});
 QList<DışaTablo> TestTabloları(const TestSınavı &sınav);
 
 // The classic exam's tables: the score sheet (number, class, name, group, the points of every
 // question and the total), the statistics and the distribution, from sheets laid out as the
 // classic window's.
 QList<DışaTablo> KlasikTabloları(const Sheet &cevaplar, const Sheet &istatistik,
-                                 const Sheet &puanlar, int soruSayısı);
+                                 const Sheet &puanlar, int soruSayısı,
+                                 const QString &çarpıklık = {}, const QString &zorluk = {});
 QList<DışaTablo> KlasikTabloları(const KlasikSınavı &sınav);

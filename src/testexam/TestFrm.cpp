@@ -7,6 +7,7 @@
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
 #include "import/FrmExcel.h"
+#include "import/Export.h"
 #include "widgets/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
@@ -231,6 +232,14 @@ void TestFrm::buildControls()
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
         BtnRaporlar[i]->setFixedWidth(118);
     }
+    // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
+    auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
+    BtnTabloyaAktar->setFixedWidth(118);
+    connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
+        TablolarıAktar(TestTabloları(*GridCevapAnahtari, *GridCevaplar, *Gridistatistik, *GridPuanlar,
+                                     Label13->text(), Label16->text()),
+                       SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Sonuçları"));
+    });
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
@@ -244,6 +253,8 @@ void TestFrm::buildControls()
     buttons->addSpacing(12);
     buttons->addWidget(BtnRaporlar[0]);
     buttons->addWidget(BtnRaporlar[1]);
+    buttons->addSpacing(12);
+    buttons->addWidget(BtnTabloyaAktar);
     buttons->addStretch(1);
     buttons->addWidget(BtnKapat);
     Command1->setFixedWidth(118);

@@ -1,0 +1,484 @@
+// Exports: every table written as .xlsx and .ods reads back cell for cell through the
+// program's own workbook readers; the .csv is the score sheet as Turkish spreadsheets read it;
+// the windows' "Tabloya Aktar" writes what the engines build for the same class.
+#include "classic/ClassicExam.h"
+#include "classic/KlasikFrm.h"
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "import/Export.h"
+#include "import/Workbook.h"
+#include "import/ZipPackage.h"
+#include "support/GuiFixture.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestExam.h"
+#include "testexam/TestFrm.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString optik(const QString &ad)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/optik/") + ad;
+}
+
+QString klasik(const QString &ad)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/classic/") + ad;
+}
+
+// What a reader shows for a written cell, under the locale of the reading.
+QString gösterilen(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+        return NumberText::plain(v.toDouble());
+    return v.toString();
+}
+
+QStringList sayfaAdları(const Workbook &kitap)
+{
+    QStringList out;
+    for (const Workbook::SheetInfo &s : kitap.sheets())
+        out << s.name;
+    return out;
+}
+
+// The workbook at `yol` holds exactly `tablolar`: sheet names, and every cell of every sheet
+// (nothing beyond the tables' rows and columns).
+void aynıKitap(const QString &yol, const QList<DışaTablo> &tablolar, const QStringList &adlar)
+{
+    QString hata;
+    const std::unique_ptr<Workbook> kitap = openWorkbook(yol, &hata);
+    QVERIFY2(kitap, qPrintable(hata));
+    QCOMPARE(sayfaAdları(*kitap), adlar);
+    for (int s = 0; s < tablolar.size(); ++s) {
+        const DışaTablo &t = tablolar[s];
+        int enGeniş = 0, sonDolu = 0;
+        for (int r = 0; r < t.satırlar.size(); ++r)
+            for (int c = 0; c < t.satırlar[r].size(); ++c)
+                if (!gösterilen(t.satırlar[r][c]).isEmpty()) {
+                    enGeniş = std::max(enGeniş, c + 1);
+                    sonDolu = r + 1;
+                }
+        QVERIFY2(kitap->lastRow(s) == sonDolu && kitap->lastColumn(s) == enGeniş,
+                 qPrintable(QStringLiteral("%1: %2 × %3 written, %4 × %5 read")
+                                .arg(adlar[s]).arg(sonDolu).arg(enGeniş)
+                                .arg(kitap->lastRow(s)).arg(kitap->lastColumn(s))));
+        for (int r = 0; r < t.satırlar.size(); ++r)
+            for (int c = 0; c < enGeniş; ++c) {
+                const QString beklenen = gösterilen(t.satırlar[r].value(c));
+                const QString okunan = kitap->cell(s, r + 1, c + 1);
+                QVERIFY2(okunan == beklenen,
+                         qPrintable(QStringLiteral("%1, row %2, column %3: %4 | %5")
+                                        .arg(adlar[s]).arg(r + 1).arg(c + 1).arg(okunan, beklenen)));
+            }
+    }
+}
+
+QStringList adlarıOf(const QList<DışaTablo> &tablolar)
+{
+    QStringList out;
+    for (const DışaTablo &t : tablolar)
+        out << t.ad;
+    return out;
+}
+
+QByteArray parça(const QString &yol, const QString &ad)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    ReadFailure hata;
+    const std::unique_ptr<ZipPackage> paket = ZipPackage::open(bytes, &hata);
+    if (!paket)
+        return {};
+    return paket->read(ad, &hata).value_or(QByteArray());
+}
+
+// Tables with what trips writers up: numbers of every kind, numbers held as text, Turkish
+// letters, blanks that must survive, several lines, separators, empty cells and rows.
+QList<DışaTablo> zorTablolar()
+{
+    DışaTablo a;
+    a.ad = QStringLiteral("Puan Çizelgesi");
+    a.satırlar = {
+        {QStringLiteral("NO"), QStringLiteral("ADI SOYADI"), QStringLiteral("PUAN"),
+         QStringLiteral("NOT")},
+        {101.0, QStringLiteral("ÇAĞLA ÖZGÜR İŞCİ"), 72.5, QStringLiteral("iyi; \"çok\" iyi")},
+        {QStringLiteral("01302"), QStringLiteral("  Ali   Veli "), -3.25, QVariant()},
+        {1e15 + 1, QStringLiteral("satır 1\nsatır 2"), 1.0 / 3, QStringLiteral("12,5")},
+        {},
+        {QVariant(), QVariant(), 0.0, QStringLiteral("\tsekme")},
+    };
+    DışaTablo b;
+    b.ad = QStringLiteral("İstatistikler");
+    b.başlıkSatırı = 2;
+    b.satırlar = {{QStringLiteral("BAŞLIK")},
+                  {QStringLiteral("İSTATİSTİK"), QStringLiteral("DEĞER")},
+                  {QStringLiteral("Ortalama"), 61.666666666666664}};
+    DışaTablo boş;
+    boş.ad = QStringLiteral("Boş");
+    return {a, b, boş};
+}
+
+} // namespace
+
+class ExportTest : public QObject, GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        startGui();
+        dir = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        setAyarYoluForTests(QString());
+        QLocale::setDefault(QLocale::c());
+        dir.reset();
+        stopGui();
+    }
+
+    void everyCellReadsBack_data();
+    void everyCellReadsBack();
+    void headersBoldColumnsFitted_data();
+    void headersBoldColumnsFitted();
+    void csvIsTheFirstTableForTurkishSpreadsheets();
+    void refusesWhatItCannotWrite_data();
+    void refusesWhatItCannotWrite();
+    void sheetNamesSpreadsheetsAccept_data();
+    void sheetNamesSpreadsheetsAccept();
+    void testExamTables();
+    void classicExamTables();
+    void testWindowExportsAsTheEngine_data();
+    void testWindowExportsAsTheEngine();
+    void classicWindowExportsAsTheEngine();
+
+private:
+    QString yol(const QString &ad) const { return dir->filePath(ad); }
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void ExportTest::everyCellReadsBack_data()
+{
+    QTest::addColumn<QString>("ek");
+    QTest::newRow("xlsx") << "xlsx";
+    QTest::newRow("ods") << "ods";
+}
+
+void ExportTest::everyCellReadsBack()
+{
+    QFETCH(QString, ek);
+    // Written under Turkish number formats and read under English ones: a number comes back
+    // with a decimal point, so it was written as a number; "12,5" stays the text it was.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString dosya = yol(QStringLiteral("sınıf.") + ek);
+    QString hata;
+    QVERIFY2(TablolarıYaz(dosya, zorTablolar(), &hata), qPrintable(hata));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    aynıKitap(dosya, zorTablolar(), adlarıOf(zorTablolar()));
+    QString okunan;
+    const std::unique_ptr<Workbook> kitap = openWorkbook(dosya, &okunan);
+    QVERIFY(kitap);
+    QCOMPARE(kitap->cell(0, 2, 3), "72.5");
+    QCOMPARE(kitap->cell(0, 4, 4), "12,5");
+    QCOMPARE(kitap->cell(0, 3, 1), "01302");
+    QCOMPARE(kitap->cell(0, 3, 2), "  Ali   Veli ");
+}
+
+void ExportTest::headersBoldColumnsFitted_data()
+{
+    QTest::addColumn<QString>("ek");
+    QTest::addColumn<QString>("içerik");
+    QTest::addColumn<QStringList>("olmalı");
+    QTest::newRow("xlsx") << "xlsx" << "xl/worksheets/sheet1.xml"
+                          << QStringList{"<cols>", "<pane ", "<c r=\"A1\" s=\"1\" t=\"s\">",
+                                         "<c r=\"A2\"><v>101</v></c>"};
+    QTest::newRow("ods") << "ods" << "content.xml"
+                         << QStringList{"fo:font-weight=\"bold\"", "<table:table-header-rows>",
+                                        "table:style-name=\"kalin\" office:value-type=\"string\"",
+                                        "office:value-type=\"float\" office:value=\"101\""};
+}
+
+void ExportTest::headersBoldColumnsFitted()
+{
+    QFETCH(QString, ek);
+    QFETCH(QString, içerik);
+    QFETCH(QStringList, olmalı);
+    const QString dosya = yol(QStringLiteral("sınıf.") + ek);
+    QString hata;
+    QVERIFY2(TablolarıYaz(dosya, zorTablolar(), &hata), qPrintable(hata));
+    const QString xml = QString::fromUtf8(parça(dosya, içerik));
+    for (const QString &s : olmalı)
+        QVERIFY2(xml.contains(s), qPrintable(s));
+    if (ek == u"ods") {
+        // An ODF package names its type first, uncompressed.
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(38).mid(30), "mimetype");
+        QCOMPARE(parça(dosya, "mimetype"), "application/vnd.oasis.opendocument.spreadsheet");
+    }
+}
+
+void ExportTest::csvIsTheFirstTableForTurkishSpreadsheets()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString dosya = yol(QStringLiteral("sınıf.csv"));
+    QString hata;
+    QVERIFY2(TablolarıYaz(dosya, zorTablolar(), &hata), qPrintable(hata));
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray beklenen =
+        QByteArray("\xEF\xBB\xBF") +
+        QStringLiteral("NO;ADI SOYADI;PUAN;NOT\r\n"
+                       "101;ÇAĞLA ÖZGÜR İŞCİ;72,5;\"iyi; \"\"çok\"\" iyi\"\r\n"
+                       "01302;  Ali   Veli ;-3,25;\r\n"
+                       "1000000000000000;\"satır 1\nsatır 2\";0,333333333333333;12,5\r\n"
+                       "\r\n"
+                       ";;0;\tsekme\r\n")
+            .toUtf8();
+    QCOMPARE(f.readAll(), beklenen);
+}
+
+void ExportTest::refusesWhatItCannotWrite_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("tablolu");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("other type") << "sınıf.txt" << true
+                                << "sınıf.txt dosyası yazılamadı: dosya türü .xlsx, .ods ya da "
+                                   ".csv olmalı.";
+    QTest::newRow("no tables") << "sınıf.xlsx" << false
+                               << "sınıf.xlsx dosyası yazılamadı: yazılacak tablo yok.";
+    for (const char *ek : {"xlsx", "ods", "csv"})
+        QTest::newRow(qPrintable(QStringLiteral("missing folder, %1").arg(ek)))
+            << QStringLiteral("yok/sınıf.%1").arg(ek) << true
+            << QStringLiteral("sınıf.%1 dosyası yazılamadı: ").arg(ek);
+}
+
+void ExportTest::refusesWhatItCannotWrite()
+{
+    QFETCH(QString, ad);
+    QFETCH(bool, tablolu);
+    QFETCH(QString, mesaj);
+    QString hata;
+    QVERIFY(!TablolarıYaz(yol(ad), tablolu ? zorTablolar() : QList<DışaTablo>(), &hata));
+    QVERIFY2(hata.startsWith(mesaj), qPrintable(hata));
+    QVERIFY(!QFile::exists(yol(ad)));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ExportTest::sheetNamesSpreadsheetsAccept_data()
+{
+    QTest::addColumn<QStringList>("adlar");
+    QTest::addColumn<QStringList>("yazılan");
+    QTest::newRow("forbidden characters")
+        << QStringList{"Madde [A]", "a/b\\c:d*e?f"} << QStringList{"Madde A", "a b c d e f"};
+    QTest::newRow("empty and quoted") << QStringList{"", "'Puanlar'"}
+                                      << QStringList{"Sayfa", "Puanlar"};
+    QTest::newRow("too long") << QStringList{QString(40, u'Ş')} << QStringList{QString(31, u'Ş')};
+    QTest::newRow("reserved") << QStringList{"History"} << QStringList{"Sayfa"};
+    QTest::newRow("same names, any case")
+        << QStringList{"Puanlar", "PUANLAR", "Puanlar", QString(31, u'x'), QString(31, u'X')}
+        << QStringList{"Puanlar", "PUANLAR (2)", "Puanlar (3)", QString(31, u'x'),
+                       QString(27, u'X') + " (2)"};
+}
+
+void ExportTest::sheetNamesSpreadsheetsAccept()
+{
+    QFETCH(QStringList, adlar);
+    QFETCH(QStringList, yazılan);
+    QList<DışaTablo> tablolar;
+    for (const QString &ad : adlar)
+        tablolar << DışaTablo{ad, {{QStringLiteral("x")}}, 1};
+    for (const char *ek : {"xlsx", "ods"}) {
+        const QString dosya = yol(QStringLiteral("adlar.") + ek);
+        QString hata;
+        QVERIFY2(TablolarıYaz(dosya, tablolar, &hata), qPrintable(hata));
+        aynıKitap(dosya, tablolar, yazılan);
+    }
+}
+
+void ExportTest::testExamTables()
+{
+    TestSınavı e;
+    e.başarıSınırı = 45;
+    QString hata;
+    QVERIFY2(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
+    OptikDüzen düzen;
+    TAyOku(optik("TAy.ayr"), düzen);
+    QVERIFY2(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata), qPrintable(hata));
+    e.Hesapla();
+    const QList<DışaTablo> tablolar = TestTabloları(e);
+    QCOMPARE(adlarıOf(tablolar),
+             (QStringList{"Puan Çizelgesi", "İstatistikler", "Puan Dağılımı", "Madde Analizi A",
+                          "Madde Analizi B", "Madde Analizi C", "Madde Analizi D", "Güvenirlik",
+                          "Madde Kalitesi A", "Madde Kalitesi B", "Madde Kalitesi C",
+                          "Madde Kalitesi D"}));
+
+    // The score sheet: a row per student with the answer sheet's values, numbers as numbers.
+    const DışaTablo &çizelge = tablolar[0];
+    QCOMPARE(çizelge.satırlar[0],
+             (QList<QVariant>{"NO", "ADI SOYADI", "SINIF", "GRUP", "DOĞRU", "YANLIŞ", "BOŞ", "PUAN"}));
+    QCOMPARE(çizelge.satırlar.size(), e.öğrenciSayısı() + 1);
+    const Sheet &c = e.cevaplar();
+    for (int r = 1; r < c.rows(); ++r) {
+        const QList<QVariant> &s = çizelge.satırlar[r];
+        QCOMPARE(s[0].toDouble(), NumberText::value(c.text(r, 5)));
+        QCOMPARE(s[1].toString(), c.text(r, 7).trimmed());
+        QCOMPARE(s[3].toString(), c.text(r, 8));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(s[4 + i].typeId(), QMetaType::Double);
+            QCOMPARE(s[4 + i].toDouble(), NumberText::value(c.text(r, 1 + i)));
+        }
+    }
+    // Statistics with the skewness and the difficulty class; the distribution adds up.
+    const DışaTablo &ist = tablolar[1];
+    QCOMPARE(ist.satırlar[1], (QList<QVariant>{"Öğrenci Sayısı", double(e.öğrenciSayısı())}));
+    QCOMPARE(ist.satırlar.size(), 11);
+    QCOMPARE(ist.satırlar[10], (QList<QVariant>{"Zorluk Derecesi", e.label16()}));
+    double adet = 0;
+    for (int r = 1; r < tablolar[2].satırlar.size(); ++r)
+        adet += tablolar[2].satırlar[r][1].toDouble();
+    QCOMPARE(adet, double(e.öğrenciSayısı()));
+    // Group A's item table is the engine's, row for row.
+    const Sheet &madde = e.maddeTablosu("A");
+    QCOMPARE(tablolar[3].satırlar.size(), madde.rows() - 2);
+    for (int r = 3; r < madde.rows(); ++r)
+        for (int col = 0; col < 20; ++col) {
+            const QVariant &v = tablolar[3].satırlar[r - 2][col];
+            if (v.typeId() == QMetaType::Double)
+                QCOMPARE(v.toDouble(), NumberText::value(madde.text(r, col)));
+            else
+                QCOMPARE(v.toString(), madde.text(r, col));
+        }
+    QCOMPARE(tablolar[8].satırlar.size(), int(e.kalite("A")->maddeler.size()) + 1);
+
+    for (const char *ek : {"xlsx", "ods"}) {
+        const QString dosya = yol(QStringLiteral("test.") + ek);
+        QVERIFY2(TablolarıYaz(dosya, tablolar, &hata), qPrintable(hata));
+        aynıKitap(dosya, tablolar, adlarıOf(tablolar));
+    }
+}
+
+void ExportTest::classicExamTables()
+{
+    KlasikSınavı s;
+    QVERIFY2(s.PuanDeğerleriniOku(klasik("fizik-9a-puan-degerleri.kls1")), qPrintable(s.hata()));
+    QVERIFY2(s.SınıfıOku(klasik("fizik-9a-klasik.kls2")), qPrintable(s.hata()));
+    QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
+    const QList<DışaTablo> tablolar = KlasikTabloları(s);
+    QCOMPARE(adlarıOf(tablolar), (QStringList{"Puan Çizelgesi", "İstatistikler", "Puan Dağılımı"}));
+    const DışaTablo &çizelge = tablolar[0];
+    QList<QVariant> başlık{"NO", "ADI SOYADI", "SINIF", "GRUP"};
+    for (int q = 1; q <= s.soruSayısı(); ++q)
+        başlık << QStringLiteral("%1. SORU").arg(q);
+    başlık << "TOPLAM PUAN";
+    QCOMPARE(çizelge.satırlar[0], başlık);
+    const QList<KlasikSınavı::Öğrenci> öğrenciler = s.öğrenciler();
+    QCOMPARE(çizelge.satırlar.size(), öğrenciler.size() + 1);
+    for (int i = 0; i < öğrenciler.size(); ++i) {
+        const QList<QVariant> &satır = çizelge.satırlar[i + 1];
+        QCOMPARE(gösterilen(satır[0]), öğrenciler[i].no);
+        QCOMPARE(satır[1].toString(), öğrenciler[i].ad);
+        QCOMPARE(gösterilen(satır[3]), öğrenciler[i].grup);
+        for (int q = 0; q < s.soruSayısı(); ++q)
+            QCOMPARE(gösterilen(satır[4 + q]), öğrenciler[i].puanlar[q]);
+        QCOMPARE(satır.last().typeId(), QMetaType::Double);
+        QCOMPARE(gösterilen(satır.last()), öğrenciler[i].toplamMetni);
+    }
+    QCOMPARE(gösterilen(çizelge.satırlar[1].last()), "85");
+    double adet = 0;
+    for (int r = 1; r < tablolar[2].satırlar.size(); ++r)
+        adet += tablolar[2].satırlar[r][1].toDouble();
+    QCOMPARE(adet, double(öğrenciler.size()));
+
+    for (const char *ek : {"xlsx", "ods"}) {
+        const QString dosya = yol(QStringLiteral("klasik.") + ek);
+        QString hata;
+        QVERIFY2(TablolarıYaz(dosya, tablolar, &hata), qPrintable(hata));
+        aynıKitap(dosya, tablolar, adlarıOf(tablolar));
+    }
+}
+
+void ExportTest::testWindowExportsAsTheEngine_data()
+{
+    QTest::addColumn<QString>("yazılan");
+    QTest::addColumn<QString>("dosya");
+    QTest::newRow("name without a suffix: xlsx") << "9A Fizik" << "9A Fizik.xlsx";
+    QTest::newRow("ods") << "9A Fizik.ods" << "9A Fizik.ods";
+}
+
+void ExportTest::testWindowExportsAsTheEngine()
+{
+    QFETCH(QString, yazılan);
+    QFETCH(QString, dosya);
+    setAyarYoluForTests(optik("TAy.ayr"));
+    TestFrm frm;
+    frm.setAttribute(Qt::WA_DeleteOnClose, false);
+    frm.show();
+    child<QLineEdit>(&frm, "CBoxSinif")->setText("9A");
+    child<QLineEdit>(&frm, "CBoxDers")->setText("Fizik");
+    child<QLineEdit>(&frm, "TxtBSiniri")->setText("45");
+    script->queueFile(optik("cevap-anahtari-20.txt"));
+    click(&frm, "BtnCevapAnahtarıAl");
+    script->queueFile(optik("optik-uc-sinif.txt"));
+    click(&frm, "BtnÖgrenciCevapAl");
+    script->queueFile(yol(yazılan));
+    click(&frm, "BtnTabloyaAktar");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(script->log().last().title, "TABLOYA AKTAR");
+    QCOMPARE(script->log().last().text, "9A-Fizik Sonuçları");
+
+    TestSınavı e;
+    e.başarıSınırı = 45;
+    QString hata;
+    QVERIFY2(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
+    OptikDüzen düzen;
+    TAyOku(optik("TAy.ayr"), düzen);
+    QVERIFY2(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata), qPrintable(hata));
+    e.Hesapla();
+    const QList<DışaTablo> tablolar = TestTabloları(e);
+    aynıKitap(yol(dosya), tablolar, adlarıOf(tablolar));
+}
+
+void ExportTest::classicWindowExportsAsTheEngine()
+{
+    KlasikFrm frm;
+    frm.setAttribute(Qt::WA_DeleteOnClose, false);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    script->queueFile(klasik("fizik-9a-puan-degerleri.kls1"));
+    click(&frm, "BtnAçPuanDegerleri");
+    script->queueFile(klasik("fizik-9a-klasik.kls2"));
+    click(&frm, "BtnÖgrCevapAç");
+    // An existing file is replaced only when the teacher says so.
+    QFile eski(yol("9A.csv"));
+    QVERIFY(eski.open(QIODevice::WriteOnly) && eski.write("eski") == 4);
+    eski.close();
+    script->queueFile(yol("9A.csv"));
+    script->queueAnswer(Answer::No);
+    script->queueFile(std::nullopt);
+    click(&frm, "BtnTabloyaAktar");
+    QVERIFY(eski.open(QIODevice::ReadOnly));
+    QCOMPARE(eski.readAll(), "eski");
+    eski.close();
+    script->queueFile(yol("9A.ods"));
+    click(&frm, "BtnTabloyaAktar");
+    QCOMPARE(script->unexpected(), 0);
+
+    KlasikSınavı s;
+    QVERIFY2(s.PuanDeğerleriniOku(klasik("fizik-9a-puan-degerleri.kls1")), qPrintable(s.hata()));
+    QVERIFY2(s.SınıfıOku(klasik("fizik-9a-klasik.kls2")), qPrintable(s.hata()));
+    QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
+    const QList<DışaTablo> tablolar = KlasikTabloları(s);
+    aynıKitap(yol("9A.ods"), tablolar, adlarıOf(tablolar));
+}
+
+QTEST_MAIN(ExportTest)
+#include "test_export.moc"
