@@ -1,5 +1,7 @@
 #include "app/AnaFrm.h"
 
+#include "school/OkulFrm.h"
+
 #include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
@@ -61,6 +63,7 @@ AnaFrm::AnaFrm(QWidget *parent)
     Command1 = makeButton("Command1", QStringLiteral("KLASİK SINAV ANALİZİ"));
     Command2 = makeButton("Command2", QStringLiteral("TEST SINAVI ANALİZİ"));
     Command3 = makeButton("Command3", QStringLiteral("PROGRAMI KAPAT"));
+    Command4 = makeButton("Command4", QStringLiteral("OKUL ANALİZİ"));
 
     Image2 = new QLabel(frame);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -85,6 +88,7 @@ AnaFrm::AnaFrm(QWidget *parent)
     buttons->addSpacing(6);
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
+    buttons->addWidget(Command4);
     buttons->addWidget(Command3);
     buttons->addStretch();
 
@@ -104,6 +108,7 @@ AnaFrm::AnaFrm(QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &AnaFrm::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &AnaFrm::Command2Click);
     connect(Command3, &QPushButton::clicked, this, &AnaFrm::Command3Click);
+    connect(Command4, &QPushButton::clicked, this, &AnaFrm::Command4Click);
 
     Text1->setMinimumWidth(fontMetrics().horizontalAdvance(Text1->text()) + 24);
     setFixedSize(sizeHint());
@@ -124,6 +129,12 @@ void AnaFrm::Command1Click()
 void AnaFrm::Command2Click()
 {
     auto *w = new TestFrm;
+    w->show();
+}
+
+void AnaFrm::Command4Click()
+{
+    auto *w = new OkulFrm;
     w->show();
 }
 

@@ -18,6 +18,7 @@ public:
     void Command1Click(); // KLASİK SINAV ANALİZİ
     void Command2Click(); // TEST SINAVI ANALİZİ
     void Command3Click(); // PROGRAMI KAPAT
+    void Command4Click(); // OKUL ANALİZİ: a whole school's exam in one go
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -28,6 +29,7 @@ private:
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Command3;
+    QPushButton *Command4;
     QLabel *Image2;
     QLineEdit *Text1;
     bool m_ending = false;

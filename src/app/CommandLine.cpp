@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
+#include "school/School.h"
 #include "testexam/TestExam.h"
 
 #include <QCommandLineParser>
@@ -59,6 +60,23 @@ const SeçenekTanımı klasikSeçenekleri[] = {
     {"json", "DOSYA|-", "Sonuçları JSON olarak bu dosyaya (- ise ekrana) yazar."},
 };
 
+const SeçenekTanımı okulSeçenekleri[] = {
+    {"optik", "DOSYA", "Okulun bütün sınıflarını tutan optik okuyucu dosyası."},
+    {"sonuc", "DOSYA", "Bir sınıfın sonuç dosyası; birkaç kez verilebilir (--optik yerine)."},
+    {"duzen", "TAy.ayr", "Optik okuyucu ayarları; verilmezse programın varsayılan düzeni."},
+    {"anahtar", "DOSYA", "Cevap anahtarı dosyası. Zorunlu."},
+    {"cikti", "KLASÖR", "Her sınıfın klasörü (sonuç dosyası ve raporlar) ile okul özeti buraya yazılır."},
+    {"en-fazla-puan", "SAYI", "Sınavın en fazla puanı (varsayılan 100)."},
+    {"basari-siniri", "SAYI", "Başarı sınırı (varsayılan 50)."},
+    {"okul-adi", "METİN", "Raporlarda okulun adı."},
+    {"yil", "METİN", "Öğretim yılı."},
+    {"donem", "METİN", "Dönem."},
+    {"sinav", "METİN", "Sınavın adı."},
+    {"ders", "METİN", "Dersin adı."},
+    {"ogretmen", "METİN", "Öğretmenin adı."},
+    {"json", "DOSYA|-", "Sınıfların ve okulun sonuçlarını JSON olarak yazar (- ise ekrana)."},
+};
+
 template <size_t N> QString seçenekListesi(const SeçenekTanımı (&liste)[N])
 {
     QString out;
@@ -78,6 +96,7 @@ QString genelYardım()
         "  pusula                 Programı pencereleriyle başlatır.\n"
         "  pusula analiz …        Bir test sınavını dosyalarından analiz eder.\n"
         "  pusula klasik …        Bir klasik (yazılı) sınavı dosyalarından analiz eder.\n"
+        "  pusula okul …          Okulun bütün sınıflarının ortak sınavını tek seferde analiz eder.\n"
         "  pusula KOMUT --help    Komutun bütün seçeneklerini açıklar.\n\n"
         "Komutlar pencere açmadan çalışır; ekran gerekmez. Başarıda 0 ile, bir hatada o hatayı "
         "anlatan tek bir satırla ve 0'dan farklı bir kodla biter; hata olursa hiçbir dosya "
@@ -105,6 +124,17 @@ QString klasikYardımı()
                           "yorumunu hesaplar. Raporları PDF, sonuçları JSON olarak yazar.\n\n"
                           "Seçenekler:\n") +
            seçenekListesi(klasikSeçenekleri);
+}
+
+QString okulYardımı()
+{
+    return QStringLiteral("Kullanım: pusula okul (--optik DOSYA | --sonuc DOSYA …) --anahtar DOSYA "
+                          "[--cikti KLASÖR] [seçenekler]\n\n"
+                          "Okulun ortak sınavını tek seferde analiz eder: dosyadaki her sınıf "
+                          "(doğal sırayla: 9-A, 9-B, …, 10-A) ayrı ayrı puanlanır; her sınıfın "
+                          "klasörüne sonuç dosyası ve raporları, çıktı klasörüne de sınıfları "
+                          "yan yana koyan \"Okul Özeti\" (PDF ve .xlsx) yazılır.\n\nSeçenekler:\n") +
+           seçenekListesi(okulSeçenekleri);
 }
 
 template <size_t N> void seçenekleriEkle(QCommandLineParser &p, const SeçenekTanımı (&liste)[N])
@@ -243,6 +273,8 @@ QString dosyaYok(const QString &yol)
 
 // ---- pusula analiz -----------------------------------------------------------------------
 
+QJsonObject gruplarJson(const TestSınavı &e);
+
 QJsonObject testJson(const TestSınavı &e)
 {
     const Sheet &s = e.cevaplar();
@@ -259,6 +291,26 @@ QJsonObject testJson(const TestSınavı &e)
                                      {"bos", int(s.number(r, 3))},
                                      {"puan", s.number(r, 4)}});
     }
+    return QJsonObject{{"sinav", QJsonObject{{"okul", e.başlık.okul},
+                                             {"yil", e.başlık.öğretimYılı},
+                                             {"donem", e.başlık.dönem},
+                                             {"sinav", e.başlık.sınavAdı},
+                                             {"sinif", e.başlık.sınıf},
+                                             {"ders", e.başlık.ders},
+                                             {"ogretmen", e.başlık.öğretmen},
+                                             {"soru_sayisi", e.soruSayısı()},
+                                             {"en_fazla_puan", e.enFazlaPuan},
+                                             {"basari_siniri", e.başarıSınırı}}},
+                       {"ogrenciler", öğrenciler},
+                       {"istatistik", istatistikJson(e.kayıt(), e.label16())},
+                       {"dagilim", dağılımJson(e.dağılım())},
+                       {"gruplar", gruplarJson(e)},
+                       {"aciklama", e.açıklama()}};
+}
+
+// Every booklet group with students: its item table, options and reliability.
+QJsonObject gruplarJson(const TestSınavı &e)
+{
     QJsonObject gruplar;
     for (const QString &g : e.gruplar()) {
         const Sheet &t = e.maddeTablosu(g);
@@ -306,21 +358,7 @@ QJsonObject testJson(const TestSınavı &e)
                                       {"guvenirlik", k.test.yorum},
                                       {"maddeler", maddeler}});
     }
-    return QJsonObject{{"sinav", QJsonObject{{"okul", e.başlık.okul},
-                                             {"yil", e.başlık.öğretimYılı},
-                                             {"donem", e.başlık.dönem},
-                                             {"sinav", e.başlık.sınavAdı},
-                                             {"sinif", e.başlık.sınıf},
-                                             {"ders", e.başlık.ders},
-                                             {"ogretmen", e.başlık.öğretmen},
-                                             {"soru_sayisi", e.soruSayısı()},
-                                             {"en_fazla_puan", e.enFazlaPuan},
-                                             {"basari_siniri", e.başarıSınırı}}},
-                       {"ogrenciler", öğrenciler},
-                       {"istatistik", istatistikJson(e.kayıt(), e.label16())},
-                       {"dagilim", dağılımJson(e.dağılım())},
-                       {"gruplar", gruplar},
-                       {"aciklama", e.açıklama()}};
+    return gruplar;
 }
 
 int analiz(QCommandLineParser &p, QTextStream &çıktı)
@@ -449,6 +487,8 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
         belgeler.append({önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz)});
         belgeler.append({önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar)});
         belgeler.append({önek + QStringLiteral(" Konu Analizi"), k.raporBelgesi(RaporTürü::KlasikKonuAnaliz)});
+        belgeler.append({önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+                         k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi)});
     }
     yaz(hedef, belgeler, klasikJson(k), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
@@ -461,6 +501,68 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
     return 0;
 }
 
+// ---- pusula okul -------------------------------------------------------------------------
+
+int okul(QCommandLineParser &p, QTextStream &çıktı)
+{
+    const bool optik = p.isSet(QStringLiteral("optik")), sonuç = p.isSet(QStringLiteral("sonuc"));
+    if (optik == sonuç)
+        throw Hata{QStringLiteral("Okulun cevapları için --optik DOSYA ya da bir veya birkaç "
+                                  "--sonuc DOSYA verilmeli.")};
+    if (!p.isSet(QStringLiteral("anahtar")))
+        throw Hata{QStringLiteral("Cevap anahtarı için --anahtar DOSYA verilmeli.")};
+    const QStringList cevapYolları =
+        optik ? QStringList{p.value(QStringLiteral("optik"))} : p.values(QStringLiteral("sonuc"));
+    const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
+    OkulSınavı o;
+    o.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
+    o.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
+    o.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
+                p.value(QStringLiteral("donem")),    p.value(QStringLiteral("sinav")),
+                QString(),                           p.value(QStringLiteral("ders")),
+                p.value(QStringLiteral("ogretmen"))};
+    const QString çıktıKlasörü = p.value(QStringLiteral("cikti"));
+    const Hedefler hedef{çıktıKlasörü, p.value(QStringLiteral("json"))};
+    OptikDüzen düzen;
+    if (p.isSet(QStringLiteral("duzen"))) {
+        const QString yol = p.value(QStringLiteral("duzen"));
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+        TAyOku(yol, düzen);
+    }
+    for (const QString &yol : QStringList{anahtarYolu} + cevapYolları)
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+    QString hata;
+    if (!o.AnahtarıOku(anahtarYolu, &hata) || !o.SonuçlarıOku(cevapYolları, düzen, &hata))
+        throw Hata{hata};
+    o.Hesapla();
+    hedefleriDenetle(hedef);
+
+    QJsonObject sınıflar;
+    for (const QString &ad : o.sınıflar()) {
+        const TestSınavı &s = o.sınıf(ad);
+        sınıflar.insert(ad, QJsonObject{{"istatistik", istatistikJson(s.kayıt(), s.label16())},
+                                        {"gruplar", gruplarJson(s)}});
+    }
+    const QJsonObject json{
+        {"siniflar", sınıflar},
+        {"okul", QJsonObject{{"istatistik", istatistikJson(o.okul().kayıt(), o.okul().label16())},
+                             {"okunamayan_satir", o.okunamayanSatır()}}}};
+    if (!çıktıKlasörü.isEmpty()) {
+        QStringList yazılanlar;
+        if (!o.Yaz(çıktıKlasörü, &yazılanlar, &hata))
+            throw Hata{hata};
+    }
+    yaz(Hedefler{QString(), hedef.json}, {}, json, çıktı);
+    if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
+        çıktı << QStringLiteral("%1 sınıf, %2 öğrenci. Okul ortalaması %3.\n")
+                     .arg(o.sınıflar().size())
+                     .arg(o.okul().öğrenciSayısı())
+                     .arg(NumberText::grouped2(o.okul().kayıt().Ortalama));
+    return 0;
+}
+
 } // namespace
 
 bool isCommand(const QStringList &argümanlar)
@@ -469,6 +571,7 @@ bool isCommand(const QStringList &argümanlar)
         return false;
     const QString &ilk = argümanlar.at(1);
     return ilk == QStringLiteral("analiz") || ilk == QStringLiteral("klasik") ||
+           ilk == QStringLiteral("okul") ||
            ilk == QStringLiteral("--help") || ilk == QStringLiteral("-h") ||
            ilk == QStringLiteral("yardim") || ilk == QStringLiteral("yardım");
 }
@@ -476,17 +579,19 @@ bool isCommand(const QStringList &argümanlar)
 int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
 {
     const QString komut = argümanlar.value(1);
-    if (komut != QStringLiteral("analiz") && komut != QStringLiteral("klasik")) {
+    if (komut != QStringLiteral("analiz") && komut != QStringLiteral("klasik") &&
+        komut != QStringLiteral("okul")) {
         çıktı << genelYardım();
         return isCommand(argümanlar) ? 0 : 2;
     }
-    const bool test = komut == QStringLiteral("analiz");
     QCommandLineParser p;
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (test)
+    if (komut == QStringLiteral("analiz"))
         seçenekleriEkle(p, analizSeçenekleri);
-    else
+    else if (komut == QStringLiteral("klasik"))
         seçenekleriEkle(p, klasikSeçenekleri);
+    else
+        seçenekleriEkle(p, okulSeçenekleri);
     QStringList args = argümanlar;
     args.removeAt(1); // the command is no positional argument of its own
     const QString yardımİpucu = QStringLiteral(" Seçenekler için: pusula %1 --help").arg(komut);
@@ -501,7 +606,9 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
         return 2;
     }
     if (p.isSet(QStringLiteral("help"))) {
-        çıktı << (test ? analizYardımı() : klasikYardımı());
+        çıktı << (komut == QStringLiteral("analiz")   ? analizYardımı()
+                  : komut == QStringLiteral("klasik") ? klasikYardımı()
+                                                      : okulYardımı());
         return 0;
     }
     if (!p.positionalArguments().isEmpty()) {
@@ -510,7 +617,9 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
         return 2;
     }
     try {
-        return test ? analiz(p, çıktı) : klasik(p, çıktı);
+        if (komut == QStringLiteral("analiz"))
+            return analiz(p, çıktı);
+        return komut == QStringLiteral("klasik") ? klasik(p, çıktı) : okul(p, çıktı);
     } catch (const Hata &h) {
         hata << h.metin << Qt::endl;
         return 1;

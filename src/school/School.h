@@ -1,0 +1,79 @@
+#pragma once
+// A whole school's exam in one go: one optical reader's file (or several results files) and
+// one key in; every class analysed by the test exam engine, its results file and reports
+// written into a folder of its own, and a school summary that puts the classes side by side.
+#include "import/Export.h"
+#include "testexam/TestExam.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+// One row of the summary: a class, or the whole school.
+struct ÖzetSatırı {
+    QString ad;
+    int öğrenci = 0;
+    double ortalama = 0, medyan = 0, sapma = 0, başarıOranı = 0, enYüksek = 0, enDüşük = 0;
+    QString zorluk;  // the exam's difficulty class for that group of students
+    QString not_;    // what the teacher should know: no key, no group…
+};
+
+class OkulSınavı
+{
+public:
+    SınavBilgisi başlık; // the class field is set per class
+    double enFazlaPuan = 100;
+    double başarıSınırı = 50;
+
+    // The answer key file. false: `hata` says why.
+    bool AnahtarıOku(const QString &yol, QString *hata);
+    // The optical reader's file of the whole school under a layout: its students grouped by
+    // their class field (blanks at the ends removed). A line that does not fit the layout is
+    // skipped and counted. false: a file that cannot be read or holds no student.
+    bool OptikOku(const QString &yol, const OptikDüzen &düzen, QString *hata);
+    // The same from several results files (each read as a class's file under the layout).
+    bool SonuçlarıOku(const QStringList &yollar, const OptikDüzen &düzen, QString *hata);
+
+    // Analyses every class and the school as a whole. `ilerleme(i, n, sınıf)` is told before
+    // each class; returning false stops between classes (then false is returned).
+    bool Hesapla(const std::function<bool(int, int, const QString &)> &ilerleme = {});
+
+    // The classes in natural order (9-A, 9-B, 10-A), as the file writes them, blanks removed.
+    QStringList sınıflar() const;
+    const TestSınavı &sınıf(const QString &ad) const;
+    const TestSınavı &okul() const { return *m_okul; }
+    int okunamayanSatır() const { return m_okunamayan; }
+
+    // The summary: a row per class, then the school's row.
+    QList<ÖzetSatırı> özet() const;
+    // Share right of question q (1-based) in a class: students whose answer is their group's
+    // key, of the class's students. Undefined (nullopt) for a class without students.
+    std::optional<double> soruOranı(const QString &sınıf, int q) const;
+    int soruSayısı() const { return m_anahtar.soruSayısı; }
+
+    // The summary's tables for a workbook: classes, and questions × classes.
+    QList<DışaTablo> özetTabloları() const;
+    // The chart of the class means with the school mean as a line.
+    QImage ortalamaGrafiği(QSize boyut) const;
+    // The summary report ("Okul Özeti"), the question × class table of shares right in the
+    // item table's difficulty colours among it.
+    ReportDocument özetRaporu() const;
+
+    // Writes every class's folder (its results file and reports) and the summary (PDF and
+    // .xlsx) into `klasör`. `ilerleme` as above; a stop between classes leaves whole files
+    // only. The written files' paths go into `yazılanlar`. false: `hata` says why.
+    bool Yaz(const QString &klasör, QStringList *yazılanlar, QString *hata,
+             const std::function<bool(int, int, const QString &)> &ilerleme = {}) const;
+
+    // A folder or file name from a class name: characters a file name cannot hold become "_".
+    static QString DosyaAdı(const QString &ad);
+
+private:
+    AnahtarDosyası m_anahtar;
+    OptikDüzen m_düzen;
+    QList<QPair<QString, QList<OptikSatır>>> m_sınıfÖğrencileri;
+    std::vector<std::unique_ptr<TestSınavı>> m_sınıflar;
+    std::unique_ptr<TestSınavı> m_okul;
+    int m_okunamayan = 0;
+    bool m_anahtarVar = false;
+};

@@ -1,0 +1,228 @@
+// A whole school's exam: every class of one optical file analysed as its own class would be,
+// the summary equal to the classes' own numbers, and the window and the command line writing
+// the same files.
+#include "app/CommandLine.h"
+#include "core/LineFile.h"
+#include "import/Workbook.h"
+#include "school/OkulFrm.h"
+#include "school/School.h"
+#include "support/GuiFixture.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestExam.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString düzenDosyası()
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/optik/TAy.ayr");
+}
+
+// A school of `sınıf` classes (9A … 12H, shuffled in the file), `öğrenci` students each,
+// 20 questions, all four booklets; `bozuk` lines that fit no layout among them.
+QString okulDosyası(const QTemporaryDir &dir, int sınıf, int öğrenci, int bozuk)
+{
+    QRandomGenerator rng(20261215);
+    QStringList adlar;
+    for (int d = 9; d <= 12 && adlar.size() < sınıf; ++d)
+        for (QChar h : QStringLiteral("ABCDEFGH"))
+            if (adlar.size() < sınıf)
+                adlar << QString::number(d) + h;
+    QStringList satırlar;
+    int no = 1000;
+    for (int s = 0; s < adlar.size(); ++s) {
+        const double yetenek = 0.3 + 0.05 * (s % 10);
+        for (int i = 0; i < öğrenci; ++i) {
+            ++no;
+            QString line = QString::number(no).rightJustified(5, '0') +
+                           adlar[s].leftJustified(3) +
+                           QStringLiteral("Öğrenci %1").arg(no).leftJustified(20) +
+                           QChar("ABCD"[i % 4]);
+            for (int q = 0; q < 20; ++q)
+                line += rng.generateDouble() < yetenek ? QChar("BDDEBCDEBBDBCEDECEBD"[q])
+                                                      : QChar(" ABCDE"[rng.bounded(6)]);
+            satırlar << line;
+        }
+    }
+    for (int i = 0; i < bozuk; ++i)
+        satırlar.insert(7 * (i + 1), QStringLiteral("--- okunamayan satır ---"));
+    // The reader's order is not the classes' order.
+    std::reverse(satırlar.begin(), satırlar.end());
+    const QString yol = dir.filePath("okul.txt");
+    LineFile::write(yol, satırlar);
+    // The key: group A as in the fixture; the other groups the same.
+    const QString a = QStringLiteral("BDDEBCDEBBDBCEDECEBD");
+    LineFile::write(dir.filePath("anahtar.txt"), {a, a, a, a});
+    return yol;
+}
+
+QStringList dosyalar(const QString &klasör)
+{
+    QStringList out;
+    QDirIterator it(klasör, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(klasör).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+} // namespace
+
+class SchoolTest : public QObject, WindowFixture<OkulFrm>
+{
+    Q_OBJECT
+private slots:
+    void init() { startGui(); }
+    void cleanup() { stopGui(); }
+    void summaryEqualsEachClassOwnAnalysis();
+    void windowAndCommandLineWriteTheSame();
+    void classWithoutGroupsStillGetsItsScoreList();
+};
+
+void SchoolTest::summaryEqualsEachClassOwnAnalysis()
+{
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 30, 8, 3);
+    OptikDüzen düzen;
+    TAyOku(düzenDosyası(), düzen);
+    OkulSınavı o;
+    QString hata;
+    QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY2(o.OptikOku(dosya, düzen, &hata), qPrintable(hata));
+    QVERIFY(o.Hesapla());
+    QCOMPARE(o.sınıflar().size(), 30);
+    QCOMPARE(o.sınıflar().mid(0, 3), (QStringList{"9A", "9B", "9C"}));
+    QCOMPARE(o.sınıflar().at(8), "10A"); // numbers compared as numbers
+    QCOMPARE(o.okunamayanSatır(), 3);
+
+    const QList<ÖzetSatırı> özet = o.özet();
+    QCOMPARE(özet.size(), 31);
+    QCOMPARE(özet.last().ad, "OKUL");
+    QCOMPARE(özet.last().not_, "3 satır okunamadı");
+    QCOMPARE(özet.last().öğrenci, 240);
+    double toplam = 0;
+    for (int i = 0; i < 30; ++i) {
+        // The class on its own, read from the file with the class filter as the test window does.
+        const QString sınıf = o.sınıflar().at(i);
+        QTemporaryDir temiz;
+        QStringList satırlar = LineFile::read(dosya).lines.filter(QRegularExpression("^\\d"));
+        LineFile::write(temiz.filePath("x.txt"), satırlar);
+        TestSınavı tek;
+        tek.AnahtarıOku(dir.filePath("anahtar.txt"), &hata);
+        QVERIFY2(tek.CevaplarıOku(temiz.filePath("x.txt"), düzen, sınıf, &hata), qPrintable(hata));
+        tek.Hesapla();
+        QCOMPARE(özet[i].ad, sınıf);
+        QCOMPARE(özet[i].öğrenci, tek.kayıt().ÖğrenciSayısı);
+        QCOMPARE(özet[i].ortalama, tek.kayıt().Ortalama);
+        QCOMPARE(özet[i].medyan, tek.kayıt().Medyan);
+        QCOMPARE(özet[i].sapma, tek.kayıt().StandartSapma);
+        QCOMPARE(özet[i].başarıOranı, tek.kayıt().BaşarıOranı);
+        QCOMPARE(özet[i].zorluk, tek.label16());
+        QCOMPARE(o.sınıf(sınıf).maddeTablosu("B").text(4, 16), tek.maddeTablosu("B").text(4, 16));
+        toplam += tek.kayıt().PuanToplamı;
+        // Share right of a question: right answers over the class's students.
+        const Sheet &c = tek.cevaplar();
+        int doğru = 0;
+        for (int r = 1; r < c.rows(); ++r)
+            doğru += c.text(r, 9 + 4) == "B"; // question 5's key in every group
+        QCOMPARE(*o.soruOranı(sınıf, 5), double(doğru) / tek.kayıt().ÖğrenciSayısı);
+    }
+    QVERIFY(qAbs(özet.last().ortalama - toplam / 240) < 1e-9);
+
+    // The workbook: one sheet per table, numbers as numbers.
+    const QList<DışaTablo> tablolar = o.özetTabloları();
+    QCOMPARE(tablolar.size(), 2);
+    QCOMPARE(tablolar[0].satırlar.size(), 32);
+    QCOMPARE(tablolar[1].satırlar.size(), 21);
+    QCOMPARE(tablolar[1].satırlar[5][1].toDouble(), *o.soruOranı("9A", 5));
+    const ReportDocument rapor = o.özetRaporu();
+    QVERIFY(rapor.pages.size() >= 2);
+    QCOMPARE(rapor.text(0, "Başlık"), "OKUL ÖZETİ");
+}
+
+void SchoolTest::windowAndCommandLineWriteTheSame()
+{
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 4, 6, 1);
+    const QString anahtar = dir.filePath("anahtar.txt");
+
+    QString çıktı, hata;
+    QTextStream o(&çıktı), h(&hata);
+    const int kod = CommandLine::run({"pusula", "okul", "--optik", dosya, "--duzen", düzenDosyası(),
+                                      "--anahtar", anahtar, "--ders", "Fizik", "--cikti",
+                                      dir.filePath("komut"), "--json", "-"},
+                                     o, h);
+    o.flush();
+    h.flush();
+    QVERIFY2(kod == 0, qPrintable(hata));
+    const QJsonObject j = QJsonDocument::fromJson(çıktı.toUtf8()).object();
+    QCOMPARE(j["siniflar"].toObject().keys(), (QStringList{"9A", "9B", "9C", "9D"}));
+    QCOMPARE(j["okul"].toObject()["istatistik"].toObject()["ogrenci_sayisi"].toInt(), 24);
+    QCOMPARE(j["okul"].toObject()["okunamayan_satir"].toInt(), 1);
+
+    openWindow();
+    get<QLineEdit>("TxtOptik")->setText(dosya);
+    get<QLineEdit>("TxtDüzen")->setText(düzenDosyası());
+    get<QLineEdit>("TxtAnahtar")->setText(anahtar);
+    get<QLineEdit>("TxtÇıktı")->setText(dir.filePath("pencere"));
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    click("BtnBaşlat");
+    QCOMPARE(script->log().last().title, "BİLGİ");
+    QVERIFY(script->log().last().text.startsWith("Okul analizi tamamlandı."));
+
+    const QStringList komut = dosyalar(dir.filePath("komut")), pencere = dosyalar(dir.filePath("pencere"));
+    QCOMPARE(pencere, komut);
+    QVERIFY(komut.contains("Okul Özeti.pdf"));
+    QVERIFY(komut.contains("Okul Özeti.xlsx"));
+    QVERIFY(komut.contains("9A/9A-Fizik.txt"));
+    QVERIFY(komut.contains("9B/9B-Fizik Test Analiz.pdf"));
+    QCOMPARE(get<QListWidget>("ListYazılanlar")->count(), komut.size());
+    // The results files are the same bytes; the workbook reads back the same.
+    QFile a(dir.filePath("komut/9C/9C-Fizik.txt")), b(dir.filePath("pencere/9C/9C-Fizik.txt"));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), b.readAll());
+    QString e;
+    const std::unique_ptr<Workbook> wa = openWorkbook(dir.filePath("komut/Okul Özeti.xlsx"), &e);
+    const std::unique_ptr<Workbook> wb = openWorkbook(dir.filePath("pencere/Okul Özeti.xlsx"), &e);
+    QVERIFY2(wa && wb, qPrintable(e));
+    QCOMPARE(wa->sheets().size(), 2);
+    QCOMPARE(wa->sheets()[0].name, "Sınıflar");
+    for (int s = 0; s < 2; ++s)
+        for (int r = 1; r <= wa->lastRow(s); ++r)
+            QCOMPARE(wa->row(s, r), wb->row(s, r));
+    QCOMPARE(wa->cell(0, 2, 1), "9A");
+    QCOMPARE(wa->cell(0, 6, 1), "OKUL");
+}
+
+void SchoolTest::classWithoutGroupsStillGetsItsScoreList()
+{
+    QTemporaryDir dir;
+    okulDosyası(dir, 1, 3, 0);
+    // A class whose students have no booklet group.
+    QStringList satırlar = LineFile::read(dir.filePath("okul.txt")).lines;
+    for (QString &s : satırlar)
+        s[28] = ' ';
+    LineFile::write(dir.filePath("okul.txt"), satırlar);
+    OptikDüzen düzen;
+    TAyOku(düzenDosyası(), düzen);
+    OkulSınavı o;
+    o.başlık.ders = "Fizik";
+    QString hata;
+    QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY(o.OptikOku(dir.filePath("okul.txt"), düzen, &hata));
+    QVERIFY(o.Hesapla());
+    QCOMPARE(o.özet().first().not_, "Öğrencilerin kitapçık grubu yok; madde analizi yapılamadı.");
+    QStringList yazılanlar;
+    QVERIFY2(o.Yaz(dir.filePath("out"), &yazılanlar, &hata), qPrintable(hata));
+    QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Puanlar.pdf"));
+}
+
+QTEST_MAIN(SchoolTest)
+#include "test_school.moc"
