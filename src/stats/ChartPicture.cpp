@@ -57,13 +57,10 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
     const qreal line = fm.height();
     const QString xTitle = QStringLiteral("Puan"), yTitle = QStringLiteral("Öğrenci Sayısı");
     const qsizetype n = bins.size();
-    int top = 0;
     qreal widestScore = 0;
-    for (const DağılımSütunu &b : bins) {
-        top = std::max(top, b.adet);
+    for (const DağılımSütunu &b : bins)
         widestScore = std::max(widestScore, fm.horizontalAdvance(b.puan) + 2);
-    }
-    const int yMax = top + std::max(1, (top + 3) / 4); // room for the value labels
+    const int yMax = GrafikEksenleriniSığdır(bins, QSizeF(1, 1), fm).sayıEnÇok;
     const qreal widestCount = fm.horizontalAdvance(QString::number(yMax));
 
     // The plot, with room for the axes' labels and, where they fit, their titles.
@@ -80,10 +77,8 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
     plot = plotFor(showXTitle, showYTitle);
     if (plot.width() < 1 || plot.height() < 1) return;
 
-    // Count labels a line apart at least, in whole-number steps.
-    int interval = std::max(1, (top + 5) / 6);
-    while (interval < yMax && (yMax / interval + 1) * (line + 2 + 2 * padding) > plot.height())
-        ++interval;
+    const GrafikEksenleri axes = GrafikEksenleriniSığdır(bins, plot.size(), fm);
+    const int interval = axes.sayıAralığı, step = axes.puanAdımı;
     auto yOf = [&](qreal v) { return plot.bottom() - plot.height() * v / yMax; };
     p.setFont(font);
     for (int v = 0; v <= yMax; v += interval) {
@@ -101,10 +96,6 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
     // Scores stand at the middle of equal slots; every step-th is named, as many as fit uncut.
     const qreal slot = plot.width() / std::max<qsizetype>(1, n);
     auto xOf = [&](qsizetype i) { return plot.left() + (i + 0.5) * slot; };
-    int step = 1;
-    while (step < n &&
-           plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widestScore)
-        ++step;
     p.setPen(textColour);
     for (qsizetype i = 0; i < n; i += step) {
         const QRectF box(xOf(i) - widestScore / 2, plot.bottom() + tick, widestScore, line);
@@ -118,7 +109,7 @@ void drawAxes(QPainter &p, const QList<DağılımSütunu> &bins, GrafikStili sti
             p.drawRect(QRectF(QPointF(xOf(i) - slot * 0.35, yOf(bins[i].adet)),
                               QPointF(xOf(i) + slot * 0.35, plot.bottom())));
         // Each bar's count above it, while every bar has room for its number.
-        if (step == 1 && n <= 40) {
+        if (axes.değerEtiketleri) {
             p.setPen(valueColour);
             for (qsizetype i = 0; i < n; ++i) {
                 const QString text = QString::number(bins[i].adet);
@@ -251,6 +242,32 @@ void drawPie(QPainter &p, const QList<DağılımSütunu> &bins, const QSizeF &si
     }
 }
 } // namespace
+
+GrafikEksenleri GrafikEksenleriniSığdır(const QList<DağılımSütunu> &bins, const QSizeF &plot,
+                                        const QFontMetricsF &labels)
+{
+    GrafikEksenleri e;
+    const qsizetype n = bins.size();
+    int top = 0;
+    qreal widest = 0;
+    for (const DağılımSütunu &b : bins) {
+        top = std::max(top, b.adet);
+        widest = std::max(widest, labels.horizontalAdvance(b.puan) + 2);
+    }
+    // Each score label gets an equal share of the width (and one share spare), less the
+    // padding on each side.
+    while (e.puanAdımı < n &&
+           plot.width() / (qreal((n + e.puanAdımı - 1) / e.puanAdımı) + 1) - 2 * padding < widest)
+        ++e.puanAdımı;
+    e.değerEtiketleri = e.puanAdımı == 1 && n <= 40;
+    e.sayıEnÇok = top + std::max(1, (top + 3) / 4); // room for the value labels
+    const qreal line = labels.height() + 2;
+    e.sayıAralığı = std::max(1, (top + 5) / 6);
+    while (e.sayıAralığı < e.sayıEnÇok &&
+           (e.sayıEnÇok / e.sayıAralığı + 1) * (line + 2 * padding) > plot.height())
+        ++e.sayıAralığı;
+    return e;
+}
 
 QStringList GrafikStiliAdları()
 {

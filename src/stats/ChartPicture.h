@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSize>
 
@@ -25,6 +26,19 @@ QColor GrafikDilimRengi(qsizetype i, qsizetype n);
 QStringList GrafikStiliAdları();
 // The style an item of the list names; any other text names none.
 std::optional<GrafikStili> GrafikStiliAdından(const QString &ad);
+
+// How the axes of a bar or line chart fit a plot of `plot` size, with labels measured by
+// `labels`: every `puanAdımı`-th score is named (as many as fit uncut, the lowest always),
+// counts run from 0 to `sayıEnÇok` in steps of `sayıAralığı` (a label's line apart), and the
+// bars carry their counts only while every score is named and they are not crowded.
+struct GrafikEksenleri {
+    int puanAdımı = 1;
+    int sayıEnÇok = 1;
+    int sayıAralığı = 1;
+    bool değerEtiketleri = false;
+};
+GrafikEksenleri GrafikEksenleriniSığdır(const QList<DağılımSütunu> &bins, const QSizeF &plot,
+                                        const QFontMetricsF &labels);
 
 // Students per score (bins ascending, as PuanDağılımı gives them) drawn as bars, a pie or a
 // line on white, filling a picture of `size`. Text is drawn from `font` a point smaller, as in

@@ -167,45 +167,26 @@ void ScoreChart::fitAxes(QChart *chart) const
     QRectF plot = chart->plotArea();
     if (plot.width() < 1 || plot.height() < 1)
         plot = QRectF(0, 0, 400, 200); // not laid out yet: a first guess, corrected at layout
-    // The axis gives each of its labels (and one empty one after them) an equal share of the
-    // plot's width less 4 pixels on each side; a label wider than that is cut short with "...".
-    constexpr qreal padding = 4;
-    const QFontMetricsF labels(xAxis->labelsFont());
+    // The same fitting as the report's picture; the axes share one labels font.
+    const GrafikEksenleri fit =
+        GrafikEksenleriniSığdır(m_data, plot.size(), QFontMetricsF(xAxis->labelsFont()));
     const qsizetype n = m_data.size();
-    qreal widest = 0;
-    for (const DağılımSütunu &b : m_data)
-        widest = std::max(widest, labels.horizontalAdvance(b.puan) + 2);
-    int step = 1;
-    while (step < n && plot.width() / (qreal((n + step - 1) / step) + 1) - 2 * padding < widest)
-        ++step;
     QStringList wanted;
-    for (qsizetype i = 0; i < n; i += step)
+    for (qsizetype i = 0; i < n; i += fit.puanAdımı)
         wanted << m_data[i].puan;
     if (xAxis->categoriesLabels() != wanted) {
         for (const QString &label : xAxis->categoriesLabels())
             xAxis->remove(label);
-        for (qsizetype i = 0; i < n; i += step)
+        for (qsizetype i = 0; i < n; i += fit.puanAdımı)
             xAxis->append(m_data[i].puan, qreal(i));
     }
-    // Value labels on the bars only while each bar has room for its number.
     for (QAbstractSeries *series : chart->series())
         if (auto *bars = qobject_cast<QBarSeries *>(series))
-            bars->setLabelsVisible(step == 1 && n <= 40);
-
-    // The count axis likewise shares its height among its labels, 4 pixels off each side:
-    // whole-number intervals wide enough that each label has a line of its own.
-    int top = 0;
-    for (const DağılımSütunu &b : m_data)
-        top = std::max(top, b.adet);
-    const int yMax = top + std::max(1, (top + 3) / 4); // room for the value labels
-    const qreal line = QFontMetricsF(yAxis->labelsFont()).height() + 2;
-    int interval = std::max(1, (top + 5) / 6);
-    while (interval < yMax && (yMax / interval + 1) * (line + 2 * padding) > plot.height())
-        ++interval;
-    if (yAxis->max() != yMax || yAxis->min() != 0)
-        yAxis->setRange(0, yMax);
-    if (yAxis->tickInterval() != interval)
-        yAxis->setTickInterval(interval);
+            bars->setLabelsVisible(fit.değerEtiketleri);
+    if (yAxis->max() != fit.sayıEnÇok || yAxis->min() != 0)
+        yAxis->setRange(0, fit.sayıEnÇok);
+    if (yAxis->tickInterval() != fit.sayıAralığı)
+        yAxis->setTickInterval(fit.sayıAralığı);
 
     // A title is shown where it has the room; the frame's caption names both axes anyway.
     const QFontMetricsF titles(yAxis->titleFont());

@@ -104,6 +104,8 @@ private slots:
     void barsFillTheirBox_data();
     void barsFillTheirBox();
     void degenerateSizes();
+    void axesFitThePlot_data();
+    void axesFitThePlot();
 };
 
 void ChartPictureTest::styleNames()
@@ -406,6 +408,55 @@ void ChartPictureTest::degenerateSizes()
             else
                 QCOMPARE(image.size(), size);
         }
+}
+
+void ChartPictureTest::axesFitThePlot_data()
+{
+    QTest::addColumn<Bins>("bins");
+    QTest::addColumn<QSizeF>("plot");
+    QTest::addColumn<bool>("everyScore"); // every score named
+    QTest::addColumn<bool>("values");     // counts over the bars
+    Bins fortyOne;
+    for (int s = 0; s <= 40; ++s)
+        fortyOne.append({QString::number(s), 1});
+    QTest::newRow("empty") << Bins() << QSizeF(600, 300) << true << true;
+    QTest::newRow("30 questions, wide") << thirtyQuestions() << QSizeF(1200, 300) << true << true;
+    QTest::newRow("30 questions, narrow")
+        << thirtyQuestions() << QSizeF(250, 300) << false << false;
+    QTest::newRow("41 scores, wide") << fortyOne << QSizeF(6000, 300) << true << false;
+    QTest::newRow("100 scores") << hundredScores() << QSizeF(600, 300) << false << false;
+    QTest::newRow("100 scores, short") << hundredScores() << QSizeF(600, 50) << false << false;
+}
+
+void ChartPictureTest::axesFitThePlot()
+{
+    QFETCH(Bins, bins);
+    QFETCH(QSizeF, plot);
+    QFETCH(bool, everyScore);
+    QFETCH(bool, values);
+    const QFontMetricsF fm(QFont{});
+    const GrafikEksenleri e = GrafikEksenleriniSığdır(bins, plot, fm);
+    QCOMPARE(e.puanAdımı == 1, everyScore);
+    QCOMPARE(e.değerEtiketleri, values);
+    // The named scores each have their share of the width, with 4 pixels each side.
+    qreal widest = 0;
+    int top = 0;
+    for (const DağılımSütunu &b : bins) {
+        widest = std::max(widest, fm.horizontalAdvance(b.puan) + 2);
+        top = std::max(top, b.adet);
+    }
+    const qsizetype named = (bins.size() + e.puanAdımı - 1) / e.puanAdımı;
+    if (e.puanAdımı > 1) {
+        QVERIFY(plot.width() / (named + 1) - 8 >= widest);
+        // …and one step less would not have fitted.
+        const qsizetype more = (bins.size() + e.puanAdımı - 2) / (e.puanAdımı - 1);
+        QVERIFY(plot.width() / (more + 1) - 8 < widest);
+    }
+    // Counts: room above the tallest bar, whole-number steps a label's line apart.
+    QCOMPARE(e.sayıEnÇok, top + std::max(1, (top + 3) / 4));
+    QVERIFY(e.sayıAralığı >= 1);
+    QVERIFY(e.sayıAralığı == e.sayıEnÇok ||
+            (e.sayıEnÇok / e.sayıAralığı + 1) * (fm.height() + 2 + 8) <= plot.height());
 }
 
 QTEST_MAIN(ChartPictureTest)
