@@ -469,8 +469,9 @@ bool odsYaz(const QString &yol, const QList<DışaTablo> &tablolar, QString *hat
 
 // --- the exams' tables ----------------------------------------------------------------
 
-// A sheet cell as a spreadsheet should hold it: a number as a number, a text (an empty one
-// too) as text. A number written with a leading zero ("01301") is an identifier and keeps it.
+// A sheet cell as a spreadsheet should hold it: a number as a number, a text as text without
+// the blanks that pad the fixed-width fields of the optical files. A number written with a
+// leading zero ("01301") is an identifier and keeps it.
 QVariant hücre(const QString &metin)
 {
     const QString t = metin.trimmed();
@@ -479,7 +480,7 @@ QVariant hücre(const QString &metin)
     const bool baştaSıfır = t.size() > 1 && t[0] == u'0' && t[1].isDigit();
     if (!baştaSıfır && NumberText::isNumber(t))
         return NumberText::value(t);
-    return metin;
+    return t;
 }
 
 QVariant değer(const std::optional<double> &v)

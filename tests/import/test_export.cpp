@@ -331,6 +331,9 @@ void ExportTest::testExamTables()
         const QList<QVariant> &s = çizelge.satırlar[r];
         QCOMPARE(s[0].toDouble(), NumberText::value(c.text(r, 5)));
         QCOMPARE(s[1].toString(), c.text(r, 7).trimmed());
+        // Texts without the padding of the optical file's fixed-width fields.
+        QCOMPARE(s[2].toString(), c.text(r, 6).trimmed());
+        QVERIFY(!c.text(r, 6).trimmed().isEmpty());
         QCOMPARE(s[3].toString(), c.text(r, 8));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(s[4 + i].typeId(), QMetaType::Double);
@@ -355,7 +358,7 @@ void ExportTest::testExamTables()
             if (v.typeId() == QMetaType::Double)
                 QCOMPARE(v.toDouble(), NumberText::value(madde.text(r, col)));
             else
-                QCOMPARE(v.toString(), madde.text(r, col));
+                QCOMPARE(v.toString(), madde.text(r, col).trimmed());
         }
     QCOMPARE(tablolar[8].satırlar.size(), int(e.kalite("A")->maddeler.size()) + 1);
 
