@@ -12,8 +12,12 @@
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestExam.h"
 #include "testexam/TestFrm.h"
+#include "widgets/QtPrompts.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +135,12 @@ class ExportTest : public QObject, GuiFixture
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The real dialogs remember folders in the user's settings: not the user's own.
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
     void init()
     {
         startGui();
@@ -158,8 +168,11 @@ private slots:
     void testWindowExportsAsTheEngine_data();
     void testWindowExportsAsTheEngine();
     void classicWindowExportsAsTheEngine();
+    void saveDialogFilterPicksTheFormat_data();
+    void saveDialogFilterPicksTheFormat();
 
 private:
+    QTemporaryDir config;
     QString yol(const QString &ad) const { return dir->filePath(ad); }
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -481,6 +494,44 @@ void ExportTest::classicWindowExportsAsTheEngine()
     QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
     const QList<DışaTablo> tablolar = KlasikTabloları(s);
     aynıKitap(yol("9A.ods"), tablolar, adlarıOf(tablolar));
+}
+
+void ExportTest::saveDialogFilterPicksTheFormat_data()
+{
+    QTest::addColumn<int>("süzgeç");
+    QTest::addColumn<QString>("yazılan");
+    QTest::addColumn<QString>("dosya");
+    QTest::newRow("xlsx") << 0 << "9A Fizik" << "9A Fizik.xlsx";
+    QTest::newRow("ods") << 1 << "9A Fizik" << "9A Fizik.ods";
+    QTest::newRow("csv") << 2 << "9A Fizik" << "9A Fizik.csv";
+    QTest::newRow("a class name is no suffix") << 1 << "Fizik 9.A" << "Fizik 9.A.ods";
+    QTest::newRow("a typed suffix stays") << 1 << "9A Fizik.csv" << "9A Fizik.csv";
+}
+
+void ExportTest::saveDialogFilterPicksTheFormat()
+{
+    QFETCH(int, süzgeç);
+    QFETCH(QString, yazılan);
+    QFETCH(QString, dosya);
+    // The real save dialog: the teacher picks a filter, types a name and saves.
+    QTimer öğretmen;
+    öğretmen.setInterval(10);
+    connect(&öğretmen, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible()) {
+                öğretmen.stop();
+                d->selectNameFilter(DışaAktarımSüzgeci().split(";;").at(süzgeç));
+                d->setDirectory(dir->path());
+                child<QLineEdit>(d, "fileNameEdit")->setText(yazılan);
+                QMetaObject::invokeMethod(d, "accept");
+            }
+    });
+    öğretmen.start();
+    QtPrompts gerçek;
+    const std::optional<QString> seçilen =
+        gerçek.saveFile("TABLOYA AKTAR", DışaAktarımSüzgeci(), "9A-Fizik Sonuçları");
+    QVERIFY(seçilen);
+    QCOMPARE(*seçilen, yol(dosya));
 }
 
 QTEST_MAIN(ExportTest)
