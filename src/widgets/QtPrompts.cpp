@@ -1,5 +1,7 @@
 #include "widgets/QtPrompts.h"
 
+#include "core/SaveFlow.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -46,10 +48,12 @@ std::optional<QString> QtPrompts::openFile(const QString &title, const QString &
 std::optional<QString> QtPrompts::saveFile(const QString &title, const QString &filter,
                                            const QString &proposedName)
 {
-    // The program asks its own overwrite question.
-    const QString path = QFileDialog::getSaveFileName(owner(), title, proposedName, filter, nullptr,
+    // The program asks its own overwrite question. A name typed without a suffix takes the
+    // chosen filter's, so that the filter picks the format of an export.
+    QString seçilen;
+    const QString path = QFileDialog::getSaveFileName(owner(), title, proposedName, filter, &seçilen,
                                                       QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
-    return path;
+    return kayıtAdı(path, seçilen);
 }
