@@ -346,6 +346,8 @@ RaporVerisi KlasikSınavı::raporVerisi() const
     v.istatistik = m_istatistikTablosu.get();
     v.öğrenciler = m_cevaplar.get();
     v.kazanımlar = m_kazanımlar.get();
+    v.başarıSınırı = başarıSınırı();
+    v.sıraGöster = m_sıraGöster;
     v.label7 = Klasik::ÇarpıklıkEtiketi();
     v.label8 = Klasik::ZorlukEtiketi();
     v.label13 = m_label13;
@@ -359,7 +361,7 @@ RaporVerisi KlasikSınavı::raporVerisi() const
 ReportDocument KlasikSınavı::raporBelgesi(RaporTürü tür) const
 {
     if (tür != RaporTürü::KlasikAnaliz && tür != RaporTürü::KlasikKonuAnaliz &&
-        tür != RaporTürü::KlasikPuanlar)
+        tür != RaporTürü::KlasikPuanlar && tür != RaporTürü::KlasikÖğrenciBelgesi)
         return {};
     const RaporVerisi v = raporVerisi();
     ReportDocument belge = rapor(tür, [v] { return v; }).run();

@@ -113,6 +113,8 @@ public:
 
     // The chart style of the analysis report's picture; "Çubuk" (bars) unless set.
     void GrafikStiliBelirle(GrafikStili stil) { m_grafikStili = stil; }
+    // Whether the result slips print each student's rank in class (the window's tick).
+    void SıraGösterBelirle(bool göster) { m_sıraGöster = göster; }
 
     // Scores every student and computes the statistics, distribution, labels and text.
     // False, with hata(), unless both files were read and a student row has a number.
@@ -175,6 +177,7 @@ private:
     int m_soruSayısı = 0;
     std::optional<double> m_başarıSınırı;
     GrafikStili m_grafikStili = GrafikStili::Bar;
+    bool m_sıraGöster = false;
     Sınıfİstatistikleri m_istatistik;
     QList<DağılımSütunu> m_dağılım;
     QString m_label13, m_label16, m_açıklama, m_hata;

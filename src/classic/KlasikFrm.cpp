@@ -224,6 +224,13 @@ void KlasikFrm::buildControls()
         connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
         bottom->addWidget(BtnRaporlar[i]);
     }
+    BtnÖğrenciBelgeleri = named(new QPushButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), içerik),
+                                "BtnÖğrenciBelgeleri");
+    connect(BtnÖğrenciBelgeleri, &QPushButton::clicked, this, &KlasikFrm::ÖğrenciBelgeleriRaporu);
+    bottom->addWidget(BtnÖğrenciBelgeleri);
+    // The rank is left off the slips unless the teacher asks for it.
+    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
+    bottom->addWidget(CBoxSıra);
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
     auto *BtnTabloyaAktar = named(new QPushButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
@@ -546,6 +553,8 @@ RaporVerisi KlasikFrm::raporVerisi() const
     v.istatistik = Gridistatistik;
     v.öğrenciler = GridCevaplar;
     v.kazanımlar = GridKazanımlar;
+    v.başarıSınırı = NumberText::value(TxtBSiniri->text());
+    v.sıraGöster = CBoxSıra->isChecked();
     v.label7 = Label7->text();
     v.label8 = Label8->text();
     v.label13 = Label13->text();
@@ -553,6 +562,15 @@ RaporVerisi KlasikFrm::raporVerisi() const
     v.grafik = GrafikResmi(MSChart1->data(), MSChart1->style(), QSize(1800, 882));
     v.açıklama = m_açıklama;
     return v;
+}
+
+void KlasikFrm::ÖğrenciBelgeleriRaporu()
+{
+    Report &r = rapor(RaporTürü::KlasikÖğrenciBelgesi, [this] { return raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+                               QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+                        this);
 }
 
 void KlasikFrm::RaporGöster(int index)

@@ -61,6 +61,7 @@ public:
     // Reports: what they read of this window.
     struct RaporVerisi raporVerisi() const;
     void RaporGöster(int index);
+    void ÖğrenciBelgeleriRaporu();
 
     // The interpretation text exactly as built, lines ended by CR LF.
     const QString &açıklama() const { return m_açıklama; }
@@ -147,6 +148,8 @@ private:
     QPushButton *BtnPuanKopyala, *BtnPuanlarıSil, *BtnSatırEkle, *BtnSatırSil;
 
     QPushButton *BtnRaporlar[3];
+    QPushButton *BtnÖğrenciBelgeleri;
+    QCheckBox *CBoxSıra;
     QPushButton *BtnKapat;
     QPlainTextEdit *TxtAciklama;
 };

@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "reports/QualityReport.h"
+#include "reports/SlipReport.h"
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
@@ -488,21 +489,6 @@ void konuBaşlığı(Report &r, ReportSection &h, int x0, int valueX, int valueW
     }
 }
 
-void konuSatırıAl(const Sheet *t, int i, int &sayı, QString &cvpsay, QString &cvpyüz)
-{
-    static const QString harfler = QStringLiteral("ABCDE");
-    const QString cevap = t->text(i, 3);
-    const qsizetype k = cevap.size() == 1 ? harfler.indexOf(cevap) : -1;
-    cvpsay.clear();
-    cvpyüz.clear();
-    sayı = 0;
-    if (k < 0)
-        return;
-    cvpsay = t->text(i, 4 + 2 * int(k));
-    cvpyüz = t->text(i, 5 + 2 * int(k));
-    sayı = int(t->number(i, 5 + 2 * int(k)));
-}
-
 void testKonu(Report &r, Kayıt &k)
 {
     auto &h = r.pageHeader;
@@ -562,12 +548,10 @@ void testKonu(Report &r, Kayıt &k)
         rep.setField(QStringLiteral("soruno"), t->text(i, 0));
         rep.setField(QStringLiteral("konu"), t->text(i, 1));
         rep.setField(QStringLiteral("topös"), t->text(i, 2));
-        int yüzde = 0;
-        QString sayı, oran;
-        konuSatırıAl(t, i, yüzde, sayı, oran);
-        rep.setField(QStringLiteral("cvpsay"), sayı);
-        rep.setField(QStringLiteral("cvpyüz"), oran);
-        rep.setField(QStringLiteral("açıklama"), TestKonuAçıklaması(yüzde));
+        const KonuDoğrusu d = KonuDoğrusuAl(*t, i);
+        rep.setField(QStringLiteral("cvpsay"), d.sayı);
+        rep.setField(QStringLiteral("cvpyüz"), d.yüzde);
+        rep.setField(QStringLiteral("açıklama"), TestKonuAçıklaması(d.yüzdeDeğeri));
         ++k.satır;
         return true;
     };
@@ -772,6 +756,20 @@ QString TestKonuAçıklaması(double x)
            QStringLiteral("TEKRAR EDİLMESİ GEREK.");
 }
 
+KonuDoğrusu KonuDoğrusuAl(const Sheet &t, int i)
+{
+    static const QString harfler = QStringLiteral("ABCDE");
+    const QString cevap = t.text(i, 3);
+    const qsizetype k = cevap.size() == 1 ? harfler.indexOf(cevap) : -1;
+    KonuDoğrusu d;
+    if (k < 0)
+        return d;
+    d.sayı = t.text(i, 4 + 2 * int(k));
+    d.yüzde = t.text(i, 5 + 2 * int(k));
+    d.yüzdeDeğeri = int(t.number(i, 5 + 2 * int(k)));
+    return d;
+}
+
 PuanBantları PuanSay(const Sheet &s, int c)
 {
     PuanBantları b;
@@ -868,6 +866,10 @@ Report &rapor(RaporTürü tür, RaporKaynağı kaynak)
         {RaporTürü::KlasikKonuAnaliz, u"rprKlasikKonuAnaliz", u"BASKI ÖNİZLEME", klasikKonu},
         {RaporTürü::TestÇeldiriciAnalizi, u"rprTestÇeldiriciAnalizi", u"MADDE VE ÇELDİRİCİ ANALİZİ",
          [](Report &r, Kayıt &k) { KaliteRaporuKur(r, k.kaynak, k.veri); }},
+        {RaporTürü::TestÖğrenciBelgesi, u"rprTestÖğrenciBelgesi", u"ÖĞRENCİ SONUÇ BELGELERİ",
+         [](Report &r, Kayıt &k) { TestBelgesiKur(r, k.kaynak, k.veri); }},
+        {RaporTürü::KlasikÖğrenciBelgesi, u"rprKlasikÖğrenciBelgesi", u"ÖĞRENCİ SONUÇ BELGELERİ",
+         [](Report &r, Kayıt &k) { KlasikBelgesiKur(r, k.kaynak, k.veri); }},
     };
     for (const Tür &t : türler)
         if (t.tür == tür) {

@@ -25,6 +25,9 @@ struct RaporVerisi {
     QString açıklama;                    // the interpretation text
     QString lejantBaşlığı1, lejantBaşlığı2, lejant1, lejant2; // item analysis legends
     std::shared_ptr<const Madde::KaliteSonucu> kalite;         // the shown group's item quality
+    const Sheet *anahtar = nullptr;      // test: the answer key (question q in row q, group g in column g)
+    double başarıSınırı = 0;             // the pass mark as the window holds it
+    bool sıraGöster = false;             // result slips: print the student's rank in class
 };
 using RaporKaynağı = std::function<RaporVerisi()>;
 
@@ -37,6 +40,8 @@ enum class RaporTürü {
     KlasikPuanlar,     // rprKlasikPuanlar
     KlasikKonuAnaliz,  // rprKlasikKonuAnaliz
     TestÇeldiriciAnalizi, // rprTestÇeldiriciAnalizi
+    TestÖğrenciBelgesi,   // rprTestÖğrenciBelgesi
+    KlasikÖğrenciBelgesi, // rprKlasikÖğrenciBelgesi
 };
 
 // The one report object of a type, reading from `kaynak` when it next runs.
@@ -46,6 +51,14 @@ Report &rapor(RaporTürü tür, RaporKaynağı kaynak);
 QString İmzaBloğu(const QString &öğretmen, const QString &ders);
 // The test topic report's sentence for a correct percentage.
 QString TestKonuAçıklaması(double doğruYüzdesi);
+// What the topic reading takes of an item table row: the count and percentage of correct
+// answers as the table shows them (empty for 0, or when the key is none of A–E) and the
+// percentage as a number (0 then).
+struct KonuDoğrusu {
+    QString sayı, yüzde;
+    int yüzdeDeğeri = 0;
+};
+KonuDoğrusu KonuDoğrusuAl(const Sheet &maddeTablosu, int satır);
 // The classic topic report: counts per band of one question and its sentence.
 struct PuanBantları {
     int boş = 0, p04 = 0, p58 = 0, p910 = 0, p1114 = 0, p1518 = 0, p1920 = 0;

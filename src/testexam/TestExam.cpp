@@ -177,6 +177,9 @@ RaporVerisi TestSınavı::raporVerisi(const QString &grup) const
     v.öğretmen = başlık.öğretmen;
     v.istatistik = &m_istatistik;
     v.öğrenciler = &m_cevaplar;
+    v.anahtar = &m_anahtar;
+    v.başarıSınırı = başarıSınırı;
+    v.sıraGöster = sıraGöster;
     v.label12 = ÇarpıklıkEtiketi();
     v.label13 = m_label13;
     v.label16 = m_label16;
@@ -200,6 +203,7 @@ QList<QPair<QString, ReportDocument>> TestSınavı::raporlar() const
     };
     ekle(RaporTürü::TestAnaliz, QStringLiteral(" Test Analiz"), QStringLiteral("A"));
     ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
+    ekle(RaporTürü::TestÖğrenciBelgesi, QStringLiteral(" Öğrenci Sonuç Belgeleri"), QStringLiteral("A"));
     for (const QString &g : gruplar()) {
         const QString grup = QStringLiteral(" - %1 Grubu").arg(g);
         ekle(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi") + grup, g);

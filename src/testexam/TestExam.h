@@ -37,6 +37,7 @@ public:
     double enFazlaPuan = 100;
     double başarıSınırı = 50;
     GrafikStili grafikStili = GrafikStili::Bar;
+    bool sıraGöster = false; // the result slips print each student's rank in class
 
     // The answer key file. false: `hata` says why, in Turkish, and nothing changed.
     bool AnahtarıOku(const QString &yol, QString *hata);

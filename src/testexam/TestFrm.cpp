@@ -232,6 +232,11 @@ void TestFrm::buildControls()
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
         BtnRaporlar[i]->setFixedWidth(118);
     }
+    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - Öğrenci Sonuç Belgeleri"), içerik),
+                                "BtnÖğrenciBelgeleri");
+    BtnÖğrenciBelgeleri->setFixedWidth(118);
+    // The rank is left off the slips unless the teacher asks for it.
+    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
     auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
     BtnTabloyaAktar->setFixedWidth(118);
@@ -253,6 +258,8 @@ void TestFrm::buildControls()
     buttons->addSpacing(12);
     buttons->addWidget(BtnRaporlar[0]);
     buttons->addWidget(BtnRaporlar[1]);
+    buttons->addWidget(BtnÖğrenciBelgeleri);
+    buttons->addWidget(CBoxSıra);
     buttons->addSpacing(12);
     buttons->addWidget(BtnTabloyaAktar);
     buttons->addStretch(1);
@@ -306,6 +313,7 @@ void TestFrm::buildControls()
     connect(BtnMaddeAnalizi, &QPushButton::clicked, this, [this] { MaddeAnaliziAç(true); });
     connect(BtnRaporlar[0], &QPushButton::clicked, this, &TestFrm::TestAnalizRaporu);
     connect(BtnRaporlar[1], &QPushButton::clicked, this, &TestFrm::PuanlarRaporu);
+    connect(BtnÖğrenciBelgeleri, &QPushButton::clicked, this, &TestFrm::ÖğrenciBelgeleriRaporu);
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &TestFrm::HücreDeğişimi);
     connect(GridCevaplar, &Sheet::quietFlushed, this, &TestFrm::bekleyenYenileme);

@@ -73,6 +73,7 @@ public:
     struct RaporVerisi raporVerisi() const;
     void TestAnalizRaporu();
     void PuanlarRaporu();
+    void ÖğrenciBelgeleriRaporu();
     // The interpretation text exactly as built, lines ended by CR LF.
     const QString &açıklama() const { return m_açıklama; }
 
@@ -158,6 +159,8 @@ private:
     QPushButton *Command1;
     QPushButton *BtnMaddeAnalizi;
     QPushButton *BtnRaporlar[2];
+    QPushButton *BtnÖğrenciBelgeleri;
+    QCheckBox *CBoxSıra;
     QPushButton *BtnKapat;
     QPlainTextEdit *TxtAciklama;
 

@@ -14,6 +14,7 @@
 #include "item/TestMaddeAnalizFrm.h"
 #include "stats/Interpretation.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -134,6 +135,9 @@ RaporVerisi TestFrm::raporVerisi() const
     v.öğretmen = TxtÖgretmen->text();
     v.istatistik = Gridistatistik;
     v.öğrenciler = GridCevaplar;
+    v.anahtar = GridCevapAnahtari;
+    v.başarıSınırı = NumberText::value(TxtBSiniri->text());
+    v.sıraGöster = CBoxSıra->isChecked();
     v.label12 = Label12->text();
     v.label13 = Label13->text();
     v.label16 = Label16->text();
@@ -164,4 +168,12 @@ void TestFrm::PuanlarRaporu()
     Report &r = rapor(RaporTürü::TestPuanlar, [this] { return raporVerisi(); });
     r.QueryClose = nullptr;
     ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Puanlar"), this);
+}
+
+void TestFrm::ÖğrenciBelgeleriRaporu()
+{
+    Report &r = rapor(RaporTürü::TestÖğrenciBelgesi, [this] { return raporVerisi(); });
+    r.QueryClose = nullptr;
+    ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+                        this);
 }

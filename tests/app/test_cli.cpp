@@ -120,7 +120,8 @@ void CliTest::testExamToJsonAndPdf()
     QVERIFY(pdfler.contains("9A-Fizik Puanlar.pdf"));
     QVERIFY(pdfler.contains("9A-Fizik Madde Analizi - D Grubu.pdf"));
     QVERIFY(pdfler.contains("9A-Fizik Konu Analizi - A Grubu.pdf"));
-    QCOMPARE(pdfler.size(), 2 + 4 * 3);
+    QVERIFY(pdfler.contains("9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
+    QCOMPARE(pdfler.size(), 3 + 4 * 3);
     for (const QString &p : pdfler) {
         QFile pdf(dir.filePath("raporlar/" + p));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -144,7 +145,8 @@ void CliTest::classicExamToJsonAndPdf()
     QVERIFY(ö["puanlar"].isArray());
     QVERIFY(ö["toplam"].isDouble());
     QVERIFY(j["istatistik"].toObject()["ogrenci_sayisi"].toInt() > 0);
-    QCOMPARE(dosyalar(dir.filePath("r")).size(), 3);
+    QCOMPARE(dosyalar(dir.filePath("r")).size(), 4);
+    QVERIFY(dosyalar(dir.filePath("r")).contains("9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
 }
 
 void CliTest::badInput_data()

@@ -292,7 +292,7 @@ void ClassicExamTest::sameAsTheWindow()
 
     // The three reports, item by item.
     for (RaporTürü tür : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz,
-                          RaporTürü::KlasikPuanlar}) {
+                          RaporTürü::KlasikPuanlar, RaporTürü::KlasikÖğrenciBelgesi}) {
         const ReportDocument window = rapor(tür, [this] { return frm->raporVerisi(); }).run();
         const ReportDocument engine = s.raporBelgesi(tür);
         QVERIFY(!window.pages.isEmpty());

@@ -125,7 +125,7 @@ void TestExamTest::windowAndEngineAgree()
     TestMaddeAnalizFrm *madde = frm->MaddeAnaliziAç(false);
     frm->AçıklamaEkle();
     QCOMPARE(e.açıklama(), frm->açıklama());
-    for (RaporTürü tür : {RaporTürü::TestAnaliz, RaporTürü::TestPuanlar}) {
+    for (RaporTürü tür : {RaporTürü::TestAnaliz, RaporTürü::TestPuanlar, RaporTürü::TestÖğrenciBelgesi}) {
         const ReportDocument pencere = rapor(tür, [this] { return frm->raporVerisi(); }).run();
         const ReportDocument motor = rapor(tür, [&e] { return e.raporVerisi(); }).run();
         aynıBelge(pencere, motor, "analysis and score list");

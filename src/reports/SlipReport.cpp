@@ -1,0 +1,543 @@
+// "Öğrenci Sonuç Belgeleri": a slip per student that the teacher cuts and hands out. Every
+// slip is one record of its own shape (its controls are built when it is fetched), exactly
+// half the page body high when it fits there, so two share a page and the second carries the
+// cut line on its top edge; a taller slip takes a whole page.
+#include "reports/SlipReport.h"
+
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "item/ItemAnalysis.h"
+#include "reports/ReportPainter.h"
+#include "testexam/TestScoring.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <map>
+#include <memory>
+
+namespace {
+using Kind = ReportControl::Kind;
+constexpr int sol = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int orta = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int kenar = 720;                              // every margin
+constexpr int genişlik = 11906 - 2 * kenar;             // the page body's width
+constexpr int gövde = 16838 - 2 * kenar;                // the page body's height
+constexpr int üstBoşluk = 200;                          // above a slip's title: room for the cut
+constexpr int satırY = 220;                             // a question row
+constexpr int sütunSayısı = 4;                          // question columns side by side
+constexpr int blokGenişliği = genişlik / sütunSayısı;
+// Where the test slip's question rows start, and the space under them, so that 22 rows
+// (88 questions) fill half a page exactly.
+constexpr int testTabloÜst = 2699;
+constexpr int altBoşluk = 160;
+
+QFont yazı(double pt, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+ReportControl kutu(const QString &ad, Kind kind, int x, int y, int w, int h, const QString &metin,
+                   const QFont &font, int hiza = sol, bool çerçeve = false)
+{
+    ReportControl c;
+    c.name = ad;
+    c.kind = kind;
+    c.twips = QRect(x, y, w, h);
+    c.text = metin;
+    c.font = font;
+    c.alignment = hiza;
+    c.border = çerçeve;
+    return c;
+}
+
+// A plain colour that fills a cell of that shape (a picture keeps its aspect ratio when it is
+// drawn). Copies share one image, so a PDF holds each colour once.
+QImage renkResmi(const QColor &renk, int w, int h)
+{
+    static std::map<std::tuple<QRgb, int, int>, QImage> önbellek;
+    const auto anahtar = std::make_tuple(renk.rgb(), w, h);
+    auto it = önbellek.find(anahtar);
+    if (it == önbellek.end()) {
+        QImage img(std::max(1, w / 10), std::max(1, h / 10), QImage::Format_RGB32);
+        img.fill(renk);
+        it = önbellek.emplace(anahtar, img).first;
+    }
+    return it->second;
+}
+
+// The dashed line the slips are cut along.
+QImage kesmeÇizgisi()
+{
+    static const QImage img = [] {
+        QImage i(genişlik / 6, 6, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        p.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+        p.drawLine(QPointF(0, 3), QPointF(i.width(), 3));
+        return i;
+    }();
+    return img;
+}
+
+struct Fiş {
+    QList<ReportControl> kontroller;
+    int yükseklik = 0;
+};
+
+void ekle(Fiş &b, ReportControl c)
+{
+    b.kontroller.append(std::move(c));
+}
+
+// The title, the exam header block and the student line shared by both slips. Returns the
+// top of what follows.
+int başlıkKur(Fiş &b, const RaporVerisi &v, const QString &başlık, const QStringList &öğrenci)
+{
+    ekle(b, kutu(QStringLiteral("Başlık"), Kind::Label, 0, üstBoşluk, genişlik, 330, başlık,
+                 yazı(11, true), orta));
+    ekle(b, kutu(QStringLiteral("SınavÇerçevesi"), Kind::Shape, 0, 580, genişlik, 560, QString(),
+                 yazı(8)));
+    const QFont k = yazı(8, true), n = yazı(8);
+    struct Yer {
+        const char *ad, *başlık;
+        QString değer;
+        int x, y, w, dw;
+    };
+    const Yer yerler[] = {{"Okul", "Okul:", v.okul, 60, 610, 900, 4300},
+                          {"Yıl", "Öğretim Yılı:", v.öğretimYılı, 5300, 610, 1200, 1300},
+                          {"Dönem", "Dönem:", v.dönem, 7850, 610, 800, 1550},
+                          {"Sınav", "Sınav:", v.sınavAdı, 60, 860, 900, 2400},
+                          {"Ders", "Ders:", v.ders, 3400, 860, 650, 2200},
+                          {"Öğretmen", "Öğretmen:", v.öğretmen, 6300, 860, 1000, 3100}};
+    for (const Yer &y : yerler) {
+        const QString ad = QString::fromUtf8(y.ad);
+        ekle(b, kutu(QStringLiteral("Label") + ad, Kind::Label, y.x, y.y, y.w, 250,
+                     QString::fromUtf8(y.başlık), k));
+        ekle(b, kutu(ad, Kind::Field, y.x + y.w, y.y, y.dw, 250, y.değer, n));
+    }
+    // Number, name, class and (test) booklet: caption and value pairs across the line.
+    static const char *adlar[] = {"ÖğrNo", "AdSoyad", "ÖğrSınıf", "Kitapçık"};
+    static const char *başlıklar[] = {"Öğrenci No:", "Adı Soyadı:", "Sınıfı:", "Kitapçık:"};
+    const int xler[] = {0, 2100, 6850, 8600}, bler[] = {1150, 1100, 700, 900},
+              dler[] = {950, 3550, 1000, 966};
+    for (int i = 0; i < öğrenci.size() && i < 4; ++i) {
+        ekle(b, kutu(QStringLiteral("Label") + QString::fromUtf8(adlar[i]), Kind::Label, xler[i],
+                     1220, bler[i], 280, QString::fromUtf8(başlıklar[i]), yazı(9, true)));
+        ekle(b, kutu(QString::fromUtf8(adlar[i]), Kind::Field, xler[i] + bler[i], 1220, dler[i],
+                     280, öğrenci[i].trimmed(), yazı(9.5, true)));
+    }
+    return 1560;
+}
+
+// The results table: one header row of captions over one row of values, sharing the width.
+int sonuçTablosu(Fiş &b, int y, const QList<std::pair<QString, QString>> &hücreler,
+                 const QStringList &adlar)
+{
+    const int n = int(hücreler.size());
+    int x = 0;
+    for (int i = 0; i < n; ++i) {
+        const int w = i == n - 1 ? genişlik - x : genişlik / n;
+        ekle(b, kutu(QStringLiteral("Label") + adlar[i], Kind::Label, x, y, w, 260,
+                     hücreler[i].first, yazı(7, true), orta, true));
+        ekle(b, kutu(adlar[i], Kind::Field, x, y + 260, w, 320, hücreler[i].second,
+                     yazı(10, true), orta, true));
+        x += w;
+    }
+    return y + 580;
+}
+
+QString hücreMetni(const Sheet *s, int r, int c)
+{
+    return s ? s->text(r, c) : QString();
+}
+
+QString yüzdeMetni(double pay, double payda)
+{
+    if (payda <= 0)
+        return QStringLiteral("—");
+    return QStringLiteral("%") + NumberText::whole(100.0 * pay / payda);
+}
+
+// The rows of a question table laid out in `sütunSayısı` columns, filled top to bottom.
+int soruSatırı(int i, int satırlar) { return i % satırlar; }
+int soruSütunu(int i, int satırlar) { return i / satırlar; }
+
+// ---- The test slip ----------------------------------------------------------------------
+
+// The class's share of right answers per question, read as the topic analysis reads it: from
+// the item table of each booklet group, built as the item analysis builds it.
+class SınıfDoğruları
+{
+public:
+    SınıfDoğruları(const Sheet &anahtar, const Sheet &cevaplar) : m_anahtar(anahtar), m_cevaplar(cevaplar) {}
+    QString yüzde(const QString &grup, int soru)
+    {
+        auto it = m_tablolar.find(grup);
+        if (it == m_tablolar.end()) {
+            auto t = std::make_unique<Sheet>();
+            Madde::TabloHazırla(*t);
+            const int sütun = Madde::GrupSütunu(grup);
+            Madde::GrupCevapAl(*t, m_anahtar, m_cevaplar, grup, sütun);
+            Madde::MadAnalizAl(*t, Madde::GrupCevaplarıAl(m_anahtar, m_cevaplar, grup, sütun));
+            it = m_tablolar.emplace(grup, std::move(t)).first;
+        }
+        const KonuDoğrusu d = KonuDoğrusuAl(*it->second, soru + Madde::başlıkSatırı - 1);
+        // The table leaves a 0 empty; on a slip 0 is an answer.
+        if (d.yüzde.isEmpty())
+            return it->second->text(soru + Madde::başlıkSatırı - 1, Madde::sütunCevap).isEmpty()
+                       ? QString()
+                       : QStringLiteral("%0");
+        return QStringLiteral("%") + d.yüzde;
+    }
+
+private:
+    const Sheet &m_anahtar, &m_cevaplar;
+    std::map<QString, std::unique_ptr<Sheet>> m_tablolar;
+};
+
+struct TestDurumu {
+    const RaporVerisi *v = nullptr;
+    QList<int> satırlar;
+    int sıra = 0;
+    bool üstYarıDolu = false; // the last slip took a page's upper half
+    std::unique_ptr<SınıfDoğruları> sınıf;
+};
+
+Fiş testBelgesi(TestDurumu &d, int satır)
+{
+    using namespace Puanlama;
+    const RaporVerisi &v = *d.v;
+    const Sheet &s = *v.öğrenciler;
+    Fiş b;
+    const QString grup = s.text(satır, sütunGrup);
+    int y = başlıkKur(b, v, QStringLiteral("TEST SINAVI ÖĞRENCİ SONUÇ BELGESİ"),
+                      {s.text(satır, sütunNo), s.text(satır, sütunAd), s.text(satır, sütunSınıf), grup});
+    QList<std::pair<QString, QString>> hücreler{
+        {QStringLiteral("DOĞRU"), s.text(satır, sütunD)},
+        {QStringLiteral("YANLIŞ"), s.text(satır, sütunY)},
+        {QStringLiteral("BOŞ"), s.text(satır, sütunB)},
+        {QStringLiteral("PUAN"), s.text(satır, sütunPuan)},
+        {QStringLiteral("SONUÇ (GEÇME: %1)").arg(NumberText::plain(v.başarıSınırı)),
+         Belge::SonuçMetni(s.number(satır, sütunPuan), v.başarıSınırı)},
+        {QStringLiteral("SINIF ORTALAMASI"), hücreMetni(v.istatistik, 0, 3)},
+        {QStringLiteral("SINIF MEDYANI"), hücreMetni(v.istatistik, 1, 3)}};
+    QStringList adlar{QStringLiteral("Doğru"),    QStringLiteral("Yanlış"),
+                      QStringLiteral("Boş"),      QStringLiteral("Puan"),
+                      QStringLiteral("Sonuç"),    QStringLiteral("Ortalama"),
+                      QStringLiteral("Medyan")};
+    if (v.sıraGöster) {
+        hücreler.append({QStringLiteral("SINIFTAKİ SIRASI"), Belge::SıraMetni(s, satır, sütunNo, sütunPuan)});
+        adlar.append(QStringLiteral("Sıra"));
+    }
+    y = sonuçTablosu(b, y, hücreler, adlar);
+
+    ekle(b, kutu(QStringLiteral("SorularBaşlığı"), Kind::Label, 0, y + 80, genişlik, 230,
+                 QStringLiteral("Sorular:  ✓ doğru   ✗ yanlış   – boş      Sınıf %: aynı kitapçıkta "
+                                "soruyu doğru cevaplayanların oranı"),
+                 yazı(7.5, true)));
+    // Column widths inside one question column: number, key, answer, class share.
+    const int w[4] = {480, 620, 900, blokGenişliği - 480 - 620 - 900};
+    const int başlıkY = testTabloÜst - satırY;
+    static const char *başlıklar[4] = {"Soru", "Anahtar", "Cevabı", "Sınıf %"};
+    QList<int> sorular;
+    for (int c = sütunSoru1; c < s.cols(); ++c)
+        sorular.append(int(s.number(0, c)));
+    const int satırlar = Belge::TestSoruSatırları(int(sorular.size()));
+    const int bloklar = satırlar ? (int(sorular.size()) + satırlar - 1) / satırlar : 0;
+    for (int bl = 0; bl < bloklar; ++bl) {
+        int x = bl * blokGenişliği;
+        for (int i = 0; i < 4; ++i) {
+            ekle(b, kutu(QStringLiteral("SoruBaşlık%1_%2").arg(bl).arg(i), Kind::Label, x, başlıkY,
+                         w[i], satırY, QString::fromUtf8(başlıklar[i]), yazı(7, true), orta, true));
+            x += w[i];
+        }
+    }
+    const int grupNo = GrupNumarası(grup);
+    const QFont n = yazı(8), k = yazı(8, true);
+    for (int i = 0; i < sorular.size(); ++i) {
+        const int q = sorular[i];
+        const QString cevap = s.text(satır, sütunSoru1 + i);
+        const QString doğru = v.anahtar ? v.anahtar->text(q, grupNo) : QString();
+        const int x = soruSütunu(i, satırlar) * blokGenişliği;
+        const int yy = testTabloÜst + soruSatırı(i, satırlar) * satırY;
+        QString işaret;
+        if (cevap.isEmpty())
+            işaret = QStringLiteral("–");
+        else if (cevap == doğru)
+            işaret = cevap + QStringLiteral("  ✓");
+        else
+            işaret = cevap + QStringLiteral("  ✗");
+        const QString no = QString::number(q);
+        ekle(b, kutu(QStringLiteral("Soru") + no, Kind::Field, x, yy, w[0], satırY, no, n, orta, true));
+        ekle(b, kutu(QStringLiteral("Anahtar") + no, Kind::Field, x + w[0], yy, w[1], satırY, doğru,
+                     n, orta, true));
+        ReportControl zemin = kutu(QStringLiteral("CevapZemini") + no, Kind::Image, x + w[0] + w[1],
+                                   yy, w[2], satırY, QString(), n);
+        zemin.picture = renkResmi(CevapRengi(cevap, doğru), w[2], satırY);
+        ekle(b, std::move(zemin));
+        ekle(b, kutu(QStringLiteral("Cevap") + no, Kind::Field, x + w[0] + w[1], yy, w[2], satırY,
+                     işaret, cevap.isEmpty() || cevap == doğru ? n : k, orta, true));
+        ekle(b, kutu(QStringLiteral("SınıfYüzde") + no, Kind::Field, x + w[0] + w[1] + w[2], yy,
+                     w[3], satırY, d.sınıf ? d.sınıf->yüzde(grup, q) : QString(), n, orta, true));
+    }
+    b.yükseklik = Belge::TestBelgesiYüksekliği(int(sorular.size()));
+    return b;
+}
+
+// ---- The classic slip -------------------------------------------------------------------
+
+struct Kazanım {
+    QString metin;
+    QStringList sorular;
+    double alınan = 0, olası = 0;
+};
+
+// How tall a text box must be for `metin` in `font` at `w` twips wide, as the painter breaks it.
+int metinYüksekliği(const QString &metin, const QFont &font, int w)
+{
+    ReportItem item;
+    item.text = metin;
+    item.font = font;
+    item.twips = QRect(0, 0, w, 1000);
+    const ReportTextLayout l = layoutReportText(item);
+    const qreal satır = QFontMetricsF(l.font).lineSpacing();
+    return std::max(satırY, int(std::ceil(std::max<qsizetype>(1, l.lines.size()) * satır)) + 60);
+}
+
+struct KlasikDurumu {
+    const RaporVerisi *v = nullptr;
+    QList<int> satırlar;
+    int sıra = 0;
+    bool üstYarıDolu = false;
+};
+
+constexpr int kSütunSıra = 0, kSütunPuan = 1, kSütunNo = 2, kSütunSınıf = 3, kSütunAd = 4,
+              kSütunİlkSoru = 6;
+
+Fiş klasikBelgesi(KlasikDurumu &d, int satır)
+{
+    const RaporVerisi &v = *d.v;
+    const Sheet &s = *v.öğrenciler;
+    const Sheet *kaz = v.kazanımlar;
+    Fiş b;
+    int y = başlıkKur(b, v, QStringLiteral("KLASİK SINAV ÖĞRENCİ SONUÇ BELGESİ"),
+                      {s.text(satır, kSütunNo), s.text(satır, kSütunAd), s.text(satır, kSütunSınıf)});
+    // The questions: the point-values sheet's rows, question q in score column 5 + q.
+    const int soruSayısı = kaz ? kaz->rows() - 1 : 0;
+    double enFazla = 0;
+    for (int q = 1; q <= soruSayısı; ++q)
+        enFazla += kaz->number(q, 1);
+    QList<std::pair<QString, QString>> hücreler{
+        {QStringLiteral("TOPLAM PUAN"), s.text(satır, kSütunPuan)},
+        {QStringLiteral("SORULARIN TOPLAMI"), NumberText::plain(enFazla)},
+        {QStringLiteral("SONUÇ (GEÇME: %1)").arg(NumberText::plain(v.başarıSınırı)),
+         Belge::SonuçMetni(s.number(satır, kSütunPuan), v.başarıSınırı)},
+        {QStringLiteral("SINIF ORTALAMASI"), hücreMetni(v.istatistik, 0, 3)},
+        {QStringLiteral("SINIF MEDYANI"), hücreMetni(v.istatistik, 1, 3)}};
+    QStringList adlar{QStringLiteral("Puan"), QStringLiteral("EnFazla"), QStringLiteral("Sonuç"),
+                      QStringLiteral("Ortalama"), QStringLiteral("Medyan")};
+    if (v.sıraGöster) {
+        hücreler.append({QStringLiteral("SINIFTAKİ SIRASI"),
+                         Belge::SıraMetni(s, satır, kSütunNo, kSütunPuan)});
+        adlar.append(QStringLiteral("Sıra"));
+    }
+    y = sonuçTablosu(b, y, hücreler, adlar);
+
+    ekle(b, kutu(QStringLiteral("SorularBaşlığı"), Kind::Label, 0, y + 80, genişlik, 230,
+                 QStringLiteral("Soruların puanları (aldığı puan / soru puanı):"), yazı(7.5, true)));
+    y += 80 + 230 + 20;
+    const int w[3] = {600, 1000, blokGenişliği - 1600};
+    static const char *başlıklar[3] = {"Soru", "Puan Değeri", "Aldığı Puan"};
+    const int satırlar = Belge::TestSoruSatırları(soruSayısı);
+    const int bloklar = satırlar ? (soruSayısı + satırlar - 1) / satırlar : 0;
+    for (int bl = 0; bl < bloklar; ++bl) {
+        int x = bl * blokGenişliği;
+        for (int i = 0; i < 3; ++i) {
+            ekle(b, kutu(QStringLiteral("SoruBaşlık%1_%2").arg(bl).arg(i), Kind::Label, x, y, w[i],
+                         satırY, QString::fromUtf8(başlıklar[i]), yazı(7, true), orta, true));
+            x += w[i];
+        }
+    }
+    y += satırY;
+    QList<Kazanım> kazanımlar;
+    bool kazanımVar = false;
+    const QFont n = yazı(8);
+    for (int q = 1; q <= soruSayısı; ++q) {
+        const QString no = kaz->text(q, 0).isEmpty() ? QString::number(q) : kaz->text(q, 0);
+        const QString puan = s.text(satır, kSütunİlkSoru - 1 + q);
+        const int x = soruSütunu(q - 1, satırlar) * blokGenişliği;
+        const int yy = y + soruSatırı(q - 1, satırlar) * satırY;
+        ekle(b, kutu(QStringLiteral("Soru") + no, Kind::Field, x, yy, w[0], satırY, no, n, orta, true));
+        ekle(b, kutu(QStringLiteral("Değer") + no, Kind::Field, x + w[0], yy, w[1], satırY,
+                     kaz->text(q, 1), n, orta, true));
+        ekle(b, kutu(QStringLiteral("Aldığı") + no, Kind::Field, x + w[0] + w[1], yy, w[2], satırY,
+                     puan.isEmpty() ? QStringLiteral("–") : puan, yazı(8, true), orta, true));
+        // Questions of one outcome are counted together, in the order the outcomes first come.
+        const QString metin = kaz->text(q, 2).simplified();
+        kazanımVar = kazanımVar || !metin.isEmpty();
+        auto it = std::find_if(kazanımlar.begin(), kazanımlar.end(),
+                               [&](const Kazanım &k) { return k.metin == metin; });
+        if (it == kazanımlar.end()) {
+            kazanımlar.append(Kazanım{metin, {}, 0, 0});
+            it = kazanımlar.end() - 1;
+        }
+        it->sorular.append(no);
+        it->alınan += s.number(satır, kSütunİlkSoru - 1 + q);
+        it->olası += kaz->number(q, 1);
+    }
+    y += satırlar * satırY;
+
+    if (kazanımVar) {
+        y += 120;
+        const int kw[4] = {genişlik - 1300 - 1500 - 900, 1300, 1500, 900};
+        static const char *kb[4] = {"Kazanım / Konu", "Sorular", "Aldığı / Olası", "Oran"};
+        int x = 0;
+        for (int i = 0; i < 4; ++i) {
+            ekle(b, kutu(QStringLiteral("KazanımBaşlık%1").arg(i), Kind::Label, x, y, kw[i], satırY,
+                         QString::fromUtf8(kb[i]), yazı(7, true), orta, true));
+            x += kw[i];
+        }
+        y += satırY;
+        for (int i = 0; i < kazanımlar.size(); ++i) {
+            const Kazanım &k = kazanımlar[i];
+            const QString metin = k.metin.isEmpty() ? QStringLiteral("(kazanım yazılmamış)") : k.metin;
+            const QString sorular = k.sorular.join(QStringLiteral(", "));
+            const int h = std::max(metinYüksekliği(metin, n, kw[0]), metinYüksekliği(sorular, n, kw[1]));
+            const QString no = QString::number(i + 1);
+            ekle(b, kutu(QStringLiteral("Kazanım") + no, Kind::Field, 0, y, kw[0], h, metin, n,
+                         Qt::AlignLeft | Qt::AlignVCenter, true));
+            ekle(b, kutu(QStringLiteral("KazanımSoruları") + no, Kind::Field, kw[0], y, kw[1], h,
+                         sorular, n, orta, true));
+            ekle(b, kutu(QStringLiteral("KazanımPuanı") + no, Kind::Field, kw[0] + kw[1], y, kw[2], h,
+                         NumberText::plain(k.alınan) + QStringLiteral(" / ") + NumberText::plain(k.olası),
+                         n, orta, true));
+            ekle(b, kutu(QStringLiteral("KazanımOranı") + no, Kind::Field, kw[0] + kw[1] + kw[2], y,
+                         kw[3], h, yüzdeMetni(k.alınan, k.olası), yazı(8, true), orta, true));
+            y += h;
+        }
+    }
+    b.yükseklik = y + altBoşluk;
+    return b;
+}
+
+// A slip as the page takes it: half the body when it fits there, with the cut line on its top
+// edge when it is the lower one; else the whole body, alone on its page.
+void yerleştir(Report &rep, Fiş b, bool &üstYarıDolu)
+{
+    if (b.yükseklik <= Belge::YarımSayfa()) {
+        if (üstYarıDolu) {
+            // The line sits on the edge between the two halves.
+            ReportControl çizgi = kutu(QStringLiteral("KesmeÇizgisi"), Kind::Image, 0, -60, genişlik,
+                                       120, QString(), yazı(8));
+            çizgi.picture = kesmeÇizgisi();
+            b.kontroller.prepend(std::move(çizgi));
+        }
+        üstYarıDolu = !üstYarıDolu;
+        b.yükseklik = Belge::YarımSayfa();
+    } else {
+        üstYarıDolu = false;
+        b.yükseklik = gövde;
+    }
+    rep.detail.controls = std::move(b.kontroller);
+    rep.detail.height = b.yükseklik;
+}
+
+void sayfaKur(Report &r)
+{
+    r.leftMargin = r.rightMargin = r.topMargin = r.bottomMargin = kenar;
+    r.pageHeader.height = 0;
+    r.pageFooter.height = 0;
+}
+} // namespace
+
+namespace Belge {
+
+int YarımSayfa() { return gövde / 2; }
+
+int TestSoruSatırları(int soruSayısı)
+{
+    return soruSayısı <= 0 ? 0 : (soruSayısı + sütunSayısı - 1) / sütunSayısı;
+}
+
+int TestBelgesiYüksekliği(int soruSayısı)
+{
+    return testTabloÜst + TestSoruSatırları(soruSayısı) * satırY + altBoşluk;
+}
+
+QList<int> ÖğrenciSatırları(const Sheet &s, int noSütunu)
+{
+    QList<int> out;
+    for (int i = 1; i < s.rows(); ++i)
+        if (!s.textRef(i, noSütunu).isEmpty())
+            out.append(i);
+    return out;
+}
+
+QString SıraMetni(const Sheet &s, int satır, int noSütunu, int puanSütunu)
+{
+    const double puan = s.number(satır, puanSütunu);
+    int önde = 0, n = 0;
+    for (int i : ÖğrenciSatırları(s, noSütunu)) {
+        ++n;
+        if (s.number(i, puanSütunu) > puan)
+            ++önde;
+    }
+    return QStringLiteral("%1 / %2").arg(önde + 1).arg(n);
+}
+
+QString SonuçMetni(double puan, double başarıSınırı)
+{
+    return puan >= başarıSınırı ? QStringLiteral("BAŞARILI") : QStringLiteral("BAŞARISIZ");
+}
+
+} // namespace Belge
+
+void TestBelgesiKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
+{
+    sayfaKur(r);
+    auto d = std::make_shared<TestDurumu>();
+    r.ReportStart = [&kaynak, &veri, d](Report &) {
+        veri = kaynak();
+        d->v = &veri;
+        d->satırlar = veri.öğrenciler ? Belge::ÖğrenciSatırları(*veri.öğrenciler, Puanlama::sütunNo)
+                                      : QList<int>();
+        d->sıra = 0;
+        d->üstYarıDolu = false;
+        d->sınıf = veri.anahtar && veri.öğrenciler
+                       ? std::make_unique<SınıfDoğruları>(*veri.anahtar, *veri.öğrenciler)
+                       : nullptr;
+    };
+    r.FetchData = [d](Report &rep) {
+        if (d->sıra >= d->satırlar.size())
+            return false;
+        yerleştir(rep, testBelgesi(*d, d->satırlar[d->sıra++]), d->üstYarıDolu);
+        return true;
+    };
+}
+
+void KlasikBelgesiKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
+{
+    sayfaKur(r);
+    auto d = std::make_shared<KlasikDurumu>();
+    r.ReportStart = [&kaynak, &veri, d](Report &) {
+        veri = kaynak();
+        d->v = &veri;
+        d->satırlar = veri.öğrenciler ? Belge::ÖğrenciSatırları(*veri.öğrenciler, kSütunNo)
+                                      : QList<int>();
+        d->sıra = 0;
+        d->üstYarıDolu = false;
+    };
+    r.FetchData = [d](Report &rep) {
+        if (d->sıra >= d->satırlar.size())
+            return false;
+        yerleştir(rep, klasikBelgesi(*d, d->satırlar[d->sıra++]), d->üstYarıDolu);
+        return true;
+    };
+}

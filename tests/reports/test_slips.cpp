@@ -1,0 +1,454 @@
+// The students' result slips: what one slip says, the order and the page breaks, the rank
+// tick, and both windows' buttons.
+#include "classic/ClassicExam.h"
+#include "classic/KlasikFrm.h"
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "item/ItemAnalysis.h"
+#include "reports/Reports.h"
+#include "reports/SlipReport.h"
+#include "support/GuiFixture.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestExam.h"
+#include "testexam/TestFrm.h"
+#include "testexam/TestScoring.h"
+#include "widgets/ReportPreview.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString optik(const char *ad)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/optik/") + QString::fromUtf8(ad);
+}
+QString klasik(const char *ad)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/classic/") + QString::fromUtf8(ad);
+}
+
+const SınavBilgisi başlık{"Atatürk Anadolu Lisesi", "2026-2027", "1. Dönem", "1. Ortak Sınav",
+                          "9A", "Fizik", "AYŞE YILMAZ"};
+
+// The texts of the items of that name on a page, in print order.
+QStringList metinler(const ReportDocument &d, int sayfa, const QString &ad)
+{
+    QStringList out;
+    for (const ReportItem &i : d.find(sayfa, ad))
+        out << i.text;
+    return out;
+}
+
+// One slip's items: those of page `sayfa` in the upper (0) or lower (1) half.
+ReportDocument yarım(const ReportDocument &d, int sayfa, int hangisi)
+{
+    ReportDocument out = d;
+    out.pages = {ReportPage()};
+    const int sınır = 720 + Belge::YarımSayfa();
+    for (const ReportItem &i : d.pages[sayfa].items)
+        if ((i.twips.top() >= sınır - 100) == (hangisi == 1) && i.control != QStringLiteral("KesmeÇizgisi"))
+            out.pages[0].items << i;
+    return out;
+}
+
+// A test class of `öğrenci` students and `soru` questions, every answer "A" against key "A"
+// but the first student's question 1 ("B") and question 2 (blank).
+struct SentetikSınıf {
+    Sheet cevaplar, anahtar, istatistik;
+    RaporVerisi veri(int öğrenci, int soru)
+    {
+        using namespace Puanlama;
+        cevaplar.setCols(sütunSoru1 + soru);
+        cevaplar.setRows(öğrenci + 1);
+        for (int q = 1; q <= soru; ++q)
+            cevaplar.setText(0, sütunSoru1 - 1 + q, QString::number(q));
+        anahtar.setCols(5);
+        anahtar.setRows(soru + 1);
+        for (int q = 1; q <= soru; ++q)
+            anahtar.setText(q, 1, QStringLiteral("A"));
+        for (int r = 1; r <= öğrenci; ++r) {
+            cevaplar.setText(r, sütunNo, QString::number(100 + r));
+            cevaplar.setText(r, sütunAd, QStringLiteral("Öğrenci %1").arg(r));
+            cevaplar.setText(r, sütunGrup, QStringLiteral("A"));
+            for (int q = 1; q <= soru; ++q)
+                cevaplar.setText(r, sütunSoru1 - 1 + q, QStringLiteral("A"));
+        }
+        cevaplar.setText(1, sütunSoru1, QStringLiteral("B"));
+        cevaplar.setText(1, sütunSoru1 + 1, QString());
+        istatistik.setCols(4);
+        istatistik.setRows(4);
+        RaporVerisi v;
+        v.öğrenciler = &cevaplar;
+        v.anahtar = &anahtar;
+        v.istatistik = &istatistik;
+        v.başarıSınırı = 50;
+        return v;
+    }
+};
+
+ReportDocument çalıştır(RaporTürü tür, const RaporVerisi &v)
+{
+    ReportDocument d = rapor(tür, [v] { return v; }).run();
+    // The report object outlives the sheets it was given.
+    rapor(tür, [] { return RaporVerisi(); });
+    return d;
+}
+} // namespace
+
+class SlipsTest : public QObject, GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void init() { startGui(); }
+    void cleanup()
+    {
+        setAyarYoluForTests(QString());
+        stopGui();
+    }
+    void testSlipOfOneStudent();
+    void slipsInSheetOrderTwoToAPage();
+    void pageBreaks_data();
+    void pageBreaks();
+    void rankOnlyWhenTicked();
+    void classicSlip_data();
+    void classicSlip();
+    void buttonsOpenTheirPreviews();
+};
+
+// The first student of class 9A, read back from the slip and checked against the sheets.
+void SlipsTest::testSlipOfOneStudent()
+{
+    TestSınavı e;
+    e.başlık = başlık;
+    e.başarıSınırı = 45;
+    QString hata;
+    QVERIFY2(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
+    OptikDüzen düzen;
+    TAyOku(optik("TAy.ayr"), düzen);
+    QVERIFY2(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata), qPrintable(hata));
+    e.Hesapla();
+    const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, e.raporVerisi());
+    QVERIFY(!d.pages.isEmpty());
+    const ReportDocument slip = yarım(d, 0, 0);
+    const Sheet &s = e.cevaplar();
+    using namespace Puanlama;
+
+    // Header and student.
+    QCOMPARE(slip.text(0, "Başlık"), QStringLiteral("TEST SINAVI ÖĞRENCİ SONUÇ BELGESİ"));
+    QCOMPARE(slip.text(0, "Okul"), başlık.okul);
+    QCOMPARE(slip.text(0, "Yıl"), başlık.öğretimYılı);
+    QCOMPARE(slip.text(0, "Dönem"), başlık.dönem);
+    QCOMPARE(slip.text(0, "Sınav"), başlık.sınavAdı);
+    QCOMPARE(slip.text(0, "Ders"), başlık.ders);
+    QCOMPARE(slip.text(0, "Öğretmen"), başlık.öğretmen);
+    QCOMPARE(slip.text(0, "ÖğrNo"), s.text(1, sütunNo));
+    QCOMPARE(slip.text(0, "AdSoyad"), s.text(1, sütunAd).trimmed());
+    // The reader's fixed-width fields keep their blanks; the slip does not.
+    QCOMPARE(s.text(1, sütunSınıf), QStringLiteral("9A "));
+    QCOMPARE(slip.text(0, "ÖğrSınıf"), QStringLiteral("9A"));
+    QCOMPARE(slip.text(0, "Kitapçık"), s.text(1, sütunGrup));
+    QVERIFY(!slip.text(0, "AdSoyad").isEmpty());
+
+    // Every question: key, answer and its sign, and the sign agrees with the counts.
+    const QString grup = s.text(1, sütunGrup);
+    const Sheet &tablo = e.maddeTablosu(grup);
+    int doğru = 0, yanlış = 0, boş = 0;
+    for (int q = 1; q <= e.soruSayısı(); ++q) {
+        const QString no = QString::number(q);
+        const QString anahtar = e.anahtar().text(q, GrupNumarası(grup));
+        const QString cevap = s.text(1, sütunSoru1 - 1 + q);
+        QCOMPARE(slip.text(0, "Soru" + no), no);
+        QCOMPARE(slip.text(0, "Anahtar" + no), anahtar);
+        const QString hücre = slip.text(0, "Cevap" + no);
+        if (cevap.isEmpty()) {
+            ++boş;
+            QCOMPARE(hücre, QStringLiteral("–"));
+        } else if (cevap == anahtar) {
+            ++doğru;
+            QCOMPARE(hücre, cevap + QStringLiteral("  ✓"));
+        } else {
+            ++yanlış;
+            QCOMPARE(hücre, cevap + QStringLiteral("  ✗"));
+        }
+        // Behind the answer, the colour the answer sheet gives it.
+        const QList<ReportItem> zemin = slip.find(0, "CevapZemini" + no);
+        QCOMPARE(zemin.size(), 1);
+        QCOMPARE(zemin[0].picture.pixelColor(0, 0), CevapRengi(cevap, anahtar));
+        // The class's share right: the group's item table, as the topic report reads it.
+        const QString yüzde = tablo.text(q + 2, Madde::seçenekSütunu(Madde::SeçenekNumarası(anahtar)) + 1);
+        QCOMPARE(slip.text(0, "SınıfYüzde" + no),
+                 QStringLiteral("%") + (yüzde.isEmpty() ? QStringLiteral("0") : yüzde));
+    }
+    QVERIFY(doğru > 0 && yanlış > 0);
+    QCOMPARE(slip.text(0, "Doğru"), QString::number(doğru));
+    QCOMPARE(slip.text(0, "Yanlış"), QString::number(yanlış));
+    QCOMPARE(slip.text(0, "Boş"), QString::number(boş));
+    QCOMPARE(slip.text(0, "Puan"), s.text(1, sütunPuan));
+    QCOMPARE(slip.text(0, "Sonuç"), s.number(1, sütunPuan) >= 45 ? QStringLiteral("BAŞARILI")
+                                                                 : QStringLiteral("BAŞARISIZ"));
+    QCOMPARE(slip.text(0, "LabelSonuç"), QStringLiteral("SONUÇ (GEÇME: 45)"));
+    QCOMPARE(slip.text(0, "Ortalama"), e.istatistik().text(0, 3));
+    QCOMPARE(slip.text(0, "Medyan"), e.istatistik().text(1, 3));
+    QVERIFY(!slip.text(0, "Ortalama").isEmpty());
+    // The rank is off unless ticked.
+    QVERIFY(slip.find(0, "Sıra").isEmpty());
+    // Nothing of the slip reaches into the lower half.
+    for (const ReportItem &i : slip.pages[0].items)
+        QVERIFY2(i.twips.bottom() <= 720 + Belge::YarımSayfa(), qPrintable(i.control));
+}
+
+// Only numbered rows, in sheet order (a sort moves them), two to a page, the cut line on the
+// edge between them.
+void SlipsTest::slipsInSheetOrderTwoToAPage()
+{
+    SentetikSınıf sınıf;
+    RaporVerisi v = sınıf.veri(5, 20);
+    // An empty row in the middle is no student.
+    sınıf.cevaplar.setText(3, Puanlama::sütunNo, QString());
+    sınıf.cevaplar.setText(3, Puanlama::sütunGrup, QString());
+    sınıf.cevaplar.setText(5, Puanlama::sütunNo, QStringLiteral("7"));
+    const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, v);
+    QCOMPARE(d.pages.size(), 2);
+    QCOMPARE(metinler(d, 0, "ÖğrNo"), (QStringList{"101", "102"}));
+    QCOMPARE(metinler(d, 1, "ÖğrNo"), (QStringList{"104", "7"}));
+    for (int p = 0; p < 2; ++p) {
+        const QList<ReportItem> çizgi = d.find(p, "KesmeÇizgisi");
+        QCOMPARE(çizgi.size(), 1);
+        QCOMPARE(çizgi[0].twips.top() + çizgi[0].twips.height() / 2, 720 + Belge::YarımSayfa());
+        QCOMPARE(çizgi[0].twips.width(), 11906 - 1440);
+    }
+    // The first student's slip: one wrong, one blank, the rest right.
+    const ReportDocument slip = yarım(d, 0, 0);
+    QCOMPARE(slip.text(0, "Cevap1"), QStringLiteral("B  ✗"));
+    QCOMPARE(slip.text(0, "Anahtar1"), QStringLiteral("A"));
+    QCOMPARE(slip.text(0, "Cevap2"), QStringLiteral("–"));
+    QCOMPARE(slip.text(0, "Cevap3"), QStringLiteral("A  ✓"));
+    // Three of the four students of group A answered question 1 right, all four question 3.
+    QCOMPARE(slip.text(0, "SınıfYüzde1"), QStringLiteral("%75"));
+    QCOMPARE(slip.text(0, "SınıfYüzde3"), QStringLiteral("%100"));
+}
+
+void SlipsTest::pageBreaks_data()
+{
+    QTest::addColumn<int>("soru");
+    QTest::addColumn<int>("sayfaBaşına");
+    // The exact fit: the slip is as tall as half the page.
+    QTest::newRow("exact fit, 88 questions") << 88 << 2;
+    // One more question takes one more line.
+    QTest::newRow("one line over, 89 questions") << 89 << 1;
+    QTest::newRow("100 questions") << 100 << 1;
+    QTest::newRow("one question") << 1 << 2;
+}
+
+void SlipsTest::pageBreaks()
+{
+    QFETCH(int, soru);
+    QFETCH(int, sayfaBaşına);
+    QCOMPARE(Belge::TestBelgesiYüksekliği(88), Belge::YarımSayfa());
+    QVERIFY(Belge::TestBelgesiYüksekliği(89) > Belge::YarımSayfa());
+    SentetikSınıf sınıf;
+    const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, sınıf.veri(5, soru));
+    QCOMPARE(d.pages.size(), (5 + sayfaBaşına - 1) / sayfaBaşına);
+    for (int p = 0; p < d.pages.size(); ++p) {
+        QCOMPARE(d.find(p, "ÖğrNo").size(), p == d.pages.size() - 1 && 5 % sayfaBaşına ? 1 : sayfaBaşına);
+        // A slip alone on its page carries no cut line; the last question is on the page.
+        QCOMPARE(d.find(p, "KesmeÇizgisi").size(), sayfaBaşına == 2 && d.find(p, "ÖğrNo").size() == 2 ? 1 : 0);
+        for (const ReportItem &i : d.pages[p].items)
+            QVERIFY2(i.twips.bottom() <= 16838 - 720, qPrintable(i.control));
+        QCOMPARE(d.find(p, "Soru" + QString::number(soru)).size(), d.find(p, "ÖğrNo").size());
+    }
+}
+
+// The rank, in a window: ticked it prints "rank / class size" (equal scores share a rank),
+// unticked nothing; the slips are those of the engine on the same files.
+void SlipsTest::rankOnlyWhenTicked()
+{
+    setAyarYoluForTests(optik("TAy.ayr"));
+    auto *frm = new TestFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, false);
+    frm->show();
+    const std::pair<const char *, QString> alanlar[] = {
+        {"TxtOkulAdı", başlık.okul},   {"TxtOgretimYili", başlık.öğretimYılı},
+        {"TxtDönem", başlık.dönem},    {"TxtSinavAdi", başlık.sınavAdı},
+        {"CBoxSinif", başlık.sınıf},   {"CBoxDers", başlık.ders},
+        {"TxtÖgretmen", başlık.öğretmen}, {"TxtBSiniri", "45"}};
+    for (const auto &[ad, metin] : alanlar)
+        child<QLineEdit>(frm, ad)->setText(metin);
+    script->queueFile(optik("cevap-anahtari-20.txt"));
+    click(frm, "BtnCevapAnahtarıAl");
+    script->queueFile(optik("optik-uc-sinif.txt"));
+    click(frm, "BtnÖgrenciCevapAl");
+    QCOMPARE(script->unexpected(), 0);
+
+    auto *tick = child<QCheckBox>(frm, "CBoxSıra");
+    QCOMPARE(tick->text(), QStringLiteral("Sırayı göster"));
+    QVERIFY(!tick->isChecked());
+    tick->setChecked(true);
+    const ReportDocument d = rapor(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }).run();
+    const Sheet &s = *child<Sheet>(frm, "GridCevaplar");
+    QList<double> puanlar;
+    for (int r = 1; r < s.rows(); ++r)
+        if (!s.text(r, Puanlama::sütunNo).isEmpty())
+            puanlar << s.number(r, Puanlama::sütunPuan);
+    QVERIFY(puanlar.size() > 2);
+    int slip = 0;
+    for (int p = 0; p < d.pages.size(); ++p)
+        for (const ReportItem &i : d.find(p, "Sıra")) {
+            int önde = 0;
+            for (double x : puanlar)
+                önde += x > puanlar[slip];
+            QCOMPARE(i.text, QStringLiteral("%1 / %2").arg(önde + 1).arg(puanlar.size()));
+            ++slip;
+        }
+    QCOMPARE(slip, puanlar.size());
+    QCOMPARE(metinler(d, 0, "LabelSıra"), (QStringList{"SINIFTAKİ SIRASI", "SINIFTAKİ SIRASI"}));
+
+    // The engine on the same files, with the rank asked for, prints the same slips.
+    TestSınavı e;
+    e.başlık = başlık;
+    e.başarıSınırı = 45;
+    e.sıraGöster = true;
+    QString hata;
+    QVERIFY(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata));
+    OptikDüzen düzen;
+    TAyOku(optik("TAy.ayr"), düzen);
+    QVERIFY(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata));
+    e.Hesapla();
+    const ReportDocument motor = rapor(RaporTürü::TestÖğrenciBelgesi, [&e] { return e.raporVerisi(); }).run();
+    QCOMPARE(motor.pages.size(), d.pages.size());
+    for (int p = 0; p < d.pages.size(); ++p) {
+        QCOMPARE(motor.pages[p].items.size(), d.pages[p].items.size());
+        for (int i = 0; i < d.pages[p].items.size(); ++i)
+            QCOMPARE(motor.pages[p].items[i].text, d.pages[p].items[i].text);
+    }
+
+    tick->setChecked(false);
+    const ReportDocument yok = rapor(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }).run();
+    for (int p = 0; p < yok.pages.size(); ++p)
+        QVERIFY(yok.find(p, "Sıra").isEmpty() && yok.find(p, "LabelSıra").isEmpty());
+    delete frm;
+}
+
+void SlipsTest::classicSlip_data()
+{
+    QTest::addColumn<QString>("puanDeğerleri");
+    QTest::addColumn<QStringList>("kazanımlar");
+    QTest::addColumn<QStringList>("sorular");
+    QTest::addColumn<QStringList>("puanlar");
+    QTest::addColumn<QStringList>("oranlar");
+    // Ali Can: 20, 30, 20, 15 of 20, 30, 25, 25.
+    QTest::newRow("one question per outcome")
+        << QString() << QStringList{"Kesirler, ondalıklar", "Hız ve ivme", "Kuvvet", "Enerji"}
+        << QStringList{"1", "2", "3", "4"} << QStringList{"20 / 20", "30 / 30", "20 / 25", "15 / 25"}
+        << QStringList{"%100", "%100", "%80", "%60"};
+    QTest::newRow("two outcomes shared")
+        << QStringLiteral("Kuvvet*\"\r\n\"30*Enerji*\"\r\n\"25*Kuvvet*\"\r\n\"25*Enerji*\"\r\n")
+        << QStringList{"Kuvvet", "Enerji"} << QStringList{"1, 3", "2, 4"}
+        << QStringList{"40 / 45", "45 / 55"} << QStringList{"%89", "%82"};
+}
+
+// A classic slip: the points per question beside each value, the total, and per outcome the
+// points earned of those possible.
+void SlipsTest::classicSlip()
+{
+    QFETCH(QString, puanDeğerleri);
+    QFETCH(QStringList, kazanımlar);
+    QFETCH(QStringList, sorular);
+    QFETCH(QStringList, puanlar);
+    QFETCH(QStringList, oranlar);
+    QString kls1 = klasik("fizik-9a-puan-degerleri.kls1");
+    QTemporaryDir dir;
+    if (!puanDeğerleri.isEmpty()) {
+        // The same file with the questions' outcomes replaced: 1 and 3 "Kuvvet", 2 and 4 "Enerji".
+        QFile in(kls1);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        const qsizetype at = bytes.indexOf("\"20*") + 4;
+        bytes = bytes.left(at) + puanDeğerleri.toLatin1();
+        kls1 = dir.filePath("p.kls1");
+        QFile out(kls1);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    KlasikSınavı k;
+    QVERIFY2(k.PuanDeğerleriniOku(kls1), qPrintable(k.hata()));
+    QVERIFY2(k.SınıfıOku(klasik("fizik-9a-klasik.kls2")), qPrintable(k.hata()));
+    QVERIFY2(k.Hesapla(), qPrintable(k.hata()));
+    const ReportDocument d = k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi);
+    QVERIFY(!d.pages.isEmpty());
+    const ReportDocument slip = yarım(d, 0, 0);
+    QCOMPARE(slip.text(0, "Başlık"), QStringLiteral("KLASİK SINAV ÖĞRENCİ SONUÇ BELGESİ"));
+    QCOMPARE(slip.text(0, "Okul"), QStringLiteral("Atatürk Anadolu Lisesi"));
+    QCOMPARE(slip.text(0, "Öğretmen"), QStringLiteral("Şule Yılmaz"));
+    QCOMPARE(slip.text(0, "ÖğrNo"), QStringLiteral("101"));
+    QCOMPARE(slip.text(0, "AdSoyad"), QStringLiteral("Ali Can"));
+    QCOMPARE(slip.text(0, "ÖğrSınıf"), QStringLiteral("9A"));
+    QVERIFY(slip.find(0, "Kitapçık").isEmpty());
+    QCOMPARE(slip.text(0, "Puan"), QStringLiteral("85"));
+    QCOMPARE(slip.text(0, "EnFazla"), QStringLiteral("100"));
+    QCOMPARE(slip.text(0, "Sonuç"), QStringLiteral("BAŞARILI"));
+    QCOMPARE(slip.text(0, "Ortalama"), k.istatistikTablosu().text(0, 3));
+    QCOMPARE(slip.text(0, "Medyan"), k.istatistikTablosu().text(1, 3));
+    const QStringList değerler{"20", "30", "25", "25"}, aldığı{"20", "30", "20", "15"};
+    for (int q = 1; q <= 4; ++q) {
+        const QString no = QString::number(q);
+        QCOMPARE(slip.text(0, "Değer" + no), değerler[q - 1]);
+        QCOMPARE(slip.text(0, "Aldığı" + no), aldığı[q - 1]);
+    }
+    for (int i = 0; i < kazanımlar.size(); ++i) {
+        const QString no = QString::number(i + 1);
+        QCOMPARE(slip.text(0, "Kazanım" + no), kazanımlar[i]);
+        QCOMPARE(slip.text(0, "KazanımSoruları" + no), sorular[i]);
+        QCOMPARE(slip.text(0, "KazanımPuanı" + no), puanlar[i]);
+        QCOMPARE(slip.text(0, "KazanımOranı" + no), oranlar[i]);
+    }
+    QVERIFY(slip.find(0, "Kazanım" + QString::number(kazanımlar.size() + 1)).isEmpty());
+    // The second student fails the 50 mark? Ayşe Öztürk has 62: she passes; the third (40)
+    // fails, alone on the second page.
+    QCOMPARE(d.pages.size(), 2);
+    QCOMPARE(metinler(d, 0, "AdSoyad"), (QStringList{"Ali Can", "Ayşe Öztürk"}));
+    QCOMPARE(d.text(1, "Sonuç"), QStringLiteral("BAŞARISIZ"));
+    QCOMPARE(d.text(1, "Aldığı1"), QStringLiteral("5"));
+}
+
+// Each window's button opens the preview named after its layout.
+void SlipsTest::buttonsOpenTheirPreviews()
+{
+    setAyarYoluForTests(optik("TAy.ayr"));
+    auto *test = new TestFrm;
+    test->setAttribute(Qt::WA_DeleteOnClose, false);
+    test->show();
+    script->queueFile(optik("cevap-anahtari-20.txt"));
+    click(test, "BtnCevapAnahtarıAl");
+    script->queueFile(optik("optik-uc-sinif.txt"));
+    click(test, "BtnÖgrenciCevapAl");
+    click(test, "BtnÖğrenciBelgeleri");
+    auto *önizleme = shownWindow<ReportPreview>("rprTestÖğrenciBelgesi");
+    QVERIFY(önizleme);
+    QVERIFY(!önizleme->document().pages.isEmpty());
+    QCOMPARE(önizleme->document().text(0, "Başlık"), QStringLiteral("TEST SINAVI ÖĞRENCİ SONUÇ BELGESİ"));
+    önizleme->close();
+    delete test;
+
+    auto *klasikFrm = new KlasikFrm;
+    klasikFrm->setAttribute(Qt::WA_DeleteOnClose, false);
+    klasikFrm->show();
+    script->queueFile(klasik("fizik-9a-puan-degerleri.kls1"));
+    click(klasikFrm, "BtnAçPuanDegerleri");
+    script->queueFile(klasik("fizik-9a-klasik.kls2"));
+    click(klasikFrm, "BtnÖgrCevapAç");
+    QVERIFY(child<QCheckBox>(klasikFrm, "CBoxSıra"));
+    click(klasikFrm, "BtnÖğrenciBelgeleri");
+    auto *klasikÖnizleme = shownWindow<ReportPreview>("rprKlasikÖğrenciBelgesi");
+    QVERIFY(klasikÖnizleme);
+    QCOMPARE(klasikÖnizleme->document().text(0, "AdSoyad"), QStringLiteral("Ali Can"));
+    QCOMPARE(script->unexpected(), 0);
+    klasikÖnizleme->close();
+    delete klasikFrm;
+}
+
+QTEST_MAIN(SlipsTest)
+#include "test_slips.moc"
