@@ -77,6 +77,15 @@ QList<int> sütunGenişlikleri(const DışaTablo &t)
     return out;
 }
 
+// A table too wide for a portrait A4 page at a readable size is printed landscape.
+bool yatay(const QList<int> &genişlikler)
+{
+    int toplam = 0;
+    for (int g : genişlikler)
+        toplam += g;
+    return toplam > 100;
+}
+
 QList<QString> sayfaAdları(const QList<DışaTablo> &tablolar)
 {
     QList<QString> out;
@@ -188,6 +197,13 @@ bool xlsxYaz(const QString &yol, const QList<DışaTablo> &tablolar, QString *ha
             worksheet_set_column(sayfa, lxw_col_t(c), lxw_col_t(c), genişlikler[c], nullptr);
         if (t.başlıkSatırı > 0 && t.başlıkSatırı < t.satırlar.size())
             worksheet_freeze_panes(sayfa, lxw_row_t(t.başlıkSatırı), 0);
+        // Printed on A4, one page wide, the headers on every page.
+        worksheet_set_paper(sayfa, 9);
+        if (yatay(genişlikler))
+            worksheet_set_landscape(sayfa);
+        worksheet_fit_to_pages(sayfa, 1, 0);
+        if (t.başlıkSatırı > 0)
+            worksheet_repeat_rows(sayfa, 0, lxw_row_t(t.başlıkSatırı - 1));
     }
     const lxw_error kapanış = workbook_close(kitap);
     if (hataKodu == LXW_NO_ERROR)
@@ -293,6 +309,16 @@ QByteArray odsİçeriği(const QList<DışaTablo> &tablolar)
         w.writeAttribute(kStyle, QStringLiteral("column-width"), cm(g));
         w.writeEndElement();
     }
+    // Each table prints on the master page of its orientation (styles.xml).
+    for (const QString &yön : {QStringLiteral("Dikey"), QStringLiteral("Yatay")}) {
+        w.writeStartElement(kStyle, QStringLiteral("style"));
+        w.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("ta") + yön);
+        w.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("table"));
+        w.writeAttribute(kStyle, QStringLiteral("master-page-name"), yön);
+        w.writeEmptyElement(kStyle, QStringLiteral("table-properties"));
+        w.writeAttribute(kTable, QStringLiteral("display"), QStringLiteral("true"));
+        w.writeEndElement();
+    }
     w.writeStartElement(kStyle, QStringLiteral("style"));
     w.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("kalin"));
     w.writeAttribute(kStyle, QStringLiteral("family"), QStringLiteral("table-cell"));
@@ -310,6 +336,8 @@ QByteArray odsİçeriği(const QList<DışaTablo> &tablolar)
         const DışaTablo &t = tablolar[i];
         w.writeStartElement(kTable, QStringLiteral("table"));
         w.writeAttribute(kTable, QStringLiteral("name"), adlar[i]);
+        w.writeAttribute(kTable, QStringLiteral("style-name"),
+                         yatay(genişlikler[i]) ? QStringLiteral("taYatay") : QStringLiteral("taDikey"));
         for (int g : genişlikler[i]) {
             w.writeEmptyElement(kTable, QStringLiteral("table-column"));
             w.writeAttribute(kTable, QStringLiteral("style-name"), QStringLiteral("co%1").arg(g));
@@ -369,9 +397,36 @@ QByteArray odsBiçemleri()
     QXmlStreamWriter w(&out);
     w.writeStartDocument();
     w.writeNamespace(kOffice, QStringLiteral("office"));
+    w.writeNamespace(kStyle, QStringLiteral("style"));
+    w.writeNamespace(kFo, QStringLiteral("fo"));
     w.writeStartElement(kOffice, QStringLiteral("document-styles"));
     w.writeAttribute(kOffice, QStringLiteral("version"), QStringLiteral("1.3"));
     w.writeEmptyElement(kOffice, QStringLiteral("styles"));
+    // A4, portrait or landscape, scaled to one page wide.
+    w.writeStartElement(kOffice, QStringLiteral("automatic-styles"));
+    for (const bool yatayMı : {false, true}) {
+        w.writeStartElement(kStyle, QStringLiteral("page-layout"));
+        w.writeAttribute(kStyle, QStringLiteral("name"), yatayMı ? QStringLiteral("pmYatay")
+                                                                 : QStringLiteral("pmDikey"));
+        w.writeEmptyElement(kStyle, QStringLiteral("page-layout-properties"));
+        w.writeAttribute(kFo, QStringLiteral("page-width"),
+                         yatayMı ? QStringLiteral("29.7cm") : QStringLiteral("21cm"));
+        w.writeAttribute(kFo, QStringLiteral("page-height"),
+                         yatayMı ? QStringLiteral("21cm") : QStringLiteral("29.7cm"));
+        w.writeAttribute(kStyle, QStringLiteral("print-orientation"),
+                         yatayMı ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+        w.writeAttribute(kStyle, QStringLiteral("scale-to-X"), QStringLiteral("1"));
+        w.writeAttribute(kStyle, QStringLiteral("scale-to-Y"), QStringLiteral("0"));
+        w.writeEndElement();
+    }
+    w.writeEndElement(); // automatic-styles
+    w.writeStartElement(kOffice, QStringLiteral("master-styles"));
+    for (const QString &yön : {QStringLiteral("Dikey"), QStringLiteral("Yatay")}) {
+        w.writeEmptyElement(kStyle, QStringLiteral("master-page"));
+        w.writeAttribute(kStyle, QStringLiteral("name"), yön);
+        w.writeAttribute(kStyle, QStringLiteral("page-layout-name"), QStringLiteral("pm") + yön);
+    }
+    w.writeEndElement(); // master-styles
     w.writeEndElement();
     w.writeEndDocument();
     return out;

@@ -211,11 +211,14 @@ void ExportTest::headersBoldColumnsFitted_data()
     QTest::addColumn<QStringList>("olmalı");
     QTest::newRow("xlsx") << "xlsx" << "xl/worksheets/sheet1.xml"
                           << QStringList{"<cols>", "<pane ", "<c r=\"A1\" s=\"1\" t=\"s\">",
-                                         "<c r=\"A2\"><v>101</v></c>"};
+                                         "<c r=\"A2\"><v>101</v></c>", "<pageSetUpPr fitToPage=\"1\"/>",
+                                         "<pageSetup paperSize=\"9\" fitToHeight=\"0\""};
     QTest::newRow("ods") << "ods" << "content.xml"
                          << QStringList{"fo:font-weight=\"bold\"", "<table:table-header-rows>",
                                         "table:style-name=\"kalin\" office:value-type=\"string\"",
-                                        "office:value-type=\"float\" office:value=\"101\""};
+                                        "office:value-type=\"float\" office:value=\"101\"",
+                                        "table:name=\"Puan Çizelgesi\" table:style-name=\"taDikey\"",
+                                        "style:master-page-name=\"Dikey\""};
 }
 
 void ExportTest::headersBoldColumnsFitted()
