@@ -147,9 +147,22 @@ QByteArray csvBaytları(const DışaTablo &t)
 
 // --- .xlsx ------------------------------------------------------------------------------
 
+// libxlsxwriter tells its errors in English; the teacher reads them in Turkish.
 QString xlsxHatası(lxw_error e)
 {
-    return QString::fromUtf8(lxw_strerror(e));
+    switch (e) {
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+        return QStringLiteral("tablo bir çalışma sayfasına sığmıyor (en çok 1.048.576 satır, "
+                              "16.384 sütun).");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("bellek yetmedi.");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+        return QStringLiteral("geçici dosya oluşturulamadı.");
+    default:
+        return QStringLiteral("çalışma kitabı oluşturulamadı (libxlsxwriter hatası %1).")
+            .arg(int(e));
+    }
 }
 
 bool xlsxYaz(const QString &yol, const QList<DışaTablo> &tablolar, QString *hata)

@@ -271,6 +271,10 @@ void ExportTest::refusesWhatItCannotWrite_data()
                                    ".csv olmalı.";
     QTest::newRow("no tables") << "sınıf.xlsx" << false
                                << "sınıf.xlsx dosyası yazılamadı: yazılacak tablo yok.";
+    QTest::newRow("too wide for a worksheet")
+        << "geniş.xlsx" << true
+        << "geniş.xlsx dosyası yazılamadı: tablo bir çalışma sayfasına sığmıyor (en çok "
+           "1.048.576 satır, 16.384 sütun).";
     for (const char *ek : {"xlsx", "ods", "csv"})
         QTest::newRow(qPrintable(QStringLiteral("missing folder, %1").arg(ek)))
             << QStringLiteral("yok/sınıf.%1").arg(ek) << true
@@ -283,7 +287,12 @@ void ExportTest::refusesWhatItCannotWrite()
     QFETCH(bool, tablolu);
     QFETCH(QString, mesaj);
     QString hata;
-    QVERIFY(!TablolarıYaz(yol(ad), tablolu ? zorTablolar() : QList<DışaTablo>(), &hata));
+    QList<DışaTablo> tablolar;
+    if (tablolu)
+        tablolar = ad.startsWith(u"geniş")
+                       ? QList<DışaTablo>{{QStringLiteral("Geniş"), {QList<QVariant>(16385, 1.0)}, 1}}
+                       : zorTablolar();
+    QVERIFY(!TablolarıYaz(yol(ad), tablolar, &hata));
     QVERIFY2(hata.startsWith(mesaj), qPrintable(hata));
     QVERIFY(!QFile::exists(yol(ad)));
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
