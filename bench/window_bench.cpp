@@ -149,6 +149,44 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
             return timed([&] { combo->setCurrentIndex(n % 2 ? 1 : 0); });
         };
     }
+    if (name == QStringLiteral("schooljson") || name == QStringLiteral("schoolall")) {
+        // A school of 30 classes in one optical file, through 'pusula okul' as a process.
+        QRandomGenerator rng(20261216);
+        QStringList lines;
+        const QString letters = QStringLiteral("ABCDE");
+        for (int i = 0; i < size; ++i) {
+            const QString sınıf = QString::number(9 + i % 30 / 8) + QChar(u'A' + i % 30 % 8);
+            QString line = QString::number(10000 + i).right(5) + sınıf.leftJustified(3) +
+                           QStringLiteral("Öğrenci %1").arg(i).leftJustified(20) +
+                           QChar(u"ABCD"[i % 4]);
+            for (int q = 0; q < 100; ++q)
+                line += rng.bounded(10) < 7 ? letters[q % 5] : QChar(u" ABCDEX*"[rng.bounded(8)]);
+            lines << line;
+        }
+        const QString file = workDir->filePath(QStringLiteral("okul-30.txt"));
+        LineFile::write(file, lines);
+        layout(100);
+        QString a;
+        for (int q = 0; q < 100; ++q)
+            a += QChar(u"ABCDE"[q % 5]);
+        const QString keyPath = workDir->filePath(QStringLiteral("anahtar.txt"));
+        LineFile::write(keyPath, {a, a, a, a});
+        QStringList args{QStringLiteral("okul"), QStringLiteral("--optik"), file,
+                         QStringLiteral("--duzen"), workDir->filePath(QStringLiteral("TAy.ayr")),
+                         QStringLiteral("--anahtar"), keyPath, QStringLiteral("--ders"),
+                         QStringLiteral("Fizik"), QStringLiteral("--json"),
+                         workDir->filePath(QStringLiteral("okul.json"))};
+        if (name == QStringLiteral("schoolall"))
+            args << QStringLiteral("--cikti") << workDir->filePath(QStringLiteral("okul"));
+        return [args] {
+            return timed([&] {
+                QProcess p;
+                p.start(QStringLiteral(PUSULA_PROGRAM), args);
+                if (!p.waitForFinished(300000) || p.exitCode() != 0)
+                    std::abort();
+            });
+        };
+    }
     if (name == QStringLiteral("clijson") || name == QStringLiteral("clipdf")) {
         // The command line on a school's optical file, as a whole process: start, read,
         // score, analyse, write, exit.
@@ -223,6 +261,17 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
             return timed([&] {
                 Report &r = rapor(RaporTürü::TestPuanlar, [&] { return test->frm->raporVerisi(); });
                 writeReportPdf(r.run(), workDir->filePath(QStringLiteral("liste.pdf")));
+            });
+        };
+    }
+    if (name == QStringLiteral("slips")) {
+        // Every student's result slip to PDF, as the window's button prints them.
+        test = std::make_unique<TestWindow>(100);
+        test->import(size, 100);
+        return [&test] {
+            return timed([&] {
+                Report &r = rapor(RaporTürü::TestÖğrenciBelgesi, [&] { return test->frm->raporVerisi(); });
+                writeReportPdf(r.run(), workDir->filePath(QStringLiteral("belgeler.pdf")));
             });
         };
     }

@@ -194,11 +194,18 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
                                      anahtar, satırYüksekliği, y);
             y += satırYüksekliği;
         }
-        ReportControl grafik = kutu(QStringLiteral("ÇeldiriciGrafiği"), Kind::Image, 0, y + 120, 7600,
-                                    2128, QString(), yazı(8), orta, false);
-        grafik.picture = Madde::ÇeldiriciGrafiği(m, k->kullanılanSeçenek, QSize(1500, 420));
-        blok.kontroller << grafik;
-        blok.yükseklik = y + 120 + 2128 + 150 + başlıkPayı;
+        // The plot shows a wrong key at a glance; the other flags read from the table. Only
+        // for those questions, so a report of a hundred flagged questions stays small and quick.
+        int grafikYüksekliği = 0;
+        if (m.bayraklar.contains(Madde::Bayrak::YanlisAnahtar)) {
+            grafikYüksekliği = 2128;
+            ReportControl grafik = kutu(QStringLiteral("ÇeldiriciGrafiği"), Kind::Image, 0, y + 120,
+                                        7600, grafikYüksekliği, QString(), yazı(8), orta, false);
+            grafik.picture = Madde::ÇeldiriciGrafiği(m, k->kullanılanSeçenek, QSize(1000, 280))
+                                 .convertToFormat(QImage::Format_RGB32);
+            blok.kontroller << grafik;
+        }
+        blok.yükseklik = y + 120 + grafikYüksekliği + 150 + başlıkPayı;
         for (ReportControl &c : blok.kontroller)
             if (c.name != QStringLiteral("ÇeldiriciBaşlık"))
                 c.twips.translate(0, başlıkPayı);

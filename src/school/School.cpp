@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <map>
 
 namespace {
@@ -449,9 +451,30 @@ bool OkulSınavı::Yaz(const QString &klasör, QStringList *yazılanlar, QString
             return false;
         }
         yazılanlar->append(sonuç);
-        for (const auto &[ad, belge] : s.raporlar())
-            if (!pdf(belge, QDir(alt).filePath(DosyaAdı(ad) + QStringLiteral(".pdf"))))
+        // The documents are built one after another (the report objects are shared); drawing
+        // them into PDFs shares nothing, so it runs on every core.
+        const QList<QPair<QString, ReportDocument>> belgeler = s.raporlar();
+        QStringList yollar, hatalar(belgeler.size());
+        for (const auto &[ad, belge] : belgeler)
+            yollar << QDir(alt).filePath(DosyaAdı(ad) + QStringLiteral(".pdf"));
+        std::atomic<int> sıradaki{0};
+        auto çiz = [&] {
+            for (int j = sıradaki++; j < belgeler.size(); j = sıradaki++)
+                writeReportPdf(belgeler[j].second, yollar[j], &hatalar[j]);
+        };
+        std::vector<std::thread> iplikler;
+        for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+            iplikler.emplace_back(çiz);
+        çiz();
+        for (std::thread &t : iplikler)
+            t.join();
+        for (int j = 0; j < belgeler.size(); ++j) {
+            if (!hatalar[j].isEmpty()) {
+                *hata = hatalar[j];
                 return false;
+            }
+            yazılanlar->append(yollar[j]);
+        }
     }
     if (!pdf(özetRaporu(), kök.filePath(QStringLiteral("Okul Özeti.pdf"))))
         return false;
