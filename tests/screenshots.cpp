@@ -8,6 +8,7 @@
 #include "import/FrmExcel.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
+#include "school/OkulFrm.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFrm.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -217,6 +219,30 @@ int main(int argc, char *argv[])
     }
     okul->close();
     setAyarYoluForTests(QString());
+
+    // The whole school: the window after a run, and the summary.
+    {
+        QTemporaryDir çıktı;
+        auto *okulFrm = new OkulFrm;
+        okulFrm->show();
+        const std::pair<const char *, QString> alanlar[] = {
+            {"TxtOptik", QStringLiteral(PUSULA_TEST_DATA "/optik/optik-uc-sinif.txt")},
+            {"TxtDüzen", QStringLiteral(PUSULA_TEST_DATA "/optik/TAy.ayr")},
+            {"TxtAnahtar", QStringLiteral(PUSULA_TEST_DATA "/optik/cevap-anahtari-20.txt")},
+            {"TxtÇıktı", çıktı.filePath(QStringLiteral("Okul Analizi"))},
+            {"TxtOkulAdı", QStringLiteral("Atatürk Anadolu Lisesi")},
+            {"TxtOgretimYili", QStringLiteral("2026-2027")},
+            {"TxtDönem", QStringLiteral("1. Dönem")},
+            {"TxtSinavAdi", QStringLiteral("1. Ortak Sınav")},
+            {"CBoxDers", QStringLiteral("Fizik")}};
+        for (const auto &[ad, metin] : alanlar)
+            okulFrm->findChild<QLineEdit *>(QString::fromUtf8(ad))->setText(metin);
+        okulFrm->Başlat();
+        save(okulFrm, dir, "okul-analizi.png");
+        QFile::copy(çıktı.filePath(QStringLiteral("Okul Analizi/Okul Özeti.pdf")),
+                    QDir(dir).filePath(QStringLiteral("rprOkulÖzeti.pdf")));
+        okulFrm->close();
+    }
 
     auto *klasik = new KlasikFrm;
     klasik->show();
