@@ -2,6 +2,8 @@
 
 #include "school/OkulFrm.h"
 
+#include "app/RecentExams.h"
+#include "core/ExamFile.h"
 #include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
@@ -14,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -64,6 +67,22 @@ AnaFrm::AnaFrm(QWidget *parent)
     Command2 = makeButton("Command2", QStringLiteral("TEST SINAVI ANALİZİ"));
     Command3 = makeButton("Command3", QStringLiteral("PROGRAMI KAPAT"));
     Command4 = makeButton("Command4", QStringLiteral("OKUL ANALİZİ"));
+    BtnSonSınavlar = makeButton("BtnSonSınavlar", QStringLiteral("SON SINAVLAR"));
+    // Built when it opens, so a file deleted meanwhile is not offered.
+    auto *sonSınavlar = new QMenu(BtnSonSınavlar);
+    sonSınavlar->setObjectName(QStringLiteral("MenuSonSınavlar"));
+    BtnSonSınavlar->setMenu(sonSınavlar);
+    connect(sonSınavlar, &QMenu::aboutToShow, this, [this, sonSınavlar] {
+        sonSınavlar->clear();
+        const QList<RecentExams::Kayıt> liste = RecentExams::liste();
+        for (const RecentExams::Kayıt &k : liste) {
+            QAction *a = sonSınavlar->addAction(RecentExams::menüMetni(k));
+            a->setToolTip(k.yol);
+            connect(a, &QAction::triggered, this, [this, yol = k.yol] { SonSınavıAç(yol); });
+        }
+        if (liste.isEmpty())
+            sonSınavlar->addAction(QStringLiteral("Kaydedilmiş sınav yok"))->setEnabled(false);
+    });
 
     Image2 = new QLabel(frame);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -89,6 +108,7 @@ AnaFrm::AnaFrm(QWidget *parent)
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     buttons->addWidget(Command4);
+    buttons->addWidget(BtnSonSınavlar);
     buttons->addWidget(Command3);
     buttons->addStretch();
 
@@ -136,6 +156,25 @@ void AnaFrm::Command4Click()
 {
     auto *w = new OkulFrm;
     w->show();
+}
+
+void AnaFrm::SonSınavıAç(const QString &yol)
+{
+    QString hata;
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
+    if (!d) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"), hata, Buttons::Ok);
+        return;
+    }
+    if (d->tür == SınavDosyası::Tür::Test) {
+        auto *w = new TestFrm;
+        w->show();
+        w->SınavDosyasınıAç(yol);
+    } else {
+        auto *w = new KlasikFrm;
+        w->show();
+        w->SınavDosyasınıAç(yol);
+    }
 }
 
 void AnaFrm::Command3Click()

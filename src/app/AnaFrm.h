@@ -19,6 +19,8 @@ public:
     void Command2Click(); // TEST SINAVI ANALİZİ
     void Command3Click(); // PROGRAMI KAPAT
     void Command4Click(); // OKUL ANALİZİ: a whole school's exam in one go
+    // Opens an exam file in the window of its kind; a bad file is told and opens nothing.
+    void SonSınavıAç(const QString &yol);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -30,6 +32,7 @@ private:
     QPushButton *Command2;
     QPushButton *Command3;
     QPushButton *Command4;
+    QPushButton *BtnSonSınavlar; // the last exam files, offered again
     QLabel *Image2;
     QLineEdit *Text1;
     bool m_ending = false;

@@ -5,6 +5,7 @@
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "stats/Interpretation.h"
 
 namespace Klasik {
@@ -68,7 +69,7 @@ double SatırPuanı(const Sheet &s, int satır, int soruSayısı)
 
 std::optional<QString> PuanHücresi(const Sheet &s, int satır, int soruSayısı, double puan)
 {
-    if (s.textRef(satır, SütunNo).isEmpty() || s.textRef(satır, SütunAd).isEmpty())
+    if (!StudentRows::SınavaGirdi(s, satır, SütunNo) || s.textRef(satır, SütunAd).isEmpty())
         return QString();
     if (soruSayısı <= 0)
         return std::nullopt;

@@ -38,7 +38,8 @@ int SoruSütunuGenişliği(const Sheet &cevaplar, int soruSayısı, int genişli
 // A student row's points: questions 1 .. soruSayısı added as numbers. Points above the
 // question's value count too; a question without a column adds nothing.
 double SatırPuanı(const Sheet &cevaplar, int satır, int soruSayısı);
-// What the row's PUAN cell shows for that total: "" when the row has no number or no name,
+// What the row's PUAN cell shows for that total: "" when the row has no number or no name or
+// is marked "Girmedi",
 // else the plain number text. Nothing (the cell keeps its text) when there is no question.
 std::optional<QString> PuanHücresi(const Sheet &cevaplar, int satır, int soruSayısı,
                                    double puan);

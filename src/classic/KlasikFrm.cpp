@@ -189,6 +189,10 @@ void KlasikFrm::buildControls()
                      QStringLiteral("Listeyi yeni sınıf için temizle"));
     CBotoKayıt = named(new QCheckBox(QStringLiteral("Otomatik Kayıt"), FrameCevaplar), "CBotoKayıt");
     plainFont(CBotoKayıt);
+    BtnSınavıKaydet = button(FrameCevaplar, "BtnSınavıKaydet", QStringLiteral("Sınavı Kaydet"),
+                             QStringLiteral("Sınavın tamamını tek dosyaya (.pusula) kaydeder."));
+    BtnSınavıAç = button(FrameCevaplar, "BtnSınavıAç", QStringLiteral("Sınavı Aç"),
+                         QStringLiteral("Kaydedilmiş bir sınavı (.pusula) olduğu gibi açar."));
     BtnPuanKopyala = button(FrameCevaplar, "BtnPuanKopyala", QStringLiteral("Puanları Kopyala"),
                             QStringLiteral("Puan değerlerini öğrenciye kopyala"));
     BtnPuanlarıSil = button(FrameCevaplar, "BtnPuanlarıSil", QStringLiteral("Puanları Sil"),
@@ -196,7 +200,7 @@ void KlasikFrm::buildControls()
     BtnSatırEkle = button(FrameCevaplar, "BtnSatırEkle", QStringLiteral("Satır Ekle"), QString());
     BtnSatırSil = button(FrameCevaplar, "BtnSatırSil", QStringLiteral("Satır Sil"), QString());
     auto *row1 = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrCevapAç, BtnKaydet, CBotoKayıt, BtnExcell, BtnYeni})
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrCevapAç, BtnKaydet, BtnSınavıKaydet, BtnSınavıAç, CBotoKayıt, BtnExcell, BtnYeni})
         row1->addWidget(w);
     row1->addStretch(1);
     auto *row2 = new QHBoxLayout;
@@ -284,6 +288,11 @@ void KlasikFrm::buildControls()
     connect(BtnKaydetPuanDegerleri, &QPushButton::clicked, this, &KlasikFrm::PuanDeğerleriniKaydet);
     connect(BtnÖgrCevapAç, &QPushButton::clicked, this, &KlasikFrm::SınıfıAç);
     connect(BtnKaydet, &QPushButton::clicked, this, &KlasikFrm::SınıfıKaydet);
+    connect(BtnSınavıKaydet, &QPushButton::clicked, this, &KlasikFrm::SınavıKaydet);
+    connect(BtnSınavıAç, &QPushButton::clicked, this, &KlasikFrm::SınavıAç);
+    // A student who did not sit the exam is marked from the row's context menu.
+    GridCevaplarView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridCevaplarView, &QWidget::customContextMenuRequested, this, &KlasikFrm::GirmediMenüsü);
     connect(BtnYeni, &QPushButton::clicked, this, &KlasikFrm::Yeni);
     connect(BtnPuanKopyala, &QPushButton::clicked, this, &KlasikFrm::PuanlarıKopyala);
     connect(BtnPuanlarıSil, &QPushButton::clicked, this, &KlasikFrm::PuanlarıSil);
@@ -524,6 +533,21 @@ void KlasikFrm::TabloOluştur()
 void KlasikFrm::closeEvent(QCloseEvent *e)
 {
     const bool puanDeğerleri = m_puanDeğeriİzi.isDirty(), sınıf = m_sınıfİzi.isDirty();
+    // An exam kept in its own file is saved there, marks and all.
+    if (!m_sınavYolu.isEmpty() && m_sınavSonKayıt) {
+        if (m_sınavİzi.isDirty() &&
+            prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                              QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
+                                             "önce kaydedilsin mi?"),
+                              Buttons::YesNo) == Answer::Yes &&
+            !SınavıYaz(m_sınavYolu)) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+        Windows::leaveExamWindow();
+        return;
+    }
     if ((puanDeğerleri || sınıf) &&
         prompts().message(Icon::Question, QStringLiteral("UYARI"),
                           QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "

@@ -2,6 +2,7 @@
 // The classic (written) exam window: exam header, point values and outcomes, the students'
 // points, statistics and chart.
 #include "widgets/FormHelpers.h"
+#include "core/ExamFile.h"
 #include "core/SaveFlow.h"
 #include "stats/Statistics.h"
 
@@ -55,6 +56,14 @@ public:
     void SınıfıAç();
     void OtoKayıt();
     void Yeni();
+
+    // The exam file and the "Girmedi" mark (KlasikFrmExam.cpp).
+    SınavDosyası sınavDosyası() const; // the window as an exam file holds it
+    bool SınavıKaydet();                 // "Sınavı Kaydet"
+    void SınavıAç();                     // "Sınavı Aç"
+    bool SınavDosyasınıAç(const QString &yol);
+    bool SınavıYaz(const QString &yol);
+    void GirmediDeğiştir(int row);       // marks or unmarks a student who did not sit the exam
     // What the spreadsheet import runs once the students are in the sheet.
     void AktarımSonrası();
 
@@ -109,6 +118,16 @@ private:
     std::optional<QString> m_uyarılanSoruSayısı; // the count last told to be wrong: not again
     // Whether closing would lose work: the class's points and the point values.
     DirtyTracker m_sınıfİzi;
+    // The exam file last saved or opened; the auto-save writes it while it is the last thing
+    // saved or opened (a class file saved later takes over).
+    QString m_sınavYolu;
+    bool m_sınavSonKayıt = false;
+    DirtyTracker m_sınavİzi{[this] {
+        return QString::fromUtf8(SınavDosyasıMetni(sınavDosyası())).split(QLatin1Char('\n'));
+    }};
+    void SınavıYükle(const SınavDosyası &d);
+    bool sınavaOtoKayıt();
+    void GirmediMenüsü(const QPoint &yer);
     DirtyTracker m_puanDeğeriİzi;
 
     // Sınav Bilgileri
@@ -144,6 +163,7 @@ private:
     Sheet *GridCevaplar;
     SheetView *GridCevaplarView;
     QPushButton *BtnÖgrCevapAç, *BtnKaydet, *BtnExcell, *BtnYeni;
+    QPushButton *BtnSınavıKaydet, *BtnSınavıAç;
     QCheckBox *CBotoKayıt;
     QPushButton *BtnPuanKopyala, *BtnPuanlarıSil, *BtnSatırEkle, *BtnSatırSil;
 

@@ -120,6 +120,7 @@ bool KlasikFrm::SınıfıKaydet()
     }
     m_sınıfİzi.markClean(lines);
     Datyolu = *path;
+    m_sınavSonKayıt = false; // the class file is now what the auto-save keeps
     kaydetmeUyarısı(replaced);
     prompts().message(Icon::None, QStringLiteral("BİLGİ"),
                       QStringLiteral("Veriler; \r%1\r... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
@@ -163,6 +164,8 @@ void KlasikFrm::SınıfıAç()
 void KlasikFrm::OtoKayıt()
 {
     if (m_otoKayıtKapısı.defer())
+        return;
+    if (sınavaOtoKayıt())
         return;
     if (Datyolu.isEmpty()) {
         const std::optional<QString> path =

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 
@@ -71,7 +72,9 @@ void KlasikFrm::Renk()
     const int r = GridCevaplar->row(), c = GridCevaplar->col();
     if (r < 1 || c < colSoru1)
         return;
-    GridCevaplar->setBackground(r, c, hücreRengi(r, c));
+    GridCevaplar->setBackground(r, c, StudentRows::Girmedi(*GridCevaplar, r, colNo)
+                                          ? StudentRows::GirmediZeminRengi()
+                                          : hücreRengi(r, c));
 }
 
 void KlasikFrm::PuanAşımıUyarısı(int r, int c)

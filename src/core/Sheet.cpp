@@ -434,7 +434,10 @@ void Sheet::setChecked(int row, int col, bool on)
     Cell *c = cellAt(row, col);
     if (!c)
         return;
-    c->check = on ? 1 : 0;
+    const signed char v = on ? 1 : 0;
+    if (c->check != v)
+        ++m_colRevisions[size_t(col)]; // a column's computations may read its marks
+    c->check = v;
     cellChanged(row, col);
 }
 
@@ -443,6 +446,8 @@ void Sheet::removeCheckBox(int row, int col)
     Cell *c = cellAt(row, col);
     if (!c)
         return;
+    if (c->check != -1)
+        ++m_colRevisions[size_t(col)];
     c->check = -1;
     cellChanged(row, col);
 }

@@ -31,7 +31,7 @@ public:
     void setText(int row, int col, const QString &); // moves nothing, emits no cell event
     // The leading number of a cell's text, cached until the cell is written.
     double number(int row, int col) const;
-    // Grows whenever a cell of the column changes or rows are added, removed or sorted, so a
+    // Grows whenever a cell of the column (its text or check box) changes or rows are added, removed or sorted, so a
     // computation over a column can tell that its input is unchanged.
     quint64 revision(int col) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 
 #include <QHash>
 #include <array>
@@ -96,7 +97,7 @@ int GrupÖgrenciSayısıAl(const Sheet &cevaplar, const QString &grup)
 {
     int n = 0;
     for (int r = 1; r < cevaplar.rows(); ++r)
-        n += cevaplar.textRef(r, cevapGrup) == grup;
+        n += cevaplar.textRef(r, cevapGrup) == grup && !StudentRows::Girmedi(cevaplar, r, cevapNo);
     return n;
 }
 
@@ -142,7 +143,8 @@ GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, con
     };
     std::vector<Satır> satırlar;
     for (int r = 1; r < cevaplar.rows(); ++r) {
-        if (cevaplar.textRef(r, cevapGrup) != grup)
+        // A student who did not sit the exam gave no answers to analyse.
+        if (cevaplar.textRef(r, cevapGrup) != grup || StudentRows::Girmedi(cevaplar, r, cevapNo))
             continue;
         const QString &puan = cevaplar.textRef(r, cevapPuan);
         satırlar.push_back({r, NumberText::isNumber(puan) ? std::optional(cevaplar.number(r, cevapPuan))

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "stats/Interpretation.h"
 
 #include <QDate>
@@ -111,15 +112,27 @@ struct BaşlıkYeri {
     int x, y, w, h;
 };
 
-void istatistikEtiketleri(Report &r, const RaporVerisi &v, const char *const names[16])
+// A statistics cell as the report prints it: the class size says how many students did not
+// sit the exam, when any did not, since the table counts only those who sat it.
+QString istatistikHücresi(const RaporVerisi &v, int row, int col, int noSütunu)
+{
+    const QString t = hücre(v.istatistik, row, col);
+    if (row != 0 || col != 1 || !v.öğrenciler)
+        return t;
+    const int girmeyen = StudentRows::GirmeyenSayısı(*v.öğrenciler, noSütunu);
+    return girmeyen > 0 ? QStringLiteral("%1 (%2 girmedi)").arg(t).arg(girmeyen) : t;
+}
+
+void istatistikEtiketleri(Report &r, const RaporVerisi &v, const char *const names[16],
+                          int noSütunu)
 {
     // Names in the order: column 0 rows 0-3, column 1, column 2, column 3.
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row)
-            metinYaz(r, names[c * 4 + row], hücre(v.istatistik, row, c));
+            metinYaz(r, names[c * 4 + row], istatistikHücresi(v, row, c, noSütunu));
 }
 
-void istatistikSatırları(Report &r, const RaporVerisi &v)
+void istatistikSatırları(Report &r, const RaporVerisi &v, int noSütunu)
 {
     // Eight name/value lines: names Label6..13, values Label14..21.
     static const char *names[8] = {"Label6", "Label7", "Label8", "Label9",
@@ -129,7 +142,7 @@ void istatistikSatırları(Report &r, const RaporVerisi &v)
     const int cells[8][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}, {1, 2}, {2, 2}, {3, 2}};
     for (int i = 0; i < 8; ++i) {
         metinYaz(r, names[i], hücre(v.istatistik, cells[i][0], cells[i][1]));
-        metinYaz(r, values[i], hücre(v.istatistik, cells[i][0], cells[i][1] + 1));
+        metinYaz(r, values[i], istatistikHücresi(v, cells[i][0], cells[i][1] + 1, noSütunu));
     }
 }
 
@@ -197,7 +210,7 @@ void testAnaliz(Report &r, Kayıt &k)
                                         "Label14", "Label15", "Label16", "Label17",
                                         "Label10", "Label11", "Label12", "Label13",
                                         "Label18", "Label19", "Label20", "Label21"};
-        istatistikEtiketleri(rep, v, names);
+        istatistikEtiketleri(rep, v, names, 5);
         metinYaz(rep, "Label22", v.label12 + QStringLiteral(" ") + crlf + crlf + v.label13 +
                                      QStringLiteral(" ") + v.label16);
         if (ReportControl *img = rep.control(QStringLiteral("Image1")))
@@ -272,7 +285,8 @@ void testPuanlar(Report &r, Kayıt &k)
         rep.setField(QStringLiteral("doğru"), s->text(i, 1));
         rep.setField(QStringLiteral("yanlış"), s->text(i, 2));
         rep.setField(QStringLiteral("boş"), s->text(i, 3));
-        rep.setField(QStringLiteral("puan"), s->text(i, 4));
+        rep.setField(QStringLiteral("puan"), StudentRows::Girmedi(*s, i, 5) ? QStringLiteral("Girmedi")
+                                                                         : s->text(i, 4));
         ++k.satır;
         return true;
     };
@@ -325,7 +339,8 @@ void klasikPuanlar(Report &r, Kayıt &k)
         rep.setField(QStringLiteral("sırano"), s->text(i, 0));
         rep.setField(QStringLiteral("ögrno"), s->text(i, 2));
         rep.setField(QStringLiteral("adsoyad"), s->text(i, 3) + QStringLiteral(" ") + s->text(i, 4));
-        rep.setField(QStringLiteral("puan"), s->text(i, 1));
+        rep.setField(QStringLiteral("puan"), StudentRows::Girmedi(*s, i, 2) ? QStringLiteral("Girmedi")
+                                                                         : s->text(i, 1));
         ++k.satır;
         return true;
     };
@@ -529,7 +544,7 @@ void testKonu(Report &r, Kayıt &k)
         metinYaz(rep, "Label4", v.sınıf);
         metinYaz(rep, "Label5", v.ders);
         metinYaz(rep, "Label27", v.sınavAdı);
-        istatistikSatırları(rep, v);
+        istatistikSatırları(rep, v, 5);
         metinYaz(rep, "Label22", v.label12 + QStringLiteral(" ") + crlf + v.label13 +
                                      QStringLiteral(" (") + v.label16 + QStringLiteral(")"));
         metinYaz(rep, "Label25", İmzaBloğu(v.öğretmen, v.ders));
@@ -617,7 +632,7 @@ void klasikAnaliz(Report &r, Kayıt &k)
                                         "Label14", "Label15", "Label16", "Label17",
                                         "Label10", "Label11", "Label12", "Label13",
                                         "Label18", "Label19", "Label20", "Label21"};
-        istatistikEtiketleri(rep, v, names);
+        istatistikEtiketleri(rep, v, names, 2);
         metinYaz(rep, "Label36", v.label7);
         metinYaz(rep, "Label22", v.label13);
         metinYaz(rep, "Label37", v.label8);
@@ -695,7 +710,7 @@ void klasikKonu(Report &r, Kayıt &k)
         metinYaz(rep, "Label4", v.sınıf);
         metinYaz(rep, "Label5", v.ders);
         metinYaz(rep, "Label27", v.sınavAdı);
-        istatistikSatırları(rep, v);
+        istatistikSatırları(rep, v, 2);
         metinYaz(rep, "Label50", v.label7);
         metinYaz(rep, "Label22", v.label13);
         metinYaz(rep, "Label51", v.label8);

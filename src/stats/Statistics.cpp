@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,7 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
     if (usable) {
         scores.reserve(size_t(öğrenciler.rows()));
         for (int r = 1; r < öğrenciler.rows(); ++r)
-            if (!öğrenciler.textRef(r, p.numberCol).isEmpty())
+            if (StudentRows::SınavaGirdi(öğrenciler, r, p.numberCol))
                 scores.push_back(öğrenciler.number(r, p.scoreCol));
     }
 

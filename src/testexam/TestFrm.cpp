@@ -172,6 +172,10 @@ void TestFrm::buildControls()
     BtnÖgrenciCevapAl->setToolTip(QStringLiteral("(*.txt dosyasından öğrenci cevaplarını al...)"));
     BtnKaydet = named(new QPushButton(QStringLiteral("Kaydet"), FrameCevaplar), "BtnKaydet");
     CBotoKayıt = named(new QCheckBox(QStringLiteral("Otomatik Kayıt"), FrameCevaplar), "CBotoKayıt");
+    BtnSınavıKaydet = named(new QPushButton(QStringLiteral("Sınavı Kaydet"), FrameCevaplar), "BtnSınavıKaydet");
+    BtnSınavıKaydet->setToolTip(QStringLiteral("Sınavın tamamını tek dosyaya (.pusula) kaydeder."));
+    BtnSınavıAç = named(new QPushButton(QStringLiteral("Sınavı Aç"), FrameCevaplar), "BtnSınavıAç");
+    BtnSınavıAç->setToolTip(QStringLiteral("Kaydedilmiş bir sınavı (.pusula) olduğu gibi açar."));
     BtnExcell = named(new QPushButton(QStringLiteral("EXCEL ..."), FrameCevaplar), "BtnExcell");
     BtnExcell->setToolTip(QStringLiteral("Excell' den öğrenci al..."));
     BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
@@ -180,7 +184,7 @@ void TestFrm::buildControls()
     // Two rows of commands keep the window within a 1366-pixel screen: files and groups
     // above, rows and checking below, beside the sorting hint.
     auto *commands = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, BtnExcell, CBotoKayıt, BtnYeni}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, BtnSınavıKaydet, BtnSınavıAç, BtnExcell, CBotoKayıt, BtnYeni}) {
         plainFont(w);
         commands->addWidget(w);
     }
@@ -296,6 +300,11 @@ void TestFrm::buildControls()
     connect(BtnCevapKontrol, &QPushButton::clicked, this, &TestFrm::CevapKontrol);
     connect(BtnÖgrenciCevapAl, &QPushButton::clicked, this, &TestFrm::CevaplarıAl);
     connect(BtnKaydet, &QPushButton::clicked, this, &TestFrm::Kaydet);
+    connect(BtnSınavıKaydet, &QPushButton::clicked, this, &TestFrm::SınavıKaydet);
+    connect(BtnSınavıAç, &QPushButton::clicked, this, &TestFrm::SınavıAç);
+    // A student who did not sit the exam is marked from the row's context menu.
+    GridCevaplarView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridCevaplarView, &QWidget::customContextMenuRequested, this, &TestFrm::GirmediMenüsü);
     connect(BtnCevapAnahtarıAl, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıAl);
     connect(BrnCevAnahTemizle, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıTemizle);
     connect(BtnSatırEkle, &QPushButton::clicked, this, &TestFrm::SatırEkle);
@@ -574,6 +583,21 @@ void TestFrm::closeEvent(QCloseEvent *e)
     const bool sonuçlar = m_sonuçİzi.isDirty() && !SonuçSatırları(*GridCevaplar, Düzen).isEmpty();
     const bool anahtar = m_anahtarİzi.isDirty() &&
                          AnahtarSatırları(*GridCevapAnahtari).join(QString()).trimmed().size() > 0;
+    // An exam kept in its own file is saved there, marks and all.
+    if (!m_sınavYolu.isEmpty() && m_sınavSonKayıt) {
+        if (m_sınavİzi.isDirty() &&
+            prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                              QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
+                                             "önce kaydedilsin mi?"),
+                              Buttons::YesNo) == Answer::Yes &&
+            !SınavıYaz(m_sınavYolu)) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+        Windows::leaveExamWindow();
+        return;
+    }
     if ((sonuçlar || anahtar) &&
         prompts().message(Icon::Question, QStringLiteral("UYARI"),
                           QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "

@@ -2,6 +2,7 @@
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
 #include "widgets/FormHelpers.h"
 #include "item/TestMaddeAnalizFrm.h"
+#include "core/ExamFile.h"
 #include "core/SaveFlow.h"
 #include "stats/Statistics.h"
 #include "testexam/OptikDuzen.h"
@@ -57,6 +58,14 @@ public:
     void CevapAnahtarıAl();  // "Aç ..." of the key area
     void CevapAnahtarıTemizle();
     void OtoKayıt();
+
+    // The exam file and the "Girmedi" mark (TestFrmExam.cpp).
+    SınavDosyası sınavDosyası() const; // the window as an exam file holds it
+    bool SınavıKaydet();                 // "Sınavı Kaydet"
+    void SınavıAç();                     // "Sınavı Aç"
+    bool SınavDosyasınıAç(const QString &yol);
+    bool SınavıYaz(const QString &yol);
+    void GirmediDeğiştir(int row);       // marks or unmarks a student who did not sit the exam
 
     // Row commands (TestFrmCommands.cpp).
     void SatırEkle();
@@ -121,6 +130,18 @@ private:
     // True when any student has an answer in a question column.
     bool cevapVar() const;
     QString m_sonOtoKayıtHatası;
+    // The exam file last saved or opened; the auto-save writes it while it is the last thing
+    // saved or opened (a results file saved later takes over).
+    QString m_sınavYolu;
+    bool m_sınavSonKayıt = false;
+    // The layout came with an opened exam: it stays until the settings window is opened.
+    bool m_sınavDüzeni = false;
+    DirtyTracker m_sınavİzi{[this] {
+        return QString::fromUtf8(SınavDosyasıMetni(sınavDosyası())).split(QLatin1Char('\n'));
+    }};
+    void SınavıYükle(const SınavDosyası &d);
+    bool sınavaOtoKayıt();
+    void GirmediMenüsü(const QPoint &yer);
     // What "Kaydet" would write, as it was last built, opened or saved.
     DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(*GridCevaplar, Düzen); }};
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(*GridCevapAnahtari); }};
@@ -193,6 +214,8 @@ private:
     SheetView *GridCevaplarView;
     QPushButton *BtnÖgrenciCevapAl;
     QPushButton *BtnKaydet;
+    QPushButton *BtnSınavıKaydet;
+    QPushButton *BtnSınavıAç;
     QPushButton *BtnExcell;
     QCheckBox *CBotoKayıt;
     QPushButton *BtnYeni;

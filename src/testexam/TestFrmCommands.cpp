@@ -102,6 +102,7 @@ void TestFrm::Yeni()
 
 void TestFrm::AyarlarıAç()
 {
+    m_sınavDüzeni = false; // the settings file's layout is in force again
     auto *w = new TestFrmtxtAc(this);
     w->show();
 }

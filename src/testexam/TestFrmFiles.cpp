@@ -27,6 +27,8 @@ const QString anahtarFiltresi = QStringLiteral("Sınav Cevap Kayıtları (*.txt)
 void TestFrm::TxtAyarYükle()
 {
     AyarYolu = ayarYolu();
+    if (m_sınavDüzeni)
+        return;
     TAyOku(AyarYolu, Düzen);
 }
 
@@ -159,6 +161,7 @@ bool TestFrm::SonuçKaydet()
     if (!w.ok)
         return fail(w.error); // the auto-save keeps its file rather than one it cannot write
     CvpYolu = *path;
+    m_sınavSonKayıt = false; // the results file is now what the auto-save keeps
     m_sonuçİzi.markClean(lines);
     prompts().message(Icon::None, QStringLiteral("BİLGİ"),
                       QStringLiteral("Veriler; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*path),
@@ -258,6 +261,8 @@ void TestFrm::CevapAnahtarıTemizle()
 void TestFrm::OtoKayıt()
 {
     if (m_otoKayıtKapısı.defer())
+        return;
+    if (sınavaOtoKayıt())
         return;
     if (CvpYolu.isEmpty()) {
         const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"),

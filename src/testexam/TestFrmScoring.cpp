@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 #include "testexam/TestFrm.h"
@@ -35,7 +36,7 @@ void TestFrm::ÖğrenciPuanı()
     İstatistik.PuanlamaÖncesiSıfırla();
     GrupNo = 1;
     const int row = GridCevaplar->row();
-    if (row == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->textRef(row, colNo).isEmpty())
+    if (row == 0 || GridCevaplar->rows() <= 1 || !StudentRows::SınavaGirdi(*GridCevaplar, row, colNo))
         return;
     // The score per question as shown, two decimals: 3.33 for 30 questions of 100.
     const Sonuç s = SatırPuanı(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
@@ -54,6 +55,10 @@ void TestFrm::Renk()
     const int col = GridCevaplar->col();
     if (row == 0 || col < colSoru1)
         return;
+    if (StudentRows::Girmedi(*GridCevaplar, row, colNo)) {
+        GridCevaplar->setBackground(row, col, StudentRows::GirmediZeminRengi());
+        return;
+    }
     const int q = int(GridCevaplar->number(0, col));
     GridCevaplar->setBackground(
         row, col, CevapRengi(GridCevaplar->text(row, col), GridCevapAnahtari->text(q, GrupNo)));

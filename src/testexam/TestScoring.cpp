@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 
 namespace Puanlama {
 
@@ -33,7 +34,7 @@ Sonuç SatırPuanı(const Sheet &cevaplar, int row, const Sheet &anahtar, int so
                  double soruPuanı)
 {
     Sonuç s;
-    if (row < 1 || row >= cevaplar.rows() || cevaplar.textRef(row, sütunNo).isEmpty())
+    if (row < 1 || row >= cevaplar.rows() || !StudentRows::SınavaGirdi(cevaplar, row, sütunNo))
         return s;
     s.grupNo = GrupNumarası(cevaplar.textRef(row, sütunGrup));
     for (int q = 1; q <= soruSayısı; ++q) {
@@ -68,6 +69,14 @@ Sonuç SatırıPuanlaVeBoya(Sheet &cevaplar, int row, const Sheet &anahtar, int 
                          double soruPuanı)
 {
     const Sonuç s = SatırPuanı(cevaplar, row, anahtar, soruSayısı, soruPuanı);
+    if (StudentRows::Girmedi(cevaplar, row, sütunNo)) {
+        // Left out of scoring: no counts or score of a student who did not sit the exam.
+        for (int c : {sütunD, sütunY, sütunB, sütunPuan})
+            cevaplar.setText(row, c, QString());
+        for (int c = sütunSoru1; c < cevaplar.cols(); ++c)
+            cevaplar.setBackground(row, c, StudentRows::GirmediZeminRengi());
+        return s;
+    }
     if (!cevaplar.textRef(row, sütunNo).isEmpty())
         SonucuYaz(cevaplar, row, s);
     // A row without a number is coloured against group A's key, as the window always has.

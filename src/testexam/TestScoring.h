@@ -27,7 +27,7 @@ struct Sonuç {
 };
 
 // Scores `row` of the answer sheet over questions 1..soruSayısı. A row without a student
-// number is no student: nothing is counted.
+// number is no student, and one marked "Girmedi" did not sit the exam: nothing is counted.
 Sonuç SatırPuanı(const Sheet &cevaplar, int row, const Sheet &anahtar, int soruSayısı,
                  double soruPuanı);
 // Writes the counts and the score into the row's D, Y, B and PUAN cells.
@@ -37,7 +37,8 @@ void SonucuYaz(Sheet &cevaplar, int row, const Sonuç &s);
 QColor CevapRengi(const QString &cevap, const QString &anahtar);
 
 // Scores a student row and colours every answer cell of it, as leaving each of its cells
-// would; rows without a number are coloured but not scored.
+// would; rows without a number are coloured but not scored; a row marked "Girmedi" has its
+// counts and score cleared and stays grey.
 Sonuç SatırıPuanlaVeBoya(Sheet &cevaplar, int row, const Sheet &anahtar, int soruSayısı,
                          double soruPuanı);
 

@@ -1,0 +1,359 @@
+#include "core/ExamFile.h"
+
+#include "core/BoundedRead.h"
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "core/StudentRow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+const QString kBiçim = QStringLiteral("pusula-sinav");
+// No class has this many rows; a larger file is not an exam.
+constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
+constexpr int kEnFazlaSoru = 1000;
+const char *const kGruplar[4] = {"A", "B", "C", "D"};
+
+// A cell's text as JSON: a number when the text is one and reads back as the same text, so
+// other programs see numbers and the window gets back exactly what was typed; "" is null.
+QJsonValue hücreDeğeri(const QString &t)
+{
+    if (t.isEmpty())
+        return QJsonValue::Null;
+    if (NumberText::isNumber(t)) {
+        const double v = NumberText::value(t);
+        if (std::isfinite(v) && NumberText::plain(v) == t)
+            return v;
+    }
+    return t;
+}
+
+// The reverse; anything but a number, a string or null is not a cell.
+std::optional<QString> hücreMetni(const QJsonValue &v)
+{
+    if (v.isNull() || v.isUndefined())
+        return QString();
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble() && std::isfinite(v.toDouble()))
+        return NumberText::plain(v.toDouble());
+    return std::nullopt;
+}
+
+QJsonArray hücreler(const QStringList &l)
+{
+    QJsonArray a;
+    for (const QString &t : l)
+        a.append(hücreDeğeri(t));
+    return a;
+}
+
+// Reading: the first fault found ends the reading with its reason.
+struct Okuyucu {
+    QString hata;
+    bool iyi() const { return hata.isEmpty(); }
+    void bozuk(const QString &neresi)
+    {
+        if (hata.isEmpty())
+            hata = QStringLiteral("Sınav dosyası bozuk: %1.").arg(neresi);
+    }
+    QString metin(const QJsonObject &o, const char *ad)
+    {
+        const QJsonValue v = o.value(QLatin1String(ad));
+        if (v.isUndefined() || v.isNull())
+            return {};
+        if (!v.isString()) {
+            bozuk(QStringLiteral("\"%1\" bir metin değil").arg(QLatin1String(ad)));
+            return {};
+        }
+        return v.toString();
+    }
+    QString hücre(const QJsonObject &o, const char *ad)
+    {
+        const std::optional<QString> t = hücreMetni(o.value(QLatin1String(ad)));
+        if (!t)
+            bozuk(QStringLiteral("\"%1\" bir sayı ya da metin değil").arg(QLatin1String(ad)));
+        return t.value_or(QString());
+    }
+    QStringList hücreler(const QJsonValue &v, const QString &ad, int enFazla)
+    {
+        QStringList l;
+        if (v.isUndefined() || v.isNull())
+            return l;
+        if (!v.isArray() || v.toArray().size() > enFazla) {
+            bozuk(QStringLiteral("\"%1\" listesi").arg(ad));
+            return l;
+        }
+        for (const QJsonValue &e : v.toArray()) {
+            const std::optional<QString> t = hücreMetni(e);
+            if (!t) {
+                bozuk(QStringLiteral("\"%1\" listesi").arg(ad));
+                return {};
+            }
+            l.append(*t);
+        }
+        return l;
+    }
+};
+
+} // namespace
+
+QByteArray SınavDosyasıMetni(const SınavDosyası &d)
+{
+    const bool test = d.tür == SınavDosyası::Tür::Test;
+    QJsonObject o;
+    o.insert(QStringLiteral("bicim"), kBiçim);
+    o.insert(QStringLiteral("surum"), SınavDosyası::kSürüm);
+    o.insert(QStringLiteral("tur"), test ? QStringLiteral("test") : QStringLiteral("klasik"));
+    QJsonObject başlık;
+    başlık.insert(QStringLiteral("okul"), d.okul);
+    başlık.insert(QStringLiteral("ogretimYili"), d.öğretimYılı);
+    başlık.insert(QStringLiteral("donem"), d.dönem);
+    başlık.insert(QStringLiteral("sinavAdi"), d.sınavAdı);
+    başlık.insert(QStringLiteral("sinif"), d.sınıf);
+    başlık.insert(QStringLiteral("ders"), d.ders);
+    başlık.insert(QStringLiteral("ogretmen"), d.öğretmen);
+    başlık.insert(QStringLiteral("soruSayisi"), hücreDeğeri(d.soruSayısı));
+    başlık.insert(QStringLiteral("enFazlaPuan"), hücreDeğeri(d.enFazlaPuan));
+    başlık.insert(QStringLiteral("basariSiniri"), hücreDeğeri(d.başarıSınırı));
+    o.insert(QStringLiteral("sinav"), başlık);
+    o.insert(QStringLiteral("grafik"), d.grafik);
+    o.insert(QStringLiteral("otomatikKayit"), d.otomatikKayıt);
+    if (test) {
+        QJsonObject anahtar;
+        for (int g = 0; g < 4; ++g)
+            anahtar.insert(QLatin1String(kGruplar[g]), hücreler(d.anahtarlar[size_t(g)]));
+        o.insert(QStringLiteral("anahtarlar"), anahtar);
+        QJsonArray düzen;
+        for (int v : d.düzen.values())
+            düzen.append(v);
+        o.insert(QStringLiteral("optikDuzen"), düzen);
+    } else {
+        QJsonArray sorular;
+        for (qsizetype i = 0; i < std::max(d.puanDeğerleri.size(), d.kazanımlar.size()); ++i) {
+            QJsonObject s;
+            s.insert(QStringLiteral("puan"), hücreDeğeri(d.puanDeğerleri.value(i)));
+            s.insert(QStringLiteral("kazanim"), d.kazanımlar.value(i));
+            sorular.append(s);
+        }
+        o.insert(QStringLiteral("sorular"), sorular);
+    }
+    QJsonArray öğrenciler;
+    for (const SınavDosyası::Öğrenci &ö : d.öğrenciler) {
+        QJsonObject s;
+        s.insert(QStringLiteral("no"), ö.no);
+        s.insert(QStringLiteral("sinif"), ö.sınıf);
+        s.insert(QStringLiteral("ad"), ö.ad);
+        s.insert(QStringLiteral("grup"), ö.grup);
+        s.insert(test ? QStringLiteral("cevaplar") : QStringLiteral("puanlar"), hücreler(ö.cevaplar));
+        if (ö.girmedi)
+            s.insert(QStringLiteral("girmedi"), true);
+        öğrenciler.append(s);
+    }
+    o.insert(QStringLiteral("ogrenciler"), öğrenciler);
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QString *hata)
+{
+    auto red = [hata](const QString &neden) -> std::optional<SınavDosyası> {
+        if (hata)
+            *hata = neden;
+        return std::nullopt;
+    };
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject())
+        return red(QStringLiteral("Bu dosya bir Pusula sınav dosyası değil ya da bozuk."));
+    const QJsonObject o = doc.object();
+    if (o.value(QStringLiteral("bicim")).toString() != kBiçim)
+        return red(QStringLiteral("Bu dosya bir Pusula sınav dosyası değil."));
+    const QJsonValue sürüm = o.value(QStringLiteral("surum"));
+    if (!sürüm.isDouble() || sürüm.toDouble() < 1 || sürüm.toDouble() != std::floor(sürüm.toDouble()))
+        return red(QStringLiteral("Sınav dosyası bozuk: sürümü okunamadı."));
+    if (sürüm.toDouble() > SınavDosyası::kSürüm)
+        return red(QStringLiteral("Bu sınav dosyası programın daha yeni bir sürümüyle kaydedilmiş "
+                                  "(dosya sürümü %1, bu programınki %2). Açmak için programı "
+                                  "güncelleyiniz.")
+                       .arg(sürüm.toDouble())
+                       .arg(SınavDosyası::kSürüm));
+
+    SınavDosyası d;
+    Okuyucu k;
+    const QString tür = o.value(QStringLiteral("tur")).toString();
+    if (tür == QStringLiteral("test"))
+        d.tür = SınavDosyası::Tür::Test;
+    else if (tür == QStringLiteral("klasik"))
+        d.tür = SınavDosyası::Tür::Klasik;
+    else
+        return red(QStringLiteral("Sınav dosyası bozuk: sınavın türü (test ya da klasik) yok."));
+    const bool test = d.tür == SınavDosyası::Tür::Test;
+
+    const QJsonValue başlıkDeğeri = o.value(QStringLiteral("sinav"));
+    if (!başlıkDeğeri.isObject())
+        return red(QStringLiteral("Sınav dosyası bozuk: sınav bilgileri yok."));
+    const QJsonObject b = başlıkDeğeri.toObject();
+    d.okul = k.metin(b, "okul");
+    d.öğretimYılı = k.metin(b, "ogretimYili");
+    d.dönem = k.metin(b, "donem");
+    d.sınavAdı = k.metin(b, "sinavAdi");
+    d.sınıf = k.metin(b, "sinif");
+    d.ders = k.metin(b, "ders");
+    d.öğretmen = k.metin(b, "ogretmen");
+    d.soruSayısı = k.hücre(b, "soruSayisi");
+    d.enFazlaPuan = k.hücre(b, "enFazlaPuan");
+    d.başarıSınırı = k.hücre(b, "basariSiniri");
+    d.grafik = k.metin(o, "grafik");
+    const QJsonValue oto = o.value(QStringLiteral("otomatikKayit"));
+    if (!oto.isUndefined() && !oto.isBool())
+        k.bozuk(QStringLiteral("\"otomatikKayit\" evet/hayır değil"));
+    d.otomatikKayıt = oto.toBool();
+    const int soru = NumberText::isNumber(d.soruSayısı) ? int(NumberText::value(d.soruSayısı)) : 0;
+    if (soru < 0 || soru > kEnFazlaSoru)
+        k.bozuk(QStringLiteral("soru sayısı"));
+    // Lists are as long as the table had columns, which may differ from a count being typed;
+    // they are bounded by the largest exam the program builds.
+    if (test) {
+        const QJsonValue a = o.value(QStringLiteral("anahtarlar"));
+        if (!a.isUndefined() && !a.isObject())
+            k.bozuk(QStringLiteral("cevap anahtarları"));
+        for (int g = 0; g < 4; ++g)
+            d.anahtarlar[size_t(g)] = k.hücreler(a.toObject().value(QLatin1String(kGruplar[g])),
+                                                 QStringLiteral("anahtarlar"), kEnFazlaSoru);
+        const QJsonValue dz = o.value(QStringLiteral("optikDuzen"));
+        if (!dz.isUndefined()) {
+            const QJsonArray da = dz.toArray();
+            if (!dz.isArray() || da.size() != 10) {
+                k.bozuk(QStringLiteral("optik düzen"));
+            } else {
+                for (int i = 0; i < 10; ++i) {
+                    const double v = da.at(i).toDouble(-1);
+                    if (!da.at(i).isDouble() || v != std::floor(v) || v < 0 || v > kTAyEnBüyükDeğer)
+                        k.bozuk(QStringLiteral("optik düzen"));
+                    else
+                        d.düzen.setValue(i, int(v));
+                }
+                if (!d.düzen.isValid())
+                    k.bozuk(QStringLiteral("optik düzen"));
+            }
+        }
+    } else {
+        const QJsonValue sv = o.value(QStringLiteral("sorular"));
+        if (!sv.isUndefined() && (!sv.isArray() || sv.toArray().size() > kEnFazlaSoru))
+            k.bozuk(QStringLiteral("sorular"));
+        for (const QJsonValue &e : sv.toArray()) {
+            if (!e.isObject()) {
+                k.bozuk(QStringLiteral("sorular"));
+                break;
+            }
+            d.puanDeğerleri.append(k.hücre(e.toObject(), "puan"));
+            d.kazanımlar.append(k.metin(e.toObject(), "kazanim"));
+        }
+    }
+    const QJsonValue öv = o.value(QStringLiteral("ogrenciler"));
+    if (!öv.isUndefined() && !öv.isArray())
+        k.bozuk(QStringLiteral("öğrenci listesi"));
+    const QString cevapAdı = test ? QStringLiteral("cevaplar") : QStringLiteral("puanlar");
+    for (const QJsonValue &e : öv.toArray()) {
+        if (!k.iyi())
+            break;
+        if (!e.isObject()) {
+            k.bozuk(QStringLiteral("öğrenci listesi"));
+            break;
+        }
+        const QJsonObject s = e.toObject();
+        SınavDosyası::Öğrenci ö;
+        ö.no = k.metin(s, "no");
+        ö.sınıf = k.metin(s, "sinif");
+        ö.ad = k.metin(s, "ad");
+        ö.grup = k.metin(s, "grup");
+        ö.cevaplar = k.hücreler(s.value(cevapAdı), cevapAdı, kEnFazlaSoru);
+        const QJsonValue g = s.value(QStringLiteral("girmedi"));
+        if (!g.isUndefined() && !g.isBool())
+            k.bozuk(QStringLiteral("\"girmedi\" evet/hayır değil"));
+        ö.girmedi = g.toBool();
+        d.öğrenciler.append(ö);
+    }
+    if (!k.iyi())
+        return red(k.hata);
+    return d;
+}
+
+bool SınavDosyasıYaz(const QString &yol, const SınavDosyası &d, QString *hata)
+{
+    QSaveFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(SınavDosyasıMetni(d)) < 0 || !f.commit()) {
+        if (hata)
+            *hata = QStringLiteral("%1 dosyası kaydedilemedi: %2")
+                        .arg(QFileInfo(yol).fileName(), f.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hata)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (hata)
+            *hata = QStringLiteral("%1 dosyası açılamadı: %2")
+                        .arg(QFileInfo(yol).fileName(), f.errorString());
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> bytes = readBounded(f, kEnBüyükDosya);
+    if (!bytes) {
+        if (hata)
+            *hata = QStringLiteral("%1 dosyası bir sınav dosyası için çok büyük.")
+                        .arg(QFileInfo(yol).fileName());
+        return std::nullopt;
+    }
+    return SınavDosyasıÇöz(*bytes, hata);
+}
+
+QList<SınavDosyası::Öğrenci> SınavSatırlarıAl(const Sheet &s, int noSütunu, int sınıfSütunu,
+                                              int adSütunu, int grupSütunu, int ilkCevapSütunu,
+                                              int soruSayısı)
+{
+    QList<SınavDosyası::Öğrenci> l;
+    for (int r = 1; r < s.rows(); ++r) {
+        SınavDosyası::Öğrenci ö;
+        ö.no = s.text(r, noSütunu);
+        ö.sınıf = s.text(r, sınıfSütunu);
+        ö.ad = s.text(r, adSütunu);
+        ö.grup = grupSütunu >= 0 ? s.text(r, grupSütunu) : QString();
+        for (int q = 0; q < soruSayısı; ++q)
+            ö.cevaplar.append(s.text(r, ilkCevapSütunu + q));
+        ö.girmedi = StudentRows::Girmedi(s, r, noSütunu);
+        l.append(ö);
+    }
+    return l;
+}
+
+void SınavSatırlarıYaz(Sheet &s, const QList<SınavDosyası::Öğrenci> &öğrenciler, int noSütunu,
+                       int sınıfSütunu, int adSütunu, int grupSütunu, int ilkCevapSütunu)
+{
+    s.setRows(1);
+    s.setRows(int(öğrenciler.size()) + 1);
+    for (int i = 0; i < öğrenciler.size(); ++i) {
+        const SınavDosyası::Öğrenci &ö = öğrenciler.at(i);
+        const int r = i + 1;
+        s.setText(r, 0, QString::number(r));
+        s.setText(r, noSütunu, ö.no);
+        s.setText(r, sınıfSütunu, ö.sınıf);
+        s.setText(r, adSütunu, ö.ad);
+        if (grupSütunu >= 0)
+            s.setText(r, grupSütunu, ö.grup);
+        for (int q = 0; q < ö.cevaplar.size() && ilkCevapSütunu + q < s.cols(); ++q)
+            s.setText(r, ilkCevapSütunu + q, ö.cevaplar.at(q));
+        if (ö.girmedi)
+            StudentRows::GirmediYap(s, r, noSütunu, true);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The exam file (.pusula): one UTF-8 JSON document that holds a whole exam window, so that an
+// exam is reopened in one step. The format is described in docs/sinav-dosyasi.md; a file of a
+// newer version is refused whole rather than half read. The results, key and class files stay
+// as they are, for other programs; this file only adds what they cannot hold.
+#include "testexam/OptikDuzen.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class Sheet;
+
+struct SınavDosyası {
+    enum class Tür { Test, Klasik };
+    static constexpr int kSürüm = 1;
+    static constexpr const char *kUzantı = "pusula";
+
+    Tür tür = Tür::Test;
+    // The exam header as typed.
+    QString okul, öğretimYılı, dönem, sınavAdı, sınıf, ders, öğretmen;
+    // The header's numeric fields exactly as typed; the file stores them as numbers when they
+    // are numbers, so another program reads numbers.
+    QString soruSayısı, enFazlaPuan, başarıSınırı;
+    QString grafik;            // the chart style's name as the style list shows it
+    bool otomatikKayıt = false;
+
+    // Test: one key per group A to D, one entry per question ("" for a blank).
+    std::array<QStringList, 4> anahtarlar;
+    OptikDüzen düzen;
+    // Classic: per question its point value and learning outcome.
+    QStringList puanDeğerleri, kazanımlar;
+
+    // One table row each, in table order; a row without a number is an empty row of the table.
+    struct Öğrenci {
+        QString no, sınıf, ad, grup;
+        QStringList cevaplar; // test: the answers; classic: the points; "" for an empty cell
+        bool girmedi = false;
+        bool operator==(const Öğrenci &) const = default;
+    };
+    QList<Öğrenci> öğrenciler;
+
+    bool operator==(const SınavDosyası &) const = default;
+};
+
+// The document as written: indented UTF-8 JSON.
+QByteArray SınavDosyasıMetni(const SınavDosyası &);
+// Reads a document; nothing (and `hata` says why in Turkish) for anything that is not a whole,
+// valid exam file of this version or an older one.
+std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &, QString *hata);
+
+// Writes atomically (a failed save leaves the old file whole); false with `hata` on failure.
+bool SınavDosyasıYaz(const QString &yol, const SınavDosyası &, QString *hata);
+// Reads a file from disk, refusing one too large to be an exam.
+std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hata);
+
+// The student rows of an exam sheet and back. Columns: number, class, name, group and the
+// first answer column; a group column below 0 means the sheet has none. Reading writes rows
+// 1.. of the sheet (which must already have its columns) and the "Girmedi" marks.
+QList<SınavDosyası::Öğrenci> SınavSatırlarıAl(const Sheet &s, int noSütunu, int sınıfSütunu,
+                                              int adSütunu, int grupSütunu, int ilkCevapSütunu,
+                                              int soruSayısı);
+void SınavSatırlarıYaz(Sheet &s, const QList<SınavDosyası::Öğrenci> &öğrenciler, int noSütunu,
+                       int sınıfSütunu, int adSütunu, int grupSütunu, int ilkCevapSütunu);

@@ -1,0 +1,411 @@
+// The exam file: its format read back field for field, refused whole when damaged or from a
+// newer version, and both exam windows saved, closed and reopened as they were.
+#include "classic/KlasikFrm.h"
+#include "core/ExamFile.h"
+#include "core/Sheet.h"
+#include "core/StudentRow.h"
+#include "app/RecentExams.h"
+#include "stats/ScoreChart.h"
+#include "support/GuiFixture.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFrm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString veri(const QString &ad)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/") + ad;
+}
+
+SınavDosyası örnekTest()
+{
+    SınavDosyası d;
+    d.tür = SınavDosyası::Tür::Test;
+    d.okul = "Atatürk Anadolu Lisesi";
+    d.öğretimYılı = "2026-2027";
+    d.dönem = "1. Dönem";
+    d.sınavAdı = "1. Ortak Sınav";
+    d.sınıf = "9A";
+    d.ders = "Fizik";
+    d.öğretmen = "AYŞE YILMAZ";
+    d.soruSayısı = "3";
+    d.enFazlaPuan = "62,5"; // a decimal number under the Turkish locale
+    d.başarıSınırı = "45";
+    d.grafik = "Pasta";
+    d.otomatikKayıt = true;
+    d.anahtarlar = {QStringList{"A", "B", ""}, QStringList{"C", "D", "E"}, QStringList{"", "", ""},
+                    QStringList{"A", "A", "A"}};
+    d.düzen.setValue(4, 17);
+    d.öğrenciler = {{"12", "9A", "ŞULE ÖZTÜRK", "A", {"A", "", "C"}, false},
+                    {"7", "9A", "İLHAN ÇAĞLAR", "B", {"", "", ""}, true},
+                    {"", "", "", "", {"", "", ""}, false}};
+    return d;
+}
+
+SınavDosyası örnekKlasik()
+{
+    SınavDosyası d;
+    d.tür = SınavDosyası::Tür::Klasik;
+    d.sınıf = "10B";
+    d.ders = "Tarih";
+    d.soruSayısı = "2";
+    d.enFazlaPuan = "100";
+    d.puanDeğerleri = {"40", "60"};
+    d.kazanımlar = {"Osmanlı kuruluşu", "Tanzimat"};
+    d.öğrenciler = {{"3", "10B", "ÜMİT GÜNEŞ", "", {"35", "7,5"}, false},
+                    {"4", "10B", "EDA KIRAÇ", "", {"", ""}, true}};
+    return d;
+}
+
+QByteArray testMetni(const std::function<void(QJsonObject &)> &değiştir)
+{
+    QJsonObject o = QJsonDocument::fromJson(SınavDosyasıMetni(örnekTest())).object();
+    değiştir(o);
+    return QJsonDocument(o).toJson();
+}
+
+void aynıTablo(const Sheet &a, const Sheet &b, const char *ad)
+{
+    QVERIFY2(a.rows() == b.rows() && a.cols() == b.cols(), ad);
+    for (int r = 0; r < a.rows(); ++r)
+        for (int c = 0; c < a.cols(); ++c) {
+            const QString yer = QStringLiteral("%1 (%2, %3)").arg(ad).arg(r).arg(c);
+            QVERIFY2(a.text(r, c) == b.text(r, c),
+                     qPrintable(yer + ": " + a.text(r, c) + " | " + b.text(r, c)));
+            QVERIFY2(a.background(r, c) == b.background(r, c), qPrintable(yer + " background"));
+            QVERIFY2(a.foreground(r, c) == b.foreground(r, c), qPrintable(yer + " text colour"));
+            QVERIFY2(a.isChecked(r, c) == b.isChecked(r, c), qPrintable(yer + " mark"));
+        }
+}
+
+// Everything a teacher sees of an exam window, to compare before and after.
+struct Görünüm {
+    QMap<QString, QString> alanlar;
+    QString grafik, açıklama;
+    bool otomatik = false;
+    QList<DağılımSütunu> dağılım;
+};
+
+Görünüm görünüm(QWidget *w)
+{
+    Görünüm g;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (!e->objectName().isEmpty())
+            g.alanlar.insert(e->objectName(), e->text());
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (l->objectName().startsWith("Label"))
+            g.alanlar.insert(l->objectName(), l->text());
+    g.grafik = child<QComboBox>(w, "ComboGrafik")->currentText();
+    g.açıklama = child<QPlainTextEdit>(w, "TxtAciklama")->toPlainText();
+    g.otomatik = child<QCheckBox>(w, "CBotoKayıt")->isChecked();
+    g.dağılım = child<ScoreChart>(w, "MSChart1")->data();
+    return g;
+}
+
+void aynıGörünüm(const Görünüm &a, const Görünüm &b)
+{
+    for (auto it = a.alanlar.begin(); it != a.alanlar.end(); ++it)
+        QVERIFY2(b.alanlar.value(it.key()) == it.value(),
+                 qPrintable(it.key() + ": " + it.value() + " | " + b.alanlar.value(it.key())));
+    QCOMPARE(b.grafik, a.grafik);
+    QCOMPARE(b.açıklama, a.açıklama);
+    QCOMPARE(b.otomatik, a.otomatik);
+    QCOMPARE(b.dağılım, a.dağılım);
+}
+} // namespace
+
+class ExamFileTest : public QObject, GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { startGui(); }
+    void cleanup()
+    {
+        setAyarYoluForTests(QString());
+        stopGui();
+    }
+    void readsBackFieldForField_data();
+    void readsBackFieldForField();
+    void numbersAreNumbersForOtherPrograms();
+    void refusesWhatItCannotReadWhole_data();
+    void refusesWhatItCannotReadWhole();
+    void testWindowReopensAsItWasLeft();
+    void classicWindowReopensAsItWasLeft();
+    void badFileLeavesTheWindowAlone_data();
+    void badFileLeavesTheWindowAlone();
+    void autoSaveWritesTheExamFileLastOpened();
+    void recentExamsLeaveOutMissingFiles();
+};
+
+void ExamFileTest::readsBackFieldForField_data()
+{
+    QTest::addColumn<int>("tür");
+    QTest::newRow("test") << 0;
+    QTest::newRow("klasik") << 1;
+}
+
+void ExamFileTest::readsBackFieldForField()
+{
+    QFETCH(int, tür);
+    const SınavDosyası d = tür == 0 ? örnekTest() : örnekKlasik();
+    QString hata;
+    const std::optional<SınavDosyası> geri = SınavDosyasıÇöz(SınavDosyasıMetni(d), &hata);
+    QVERIFY2(geri, qPrintable(hata));
+    QVERIFY(*geri == d);
+    // And through a file, written atomically.
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("sınav.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, d, &hata));
+    const std::optional<SınavDosyası> dosyadan = SınavDosyasıOku(yol, &hata);
+    QVERIFY2(dosyadan, qPrintable(hata));
+    QVERIFY(*dosyadan == d);
+}
+
+void ExamFileTest::numbersAreNumbersForOtherPrograms()
+{
+    const QJsonObject o = QJsonDocument::fromJson(SınavDosyasıMetni(örnekTest())).object();
+    QCOMPARE(o.value("bicim").toString(), QString("pusula-sinav"));
+    QCOMPARE(o.value("surum").toInt(), 1);
+    QCOMPARE(o.value("tur").toString(), QString("test"));
+    const QJsonObject sınav = o.value("sinav").toObject();
+    QVERIFY(sınav.value("enFazlaPuan").isDouble());
+    QCOMPARE(sınav.value("enFazlaPuan").toDouble(), 62.5);
+    QCOMPARE(sınav.value("ogretmen").toString(), QString("AYŞE YILMAZ"));
+    // The same file opened under another locale gives the number in that locale's form.
+    const QByteArray türkçe = SınavDosyasıMetni(örnekTest());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::optional<SınavDosyası> d = SınavDosyasıÇöz(türkçe, nullptr);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QVERIFY(d);
+    QCOMPARE(d->enFazlaPuan, QString("62.5"));
+}
+
+void ExamFileTest::refusesWhatItCannotReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("metin");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("not JSON") << QByteArray("{\"bicim\": \"pusula-sinav\", ") << "bozuk";
+    QTest::newRow("a list") << QByteArray("[1, 2]") << "sınav dosyası değil";
+    QTest::newRow("another format")
+        << testMetni([](QJsonObject &o) { o["bicim"] = "baska"; }) << "sınav dosyası değil";
+    QTest::newRow("newer version")
+        << testMetni([](QJsonObject &o) { o["surum"] = 2; }) << "daha yeni bir sürümüyle";
+    QTest::newRow("no version")
+        << testMetni([](QJsonObject &o) { o.remove("surum"); }) << "sürümü okunamadı";
+    QTest::newRow("no kind") << testMetni([](QJsonObject &o) { o["tur"] = "sözlü"; }) << "türü";
+    QTest::newRow("no header") << testMetni([](QJsonObject &o) { o.remove("sinav"); })
+                               << "sınav bilgileri";
+    QTest::newRow("answers not a list") << testMetni([](QJsonObject &o) {
+        QJsonArray ö = o["ogrenciler"].toArray();
+        QJsonObject s = ö[0].toObject();
+        s["cevaplar"] = "ABC";
+        ö[0] = s;
+        o["ogrenciler"] = ö;
+    }) << "cevaplar";
+    QTest::newRow("mark not yes or no") << testMetni([](QJsonObject &o) {
+        QJsonArray ö = o["ogrenciler"].toArray();
+        QJsonObject s = ö[1].toObject();
+        s["girmedi"] = "evet";
+        ö[1] = s;
+        o["ogrenciler"] = ö;
+    }) << "girmedi";
+    QTest::newRow("too many questions") << testMetni([](QJsonObject &o) {
+        QJsonObject s = o["sinav"].toObject();
+        s["soruSayisi"] = 5000;
+        o["sinav"] = s;
+    }) << "soru sayısı";
+    QTest::newRow("layout cut short") << testMetni([](QJsonObject &o) {
+        o["optikDuzen"] = QJsonArray{1, 5, 6};
+    }) << "optik düzen";
+    QTest::newRow("name a number") << testMetni([](QJsonObject &o) {
+        QJsonObject s = o["sinav"].toObject();
+        s["okul"] = 5;
+        o["sinav"] = s;
+    }) << "okul";
+}
+
+void ExamFileTest::refusesWhatItCannotReadWhole()
+{
+    QFETCH(QByteArray, metin);
+    QFETCH(QString, mesaj);
+    QString hata;
+    QVERIFY(!SınavDosyasıÇöz(metin, &hata));
+    QVERIFY2(hata.contains(mesaj), qPrintable(hata));
+}
+
+void ExamFileTest::testWindowReopensAsItWasLeft()
+{
+    QTemporaryDir dir;
+    setAyarYoluForTests(veri("optik/TAy.ayr"));
+    auto *önce = new TestFrm;
+    önce->setAttribute(Qt::WA_DeleteOnClose, false);
+    önce->show();
+    const std::pair<const char *, QString> alanlar[] = {
+        {"TxtOkulAdı", "Atatürk Anadolu Lisesi"}, {"TxtOgretimYili", "2026-2027"},
+        {"TxtDönem", "1. Dönem"}, {"TxtSinavAdi", "1. Ortak Sınav"}, {"CBoxSinif", "9A"},
+        {"CBoxDers", "Fizik"}, {"TxtÖgretmen", "AYŞE YILMAZ"}, {"TxtEFpuan", "100"},
+        {"TxtBSiniri", "45"}};
+    for (const auto &[ad, metin] : alanlar)
+        child<QLineEdit>(önce, ad)->setText(metin);
+    script->queueFile(veri("optik/cevap-anahtari-20.txt"));
+    click(önce, "BtnCevapAnahtarıAl");
+    script->queueFile(veri("optik/optik-uc-sinif.txt"));
+    click(önce, "BtnÖgrenciCevapAl");
+    önce->GirmediDeğiştir(2);
+    child<QComboBox>(önce, "ComboGrafik")->setCurrentIndex(1);
+    önce->AçıklamaEkle();
+    const QString yol = dir.filePath("9A-Fizik.pusula");
+    script->queueFile(yol);
+    click(önce, "BtnSınavıKaydet");
+    QVERIFY(QFile::exists(yol));
+    const Görünüm a = görünüm(önce);
+    const SınavDosyası kayıt = önce->sınavDosyası();
+    QVERIFY(önce->close()); // saved: nothing to ask
+    QCOMPARE(script->unexpected(), 0);
+
+    // The settings file's layout differs: the exam's own comes back.
+    setAyarYoluForTests(QString());
+    auto *sonra = new TestFrm;
+    sonra->setAttribute(Qt::WA_DeleteOnClose, false);
+    sonra->show();
+    script->queueFile(yol);
+    click(sonra, "BtnSınavıAç");
+    QCOMPARE(script->unexpected(), 0);
+    QVERIFY(sonra->sınavDosyası() == kayıt);
+    QCOMPARE(sonra->Düzen, önce->Düzen);
+    for (const char *ad : {"GridCevaplar", "GridCevapAnahtari", "Gridistatistik", "GridPuanlar"})
+        aynıTablo(*child<Sheet>(önce, ad), *child<Sheet>(sonra, ad), ad);
+    aynıGörünüm(a, görünüm(sonra));
+    QVERIFY(StudentRows::Girmedi(*child<Sheet>(sonra, "GridCevaplar"), 2, 5));
+    delete önce;
+    delete sonra;
+}
+
+void ExamFileTest::classicWindowReopensAsItWasLeft()
+{
+    QTemporaryDir dir;
+    auto *önce = new KlasikFrm;
+    önce->setAttribute(Qt::WA_DeleteOnClose, false);
+    önce->show();
+    script->queueFile(veri("classic/fizik-9a-puan-degerleri.kls1"));
+    click(önce, "BtnAçPuanDegerleri");
+    script->queueFile(veri("classic/fizik-9a-klasik.kls2"));
+    click(önce, "BtnÖgrCevapAç");
+    child<QLineEdit>(önce, "TxtBSiniri")->setText("50");
+    önce->GirmediDeğiştir(1);
+    child<QComboBox>(önce, "ComboGrafik")->setCurrentIndex(2);
+    const QString yol = dir.filePath("9A-Fizik klasik.pusula");
+    script->queueFile(yol);
+    click(önce, "BtnSınavıKaydet");
+    const Görünüm a = görünüm(önce);
+    const SınavDosyası kayıt = önce->sınavDosyası();
+    QVERIFY(önce->close());
+    QCOMPARE(script->unexpected(), 0);
+
+    auto *sonra = new KlasikFrm;
+    sonra->setAttribute(Qt::WA_DeleteOnClose, false);
+    sonra->show();
+    script->queueFile(yol);
+    click(sonra, "BtnSınavıAç");
+    QCOMPARE(script->unexpected(), 0);
+    QVERIFY(sonra->sınavDosyası() == kayıt);
+    for (const char *ad : {"GridCevaplar", "GridKazanımlar", "Gridistatistik", "GridPuanlar"})
+        aynıTablo(*child<Sheet>(önce, ad), *child<Sheet>(sonra, ad), ad);
+    aynıGörünüm(a, görünüm(sonra));
+    delete önce;
+    delete sonra;
+}
+
+void ExamFileTest::badFileLeavesTheWindowAlone_data()
+{
+    QTest::addColumn<QByteArray>("metin");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("damaged") << SınavDosyasıMetni(örnekTest()).left(300) << "bozuk";
+    QTest::newRow("newer version")
+        << testMetni([](QJsonObject &o) { o["surum"] = 7; }) << "daha yeni bir sürümüyle";
+    QTest::newRow("a classic exam")
+        << SınavDosyasıMetni(örnekKlasik()) << "klasik sınav dosyası";
+}
+
+void ExamFileTest::badFileLeavesTheWindowAlone()
+{
+    QFETCH(QByteArray, metin);
+    QFETCH(QString, mesaj);
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("bozuk.pusula");
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(metin);
+    f.close();
+    auto *w = new TestFrm;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    child<QLineEdit>(w, "CBoxSinif")->setText("11C");
+    child<QLineEdit>(w, "TxtSoruSayisi")->setText("5");
+    const SınavDosyası önce = w->sınavDosyası();
+    script->queueFile(yol);
+    click(w, "BtnSınavıAç");
+    QVERIFY(w->sınavDosyası() == önce);
+    QVERIFY(!script->log().isEmpty());
+    QCOMPARE(script->log().last().icon, Icon::Error);
+    QVERIFY2(script->log().last().text.contains(mesaj), qPrintable(script->log().last().text));
+    delete w;
+}
+
+void ExamFileTest::autoSaveWritesTheExamFileLastOpened()
+{
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("otomatik.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, örnekTest(), nullptr));
+    auto *w = new TestFrm;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    script->queueFile(yol);
+    click(w, "BtnSınavıAç");
+    QVERIFY(child<QCheckBox>(w, "CBotoKayıt")->isChecked());
+    // A typed answer is in the exam file as soon as the cell is left, with no dialog.
+    Sheet *s = child<Sheet>(w, "GridCevaplar");
+    s->setCurrent(1, 10);
+    s->setText(1, 10, "D");
+    s->setCurrent(1, 11);
+    QCOMPARE(script->unexpected(), 0);
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, nullptr);
+    QVERIFY(d);
+    QCOMPARE(d->öğrenciler[0].cevaplar[1], QString("D"));
+    QVERIFY(d->öğrenciler[1].girmedi);
+    delete w;
+}
+
+void ExamFileTest::recentExamsLeaveOutMissingFiles()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.pusula"), b = dir.filePath("b.pusula");
+    QVERIFY(SınavDosyasıYaz(a, örnekTest(), nullptr));
+    QVERIFY(SınavDosyasıYaz(b, örnekKlasik(), nullptr));
+    RecentExams::ekle(a, "9A", "Fizik");
+    RecentExams::ekle(b, "10B", "Tarih");
+    RecentExams::ekle(dir.filePath("silinen.pusula"), "9B", "Kimya");
+    const QList<RecentExams::Kayıt> l = RecentExams::liste();
+    QVERIFY(l.size() >= 2);
+    QCOMPARE(l[0].yol, b);
+    QCOMPARE(l[1].yol, a);
+    QCOMPARE(RecentExams::menüMetni(l[0]), QString("b.pusula (10B · Tarih)"));
+    for (const RecentExams::Kayıt &k : l)
+        QVERIFY(!k.yol.endsWith("silinen.pusula"));
+}
+
+QTEST_MAIN(ExamFileTest)
+#include "test_examfile.moc"
