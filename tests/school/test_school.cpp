@@ -84,6 +84,7 @@ private slots:
     void summaryEqualsEachClassOwnAnalysis();
     void windowAndCommandLineWriteTheSame();
     void classWithoutGroupsStillGetsItsScoreList();
+    void stoppingBetweenClassesLeavesWholeFiles();
 };
 
 void SchoolTest::summaryEqualsEachClassOwnAnalysis()
@@ -222,6 +223,36 @@ void SchoolTest::classWithoutGroupsStillGetsItsScoreList()
     QStringList yazılanlar;
     QVERIFY2(o.Yaz(dir.filePath("out"), &yazılanlar, &hata), qPrintable(hata));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Puanlar.pdf"));
+}
+
+void SchoolTest::stoppingBetweenClassesLeavesWholeFiles()
+{
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 3, 4, 0);
+    OptikDüzen düzen;
+    TAyOku(düzenDosyası(), düzen);
+    OkulSınavı o;
+    o.başlık.ders = "Fizik";
+    QString hata;
+    QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY(o.OptikOku(dosya, düzen, &hata));
+    QVERIFY(o.Hesapla());
+    QStringList sorulan, yazılanlar;
+    // "İptal" while the first class is being written: the second is never started.
+    const bool bitti = o.Yaz(dir.filePath("out"), &yazılanlar, &hata,
+                             [&](int i, int, const QString &sınıf) {
+                                 sorulan << sınıf;
+                                 return i == 0;
+                             });
+    QVERIFY(!bitti);
+    QCOMPARE(sorulan, (QStringList{"9A", "9B"}));
+    const QStringList yazılan = dosyalar(dir.filePath("out"));
+    QVERIFY(!yazılan.isEmpty());
+    for (const QString &f : yazılan)
+        QVERIFY2(f.startsWith("9A/"), qPrintable(f));
+    QCOMPARE(yazılan.size(), yazılanlar.size());
+    for (const QString &f : yazılanlar)
+        QVERIFY(QFileInfo(f).size() > 0);
 }
 
 QTEST_MAIN(SchoolTest)
