@@ -1,11 +1,14 @@
 #include "app/AnaFrm.h"
 #include "app/CommandLine.h"
+#include "app/DesktopFiles.h"
+#include "app/OpenFiles.h"
 #include "widgets/QtPrompts.h"
 
 #include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -39,6 +42,10 @@ int main(int argc, char *argv[])
 
     AnaFrm menu;
     menu.show();
+    // Files given by the desktop (a double-click, `pusula DOSYA`) open once the menu is up.
+    QTimer::singleShot(0, &menu, [] {
+        OpenFiles::open(DesktopFiles::plan(QApplication::arguments()));
+    });
     const int rc = QApplication::exec();
     setPrompts(nullptr);
     return rc;

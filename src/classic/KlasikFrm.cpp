@@ -38,6 +38,7 @@ KlasikFrm::KlasikFrm(QWidget *parent)
     setObjectName(QStringLiteral("KlasikFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("KLASİK SINAV ANALİZİ"));
+    setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
     Load();
 }

@@ -52,8 +52,10 @@ public:
     // Files (KlasikFrmFiles.cpp). The saves tell whether a file was written.
     bool PuanDeğerleriniKaydet();
     void PuanDeğerleriniAç();
+    void PuanDeğerleriDosyasınıAç(const QString &path); // "Aç ..." once the file is chosen
     bool SınıfıKaydet();
     void SınıfıAç();
+    void SınıfDosyasınıAç(const QString &path);
     void OtoKayıt();
     void Yeni();
 
@@ -91,6 +93,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    // A class or point-values file dropped on the window opens as its "Aç ..." would.
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
     void buildControls();

@@ -9,12 +9,17 @@
 #include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
+#include "widgets/FileDrops.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 namespace {
 const QString puanFiltresi = QStringLiteral("Klasik Sınav Kayıtları(*.kls1);;Tüm Dosyalar(*)");
@@ -67,7 +72,12 @@ void KlasikFrm::PuanDeğerleriniAç()
         prompts().openFile(QStringLiteral("KAYITLI DOSYA AÇ"), puanFiltresi, QString());
     if (!path || path->isEmpty())
         return;
-    const std::optional<QStringList> lines = dosyaSatırları(*path);
+    PuanDeğerleriDosyasınıAç(*path);
+}
+
+void KlasikFrm::PuanDeğerleriDosyasınıAç(const QString &path)
+{
+    const std::optional<QStringList> lines = dosyaSatırları(path);
     if (!lines)
         return;
     WaitCursor wait;
@@ -134,14 +144,19 @@ void KlasikFrm::SınıfıAç()
         prompts().openFile(QStringLiteral("KAYITLI DOSYA AÇ"), sınıfFiltresi, QString());
     if (!path || path->isEmpty())
         return;
-    const std::optional<QStringList> lines = dosyaSatırları(*path);
+    SınıfDosyasınıAç(*path);
+}
+
+void KlasikFrm::SınıfDosyasınıAç(const QString &path)
+{
+    const std::optional<QStringList> lines = dosyaSatırları(path);
     if (!lines)
         return;
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar);
     OlayPompası pompa;
-    Datyolu = *path;
+    Datyolu = path;
     CBotoKayıt->setChecked(false);
     const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(
         *lines, *GridCevaplar, EnFazlaSoru, [&](std::optional<int> soruSayısı) {
@@ -228,4 +243,33 @@ void KlasikFrm::AktarımSonrası()
     Label13->clear();
     Label16->clear();
     İstatistikleriGöster();
+}
+
+void KlasikFrm::dragEnterEvent(QDragEnterEvent *e)
+{
+    FileDrops::acceptFiles(e);
+}
+
+void KlasikFrm::dropEvent(QDropEvent *e)
+{
+    QStringList files = FileDrops::files(e->mimeData());
+    if (files.isEmpty())
+        return;
+    e->acceptProposedAction();
+    // Point values first: they set the questions the class's points are read into. A file of
+    // neither suffix goes where it was dropped: on the point values or on the class.
+    const bool üzerindePuanDeğerleri =
+        FrameKazanımlar->rect().contains(FrameKazanımlar->mapFrom(this, e->position().toPoint()));
+    auto puanDeğeriMi = [&](const QString &f) {
+        const QString suffix = QFileInfo(f).suffix().toLower();
+        return suffix == QLatin1String("kls1") ||
+               (suffix != QLatin1String("kls2") && üzerindePuanDeğerleri);
+    };
+    std::stable_partition(files.begin(), files.end(), puanDeğeriMi);
+    for (const QString &f : std::as_const(files)) {
+        if (puanDeğeriMi(f))
+            PuanDeğerleriDosyasınıAç(f);
+        else
+            SınıfDosyasınıAç(f);
+    }
 }

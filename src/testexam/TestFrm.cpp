@@ -40,6 +40,7 @@ TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("TestFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("TEST SINAVI ANALİZİ..."));
+    setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
     Load();
 }

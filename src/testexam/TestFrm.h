@@ -52,10 +52,13 @@ public:
     // Files (TestFrmFiles.cpp).
     void TxtAyarYükle();
     void CevaplarıAl();      // "Aç..." of the answer area: the optical reader's file
+    // The same once the file is chosen; `uyar`: tell first that an empty class takes them all.
+    void CevaplarıDosyadanAl(const QString &path, bool uyar = true);
     void Kaydet();           // "Kaydet"
     bool SonuçKaydet();
     bool CevapKaydet();
     void CevapAnahtarıAl();  // "Aç ..." of the key area
+    void CevapAnahtarıDosyadanAl(const QString &path);
     void CevapAnahtarıTemizle();
     void OtoKayıt();
 
@@ -107,6 +110,9 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    // A file dropped on the window opens as the "Aç ..." of the area it was dropped on would.
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
     // A command that moves the cursor over many cells. No cell-leave event scores the cell it
@@ -154,6 +160,7 @@ private:
     void istatistikleriHesapla();
 
     void soruSütunlarınıHazırla(int first, int count);
+    void sınıfAdıUyarısı();
     void satırDüğmeleri(bool enabled);
     void SıraNumarala();
 

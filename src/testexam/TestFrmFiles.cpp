@@ -7,12 +7,15 @@
 #include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
+#include "widgets/FileDrops.h"
 #include "testexam/TestFiles.h"
 #include "testexam/TestFrm.h"
 #include "testexam/TestScoring.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGroupBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -45,21 +48,33 @@ void TestFrm::soruSütunlarınıHazırla(int first, int count)
 
 void TestFrm::CevaplarıAl()
 {
+    sınıfAdıUyarısı();
+    const std::optional<QString> path = prompts().openFile(
+        QStringLiteral("txt DOSYASI AÇ"), QStringLiteral("Sınav Kayıtları(*.txt);;Tüm Dosyalar(*)"),
+        QString());
+    if (!path || path->isEmpty())
+        return;
+    CevaplarıDosyadanAl(*path, false);
+}
+
+void TestFrm::sınıfAdıUyarısı()
+{
     if (SınıfAdı.isEmpty())
         prompts().message(Icon::Information, QStringLiteral("UYARI"),
                           QStringLiteral("Sınıf adını boş bıraktınız. Eğer txt dosyasında birden "
                                          "fazla sınıf varsa tüm sınıflar alınacak. Sınıf "
                                          "girerseniz sadece o sınıf öğrencileri alınacak."),
                           Buttons::Ok);
-    const std::optional<QString> path = prompts().openFile(
-        QStringLiteral("txt DOSYASI AÇ"), QStringLiteral("Sınav Kayıtları(*.txt);;Tüm Dosyalar(*)"),
-        QString());
-    if (!path || path->isEmpty())
-        return;
+}
+
+void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
+{
+    if (uyar)
+        sınıfAdıUyarısı();
 
     const OptikDüzen düzen = Düzen;
     PromptRecord red;
-    const std::optional<OptikOkuma> okunan = OptikDosyasıOku(*path, düzen, SınıfAdı, &red);
+    const std::optional<OptikOkuma> okunan = OptikDosyasıOku(path, düzen, SınıfAdı, &red);
     if (!okunan) {
         prompts().message(red.icon, red.title, red.text, Buttons::Ok);
         return;
@@ -68,7 +83,7 @@ void TestFrm::CevaplarıAl()
     TopluKomut toplu(*this);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar), quietStats(*Gridistatistik), quietScores(*GridPuanlar);
-    CvpYolu = *path;
+    CvpYolu = path;
     Bar1->setMaximum(50);
     Bar1->setValue(1);
     Bar1->setFormat(QStringLiteral("Öğrenciler alınıyor."));
@@ -200,8 +215,13 @@ void TestFrm::CevapAnahtarıAl()
         QStringLiteral("CEVAP ANAHTARI DOSYASI AÇ"), sonuçFiltresi, QString());
     if (!path || path->isEmpty())
         return;
+    CevapAnahtarıDosyadanAl(*path);
+}
+
+void TestFrm::CevapAnahtarıDosyadanAl(const QString &path)
+{
     PromptRecord red;
-    const std::optional<AnahtarDosyası> anahtar = AnahtarDosyasıOku(*path, &red);
+    const std::optional<AnahtarDosyası> anahtar = AnahtarDosyasıOku(path, &red);
     if (!anahtar) {
         prompts().message(red.icon, red.title, red.text, Buttons::Ok);
         return;
@@ -223,7 +243,7 @@ void TestFrm::CevapAnahtarıAl()
     TopluKomut toplu(*this);
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar);
-    CvpAnahYolu = *path;
+    CvpAnahYolu = path;
     GridCevapAnahtari->setRows(n + 1);
     for (int q = 1; q <= n; ++q) {
         GridCevapAnahtari->setText(q, 0, QString::number(q));
@@ -292,4 +312,24 @@ void TestFrm::OtoKayıt()
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"),
                           QStringLiteral("Otomatik kayıt yapılamadı.\n") + w.error, Buttons::Ok);
     m_sonOtoKayıtHatası = w.ok ? QString() : w.error;
+}
+
+void TestFrm::dragEnterEvent(QDragEnterEvent *e)
+{
+    FileDrops::acceptFiles(e);
+}
+
+void TestFrm::dropEvent(QDropEvent *e)
+{
+    const QStringList files = FileDrops::files(e->mimeData());
+    if (files.isEmpty())
+        return;
+    e->acceptProposedAction();
+    // Dropped on the key, the file is a key; anywhere else it is the students' answers, as the
+    // two "Aç ..." buttons of those areas read it. One file, as each dialog takes one.
+    const QPoint at = FrameCevapAnahtari->mapFrom(this, e->position().toPoint());
+    if (FrameCevapAnahtari->rect().contains(at))
+        CevapAnahtarıDosyadanAl(files.first());
+    else
+        CevaplarıDosyadanAl(files.first());
 }

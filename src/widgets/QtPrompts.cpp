@@ -1,6 +1,7 @@
 #include "widgets/QtPrompts.h"
 
 #include "core/SaveFlow.h"
+#include "core/LastFolders.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -39,9 +40,11 @@ Answer QtPrompts::message(Icon icon, const QString &title, const QString &text, 
 std::optional<QString> QtPrompts::openFile(const QString &title, const QString &filter,
                                            const QString &proposedName)
 {
-    const QString path = QFileDialog::getOpenFileName(owner(), title, proposedName, filter);
+    const QString path = QFileDialog::getOpenFileName(
+        owner(), title, LastFolders::proposal(title, filter, proposedName), filter);
     if (path.isEmpty())
         return std::nullopt;
+    LastFolders::remember(title, filter, path);
     return path;
 }
 
@@ -51,9 +54,11 @@ std::optional<QString> QtPrompts::saveFile(const QString &title, const QString &
     // The program asks its own overwrite question. A name typed without a suffix takes the
     // chosen filter's, so that the filter picks the format of an export.
     QString seçilen;
-    const QString path = QFileDialog::getSaveFileName(owner(), title, proposedName, filter, &seçilen,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        QFileDialog::getSaveFileName(owner(), title, LastFolders::proposal(title, filter, proposedName),
+                                     filter, &seçilen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
+    LastFolders::remember(title, filter, path);
     return kayıtAdı(path, seçilen);
 }

@@ -3,7 +3,8 @@
 
 class QWidget;
 
-// Real message boxes and file dialogs, parented to the active window.
+// Real message boxes and file dialogs, parented to the active window. A file dialog starts in
+// the folder its kind of file was last opened from or saved to (LastFolders).
 class QtPrompts : public Prompts
 {
 public:

@@ -1,0 +1,92 @@
+#include "app/DesktopFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DesktopFiles {
+
+namespace {
+
+QString suffixOf(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+// The first existing file of `names` in `dir`, whatever the case of its suffix.
+QString existing(const QDir &dir, const QStringList &names)
+{
+    for (const QString &name : names)
+        for (const QString &suffix : {QStringLiteral(".kls1"), QStringLiteral(".KLS1")}) {
+            const QFileInfo f(dir.filePath(name + suffix));
+            if (f.isFile())
+                return f.filePath();
+        }
+    return QString();
+}
+
+} // namespace
+
+QString pointValuesBeside(const QString &classFile)
+{
+    const QFileInfo info(classFile);
+    const QString base = info.completeBaseName();
+    QStringList names{base};
+    // The save dialogs propose "<class>-<course> klasik" and "<class> - <course> puan
+    // değerleri"; either dash may be the one between class and course.
+    const QString klasik = QStringLiteral(" klasik");
+    if (base.endsWith(klasik)) {
+        const QString sınıfDers = base.chopped(klasik.size());
+        for (qsizetype i = sınıfDers.indexOf(u'-'); i >= 0; i = sınıfDers.indexOf(u'-', i + 1))
+            names << sınıfDers.left(i) + QStringLiteral(" - ") + sınıfDers.mid(i + 1) +
+                         QStringLiteral(" puan değerleri");
+    }
+    return existing(info.dir(), names);
+}
+
+Plan plan(const QStringList &arguments)
+{
+    Plan p;
+    QStringList unopened, missing;
+    for (const QString &arg : arguments.mid(1)) {
+        const QFileInfo info(arg);
+        if (!info.exists()) {
+            missing << arg;
+            continue;
+        }
+        const QString suffix = suffixOf(arg);
+        Window window = Window::Menu;
+        QString *place = nullptr;
+        if (info.isFile() && suffix == QLatin1String("kls2")) {
+            window = Window::Classic;
+            place = &p.classFile;
+        } else if (info.isFile() && suffix == QLatin1String("kls1")) {
+            window = Window::Classic;
+            place = &p.pointValues;
+        } else if (info.isFile() && suffix == QLatin1String("txt")) {
+            window = Window::Test;
+            place = &p.results;
+        }
+        if (!place || (p.window != Window::Menu && p.window != window) || !place->isEmpty()) {
+            unopened << arg;
+            continue;
+        }
+        p.window = window;
+        *place = info.absoluteFilePath();
+    }
+    if (!p.classFile.isEmpty() && p.pointValues.isEmpty())
+        p.pointValues = pointValuesBeside(p.classFile);
+
+    QStringList parts;
+    if (!missing.isEmpty())
+        parts << QStringLiteral("Dosya bulunamadı:\n") + missing.join(u'\n');
+    if (!unopened.isEmpty())
+        parts << QStringLiteral("Bu dosya açılamadı:\n") + unopened.join(u'\n') +
+                     QStringLiteral("\n\nKlasik sınav dosyaları (.kls2 ve .kls1) klasik sınav "
+                                    "penceresinde, sonuç ve optik okuyucu dosyaları (.txt) test "
+                                    "sınavı penceresinde açılır; bir seferde bir sınavın "
+                                    "dosyaları açılabilir.");
+    p.message = parts.join(QStringLiteral("\n\n"));
+    return p;
+}
+
+} // namespace DesktopFiles

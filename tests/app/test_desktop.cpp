@@ -1,0 +1,370 @@
+#include "app/CommandLine.h"
+#include "app/DesktopFiles.h"
+#include "app/OpenFiles.h"
+#include "classic/KlasikFrm.h"
+#include "core/LastFolders.h"
+#include "core/Sheet.h"
+#include "support/GuiFixture.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestFrm.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using DesktopFiles::Window;
+
+namespace {
+QString data(const QString &name)
+{
+    return QStringLiteral(PUSULA_TEST_DATA "/") + name;
+}
+} // namespace
+
+// A file given by the desktop (`pusula DOSYA`, a double-click through the MIME types, a drop on
+// a window) opens in the window that reads it; the teacher's remembered folders stay apart per
+// kind of file.
+class DesktopTest : public QObject, GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commandsStayCommands_data();
+    void commandsStayCommands();
+    void planChoosesTheWindow_data();
+    void planChoosesTheWindow();
+    void classFileOpensInTheClassicWindow();
+    void resultsFileOpensInTheTestWindow();
+    void missingFileIsToldOverTheMenu();
+    void dropOnTheClassicWindow();
+    void dropOnTheTestWindow();
+    void dialogKinds_data();
+    void dialogKinds();
+    void foldersAreRememberedPerKind();
+
+private:
+    // Copies a fixture into the temporary folder under another name.
+    QString copy(const QString &fixture, const QString &name);
+    QWidget *open(const QStringList &files);
+    void drop(QWidget *target, QWidget *over, const QStringList &files);
+
+    QTemporaryDir *dir = nullptr;
+    QList<QPointer<QWidget>> windows;
+};
+
+void DesktopTest::initTestCase()
+{
+    // The remembered folders go to a test folder of settings, never the teacher's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings settings(QStringLiteral("Pusula"), QStringLiteral("Pusula"));
+    QVERIFY(settings.fileName().contains(QLatin1String(".qttest")));
+    settings.clear();
+}
+
+void DesktopTest::init()
+{
+    startGui();
+    menu->show();
+    dir = new QTemporaryDir;
+    setAyarYoluForTests(dir->filePath(QStringLiteral("TAy.ayr")));
+}
+
+void DesktopTest::cleanup()
+{
+    for (const QPointer<QWidget> &w : std::as_const(windows))
+        delete w.data();
+    windows.clear();
+    stopGui();
+    setAyarYoluForTests(QString());
+    delete dir;
+}
+
+QString DesktopTest::copy(const QString &fixture, const QString &name)
+{
+    const QString path = dir->filePath(name);
+    if (!QFile::copy(data(fixture), path))
+        qFatal("cannot copy %s", qPrintable(fixture));
+    return path;
+}
+
+QWidget *DesktopTest::open(const QStringList &files)
+{
+    QWidget *w = OpenFiles::open(DesktopFiles::plan(QStringList{QStringLiteral("pusula")} + files));
+    if (w) {
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        windows << w;
+    }
+    return w;
+}
+
+void DesktopTest::drop(QWidget *target, QWidget *over, const QStringList &files)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &f : files)
+        urls << QUrl::fromLocalFile(f);
+    mime->setUrls(urls);
+    const QPointF at = over->mapTo(target, over->rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    QVERIFY(dropped.isAccepted());
+    delete mime;
+}
+
+void DesktopTest::commandsStayCommands_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("command");
+    QTest::newRow("analiz") << "analiz" << true;
+    QTest::newRow("klasik") << "klasik" << true;
+    QTest::newRow("--help") << "--help" << true;
+    QTest::newRow("a class file") << "fizik-9a-klasik.kls2" << false;
+    QTest::newRow("a results file") << "sonuc.txt" << false;
+}
+
+void DesktopTest::commandsStayCommands()
+{
+    // A command word goes to the command line even when a file of that name sits in the
+    // working folder; a file path opens the windows.
+    QFETCH(QString, first);
+    QFETCH(bool, command);
+    const QString path = dir->filePath(first);
+    QFile(path).open(QIODevice::WriteOnly);
+    QCOMPARE(CommandLine::isCommand({QStringLiteral("pusula"), first}), command);
+    QCOMPARE(CommandLine::isCommand({QStringLiteral("pusula"), path}), false);
+    QCOMPARE(DesktopFiles::plan({QStringLiteral("pusula"), path}).window == Window::Menu,
+             command);
+}
+
+void DesktopTest::planChoosesTheWindow_data()
+{
+    // Files in the temporary folder: a.kls2 + a.kls1 (same name), "9A-Fizik klasik.kls2" +
+    // "9A - Fizik puan değerleri.kls1" (the names the save dialogs propose), yalniz.kls2,
+    // degerler.kls1, sonuc.txt, tablo.xlsx and the folder klasor.kls2.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("pointValues");
+    QTest::addColumn<QString>("classFile");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QString>("message"); // the start of the message; empty: none
+    const int menu = int(Window::Menu), classic = int(Window::Classic), test = int(Window::Test);
+    QTest::newRow("none") << QStringList{} << menu << "" << "" << "" << "";
+    QTest::newRow("class with its values") << QStringList{"a.kls2"} << classic << "a.kls1"
+                                           << "a.kls2" << "" << "";
+    QTest::newRow("suffix in capitals") << QStringList{"B.KLS2"} << classic << "B.kls1"
+                                        << "B.KLS2" << "" << "";
+    QTest::newRow("the proposed names") << QStringList{"9A-Fizik klasik.kls2"} << classic
+                                        << "9A - Fizik puan değerleri.kls1"
+                                        << "9A-Fizik klasik.kls2" << "" << "";
+    QTest::newRow("class alone") << QStringList{"yalniz.kls2"} << classic << "" << "yalniz.kls2"
+                                 << "" << "";
+    QTest::newRow("values alone") << QStringList{"degerler.kls1"} << classic << "degerler.kls1"
+                                  << "" << "" << "";
+    QTest::newRow("values given beside") << QStringList{"yalniz.kls2", "degerler.kls1"} << classic
+                                         << "degerler.kls1" << "yalniz.kls2" << "" << "";
+    QTest::newRow("results") << QStringList{"sonuc.txt"} << test << "" << "" << "sonuc.txt" << "";
+    QTest::newRow("missing") << QStringList{"yok.kls2"} << menu << "" << "" << ""
+                             << "Dosya bulunamadı:";
+    QTest::newRow("workbook") << QStringList{"tablo.xlsx"} << menu << "" << "" << ""
+                              << "Bu dosya açılamadı:";
+    QTest::newRow("folder") << QStringList{"klasor.kls2"} << menu << "" << "" << ""
+                            << "Bu dosya açılamadı:";
+    QTest::newRow("two exams") << QStringList{"sonuc.txt", "yalniz.kls2"} << test << "" << ""
+                               << "sonuc.txt" << "Bu dosya açılamadı:";
+}
+
+void DesktopTest::planChoosesTheWindow()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, window);
+    QFETCH(QString, pointValues);
+    QFETCH(QString, classFile);
+    QFETCH(QString, results);
+    QFETCH(QString, message);
+    for (const char *name : {"a.kls2", "a.kls1", "B.KLS2", "B.kls1", "9A-Fizik klasik.kls2",
+                             "9A - Fizik puan değerleri.kls1", "yalniz.kls2", "degerler.kls1",
+                             "sonuc.txt", "tablo.xlsx"})
+        QFile(dir->filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+    QDir(dir->path()).mkdir(QStringLiteral("klasor.kls2"));
+    QStringList args{QStringLiteral("pusula")};
+    for (const QString &f : files)
+        args << dir->filePath(f);
+    auto path = [&](const QString &f) { return f.isEmpty() ? f : dir->filePath(f); };
+
+    const DesktopFiles::Plan p = DesktopFiles::plan(args);
+    QCOMPARE(int(p.window), window);
+    QCOMPARE(p.pointValues, path(pointValues));
+    QCOMPARE(p.classFile, path(classFile));
+    QCOMPARE(p.results, path(results));
+    if (message.isEmpty())
+        QCOMPARE(p.message, QString());
+    else
+        QVERIFY2(p.message.startsWith(message), qPrintable(p.message));
+}
+
+void DesktopTest::classFileOpensInTheClassicWindow()
+{
+    // What a double-click on a class file runs: `pusula <file>.kls2`, with its point values
+    // beside it under the same name.
+    const QString kls2 = copy(QStringLiteral("classic/fizik-9a-klasik.kls2"), "9A fizik.kls2");
+    copy(QStringLiteral("classic/fizik-9a-puan-degerleri.kls1"), "9A fizik.kls1");
+    auto *w = qobject_cast<KlasikFrm *>(open({kls2}));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(!menu->isVisible()); // the exam window stands in for the menu
+    QCOMPARE(child<QLineEdit>(w, "TxtSoruSayisi")->text(), "4");
+    QCOMPARE(child<QLineEdit>(w, "TxtOkulAdı")->text(), "Atatürk Anadolu Lisesi");
+    const Sheet *scores = child<Sheet>(w, "GridCevaplar");
+    QCOMPARE(scores->rows(), 4);
+    QCOMPARE(scores->text(2, 4), "Ayşe Öztürk");
+    QCOMPARE(w->Datyolu, kls2); // the auto-save and "Kaydet" write back to the opened file
+    QCOMPARE(script->unexpected(), 0);
+    for (const PromptRecord &r : script->log())
+        QVERIFY2(r.icon != Icon::Error, qPrintable(r.text));
+}
+
+void DesktopTest::resultsFileOpensInTheTestWindow()
+{
+    const QString txt = copy(QStringLiteral("optik/optik-uc-sinif.txt"), "okul.txt");
+    auto *w = qobject_cast<TestFrm *>(open({txt}));
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 121);
+    QCOMPARE(w->CvpYolu, txt);
+    QCOMPARE(script->log().last().text, "Cevaplar alındı.");
+    // With no class typed the teacher is told that every class is taken, as by "Aç...".
+    QVERIFY(script->log().first().text.startsWith("Sınıf adını boş bıraktınız."));
+}
+
+void DesktopTest::missingFileIsToldOverTheMenu()
+{
+    const QString missing = dir->filePath(QStringLiteral("silinmiş.kls2"));
+    QCOMPARE(open({missing}), nullptr);
+    QVERIFY(menu->isVisible());
+    QVERIFY(!shownWindow("KlasikFrm"));
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().first().icon, Icon::Error);
+    QCOMPARE(script->log().first().title, "UYARI");
+    QCOMPARE(script->log().first().text, "Dosya bulunamadı:\n" + missing);
+}
+
+void DesktopTest::dropOnTheClassicWindow()
+{
+    // Dropped together, the point values are read first whatever the order, so the class's
+    // points fill the questions they set.
+    auto *w = new KlasikFrm;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows << w;
+    w->show();
+    const QString kls2 = data(QStringLiteral("classic/fizik-9a-klasik.kls2"));
+    const QString kls1 = data(QStringLiteral("classic/fizik-9a-puan-degerleri.kls1"));
+    drop(w, child<QWidget>(w, "FrameCevaplar"), {kls2, kls1});
+    QCOMPARE(child<QLineEdit>(w, "TxtSoruSayisi")->text(), "4");
+    QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 4);
+    QCOMPARE(w->Datyolu, kls2);
+    QCOMPARE(script->unexpected(), 0);
+}
+
+void DesktopTest::dropOnTheTestWindow()
+{
+    // On the key's frame a file is read as a key; elsewhere as the students' answers.
+    auto *w = new TestFrm;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows << w;
+    w->show();
+    const QString key = data(QStringLiteral("optik/cevap-anahtari-20.txt"));
+    drop(w, child<QWidget>(w, "FrameCevapAnahtari"), {key});
+    QCOMPARE(w->CvpAnahYolu, key);
+    QCOMPARE(script->log().last().text, "Cevap Anahtarı alındı.");
+    QVERIFY(w->CvpYolu.isEmpty());
+
+    const QString answers = data(QStringLiteral("optik/optik-uc-sinif.txt"));
+    drop(w, child<QWidget>(w, "FrameCevaplar"), {answers});
+    QCOMPARE(w->CvpYolu, answers);
+    QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 121);
+    QCOMPARE(script->log().last().text, "Cevaplar alındı.");
+    QCOMPARE(w->CvpAnahYolu, key);
+}
+
+void DesktopTest::dialogKinds_data()
+{
+    // Every file dialog of the program, by its title and filter list.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("optical file") << "txt DOSYASI AÇ" << "Sınav Kayıtları(*.txt);;Tüm Dosyalar(*)"
+                                  << "sonuc";
+    QTest::newRow("save results") << "SONUÇLARI KAYDET"
+                                  << "Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*)"
+                                  << "sonuc";
+    QTest::newRow("open key") << "CEVAP ANAHTARI DOSYASI AÇ"
+                              << "Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*)"
+                              << "anahtar";
+    QTest::newRow("save key") << "CEVAP ANAHTARI KAYDET"
+                              << "Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*)" << "anahtar";
+    QTest::newRow("point values") << "KAYITLI DOSYA AÇ"
+                                  << "Klasik Sınav Kayıtları(*.kls1);;Tüm Dosyalar(*)" << "kls1";
+    QTest::newRow("class") << "KAYDET" << "Klasik Sınav Kayıtları(*.kls2);;Tüm Dosyalar(*)"
+                           << "kls2";
+    QTest::newRow("workbook") << "EXCEL DOSYASI AÇ"
+                              << "Excel Dosyası (*.xls *.xlsx);;OpenDocument Hesap Tablosu (*.ods)"
+                              << "tablo";
+    QTest::newRow("workbook export") << "TABLOYA AKTAR" << "Excel Çalışma Kitabı (*.xlsx)"
+                                     << "tablo";
+    QTest::newRow("pdf") << "PDF OLARAK KAYDET" << "PDF Dosyası (*.pdf)" << "pdf";
+    QTest::newRow("no suffix") << "AÇ" << "Tüm Dosyalar(*)" << "";
+}
+
+void DesktopTest::dialogKinds()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(QString, kind);
+    QCOMPARE(LastFolders::kind(title, filter), kind);
+}
+
+void DesktopTest::foldersAreRememberedPerKind()
+{
+    QSettings(QStringLiteral("Pusula"), QStringLiteral("Pusula")).clear();
+    const QString kls = QStringLiteral("Klasik Sınav Kayıtları(*.kls2);;Tüm Dosyalar(*)");
+    const QString key = QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*)");
+    const QString results = QStringLiteral("Sınav Sonuçları Kayıtları (*.txt);;Tüm Dosyalar(*)");
+    // Nothing remembered yet: the dialog gets the name as the program proposes it.
+    QCOMPARE(LastFolders::proposal("KAYDET", kls, "9A-Fizik klasik"), "9A-Fizik klasik");
+
+    QDir(dir->path()).mkpath(QStringLiteral("sınıflar"));
+    QDir(dir->path()).mkpath(QStringLiteral("anahtarlar"));
+    const QString classes = dir->filePath(QStringLiteral("sınıflar"));
+    const QString keys = dir->filePath(QStringLiteral("anahtarlar"));
+    LastFolders::remember("KAYITLI DOSYA AÇ", kls, classes + "/9A.kls2");
+    LastFolders::remember("CEVAP ANAHTARI KAYDET", key, keys + "/9A anahtar.txt");
+
+    QCOMPARE(LastFolders::proposal("KAYDET", kls, "9A-Fizik klasik"), classes + "/9A-Fizik klasik");
+    QCOMPARE(LastFolders::proposal("KAYITLI DOSYA AÇ", kls, QString()), classes);
+    // The key's open dialog shares the results' filter, yet starts among the keys.
+    QCOMPARE(LastFolders::proposal("CEVAP ANAHTARI DOSYASI AÇ", results, QString()), keys);
+    QCOMPARE(LastFolders::proposal("SONUÇLARI KAYDET", results, "9A-Fizik"), "9A-Fizik");
+    // A name with a folder of its own keeps it.
+    QCOMPARE(LastFolders::proposal("KAYDET", kls, "/tmp/x.kls2"), "/tmp/x.kls2");
+    // A folder that is gone is not proposed.
+    QVERIFY(QDir(keys).removeRecursively());
+    QCOMPARE(LastFolders::proposal("CEVAP ANAHTARI KAYDET", key, "k"), "k");
+    QSettings(QStringLiteral("Pusula"), QStringLiteral("Pusula")).clear();
+}
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
