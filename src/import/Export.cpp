@@ -5,6 +5,7 @@
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "item/ItemAnalysis.h"
 #include "item/ItemQuality.h"
 #include "stats/Statistics.h"
@@ -603,6 +604,8 @@ bool öğrenciSatırı(const Sheet &s, int r, int noSütunu, int adSütunu)
     return !s.text(r, noSütunu).trimmed().isEmpty() || !s.text(r, adSütunu).trimmed().isEmpty();
 }
 
+const QVariant kGirmedi = QStringLiteral("Girmedi");
+
 const QString kGruplar[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                              QStringLiteral("D")};
 
@@ -740,11 +743,15 @@ QList<DışaTablo> TestTabloları(const Sheet &anahtar, const Sheet &cevaplar,
     for (int r = 1; r < cevaplar.rows(); ++r) {
         if (!öğrenciSatırı(cevaplar, r, sütunNo, sütunAd))
             continue;
+        // A student who did not sit the exam has no results, as the reports show it.
+        const bool girmedi = StudentRows::Girmedi(cevaplar, r, sütunNo);
         çizelge.satırlar << QList<QVariant>{
             hücre(cevaplar.text(r, sütunNo)), cevaplar.text(r, sütunAd).trimmed(),
             hücre(cevaplar.text(r, sütunSınıf)), hücre(cevaplar.text(r, sütunGrup)),
-            hücre(cevaplar.text(r, sütunD)), hücre(cevaplar.text(r, sütunY)),
-            hücre(cevaplar.text(r, sütunB)), hücre(cevaplar.text(r, sütunPuan))};
+            girmedi ? QVariant() : hücre(cevaplar.text(r, sütunD)),
+            girmedi ? QVariant() : hücre(cevaplar.text(r, sütunY)),
+            girmedi ? QVariant() : hücre(cevaplar.text(r, sütunB)),
+            girmedi ? kGirmedi : hücre(cevaplar.text(r, sütunPuan))};
     }
     QList<DışaTablo> out{çizelge, istatistikTablosu(istatistik, çarpıklık, zorluk),
                          dağılımTablosu(puanlar)};
@@ -802,9 +809,10 @@ QList<DışaTablo> KlasikTabloları(const Sheet &cevaplar, const Sheet &istatist
             continue;
         QList<QVariant> satır{hücre(cevaplar.text(r, SütunNo)), cevaplar.text(r, SütunAd).trimmed(),
                               hücre(cevaplar.text(r, SütunSınıf)), hücre(cevaplar.text(r, SütunGrup))};
+        const bool girmedi = StudentRows::Girmedi(cevaplar, r, SütunNo);
         for (int q = 1; q <= soruSayısı; ++q)
-            satır << hücre(cevaplar.text(r, SütunİlkSoru - 1 + q));
-        satır << hücre(cevaplar.text(r, SütunPuan));
+            satır << (girmedi ? QVariant() : hücre(cevaplar.text(r, SütunİlkSoru - 1 + q)));
+        satır << (girmedi ? kGirmedi : hücre(cevaplar.text(r, SütunPuan)));
         çizelge.satırlar << satır;
     }
     return {çizelge, istatistikTablosu(istatistik, çarpıklık, zorluk), dağılımTablosu(puanlar)};

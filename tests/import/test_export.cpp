@@ -5,6 +5,7 @@
 #include "classic/KlasikFrm.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "import/Export.h"
 #include "import/Workbook.h"
 #include "import/ZipPackage.h"
@@ -165,6 +166,7 @@ private slots:
     void sheetNamesSpreadsheetsAccept();
     void testExamTables();
     void classicExamTables();
+    void absentStudentsHaveNoResults();
     void testWindowExportsAsTheEngine_data();
     void testWindowExportsAsTheEngine();
     void classicWindowExportsAsTheEngine();
@@ -432,6 +434,37 @@ void ExportTest::classicExamTables()
         QVERIFY2(TablolarıYaz(dosya, tablolar, &hata), qPrintable(hata));
         aynıKitap(dosya, tablolar, adlarıOf(tablolar));
     }
+}
+
+void ExportTest::absentStudentsHaveNoResults()
+{
+    // A classic score sheet of two students, the second marked as not having sat the exam
+    // (with points left in its cells); and the same rows in a test answer sheet.
+    Sheet klasikÇizelge, istatistik, puanlar;
+    Klasik::CevaplarHazırla(klasikÇizelge);
+    klasikÇizelge.setCols(Klasik::SütunİlkSoru + 2);
+    klasikÇizelge.setRows(3);
+    const QStringList satırlar[2] = {{"1", "25", "101", "9A", "Ali Can", "A", "10", "15"},
+                                     {"2", "0", "102", "9A", "Can Ak", "A", "5", "0"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < satırlar[r].size(); ++c)
+            klasikÇizelge.setText(r + 1, c, satırlar[r][c]);
+    StudentRows::GirmediYap(klasikÇizelge, 2, Klasik::SütunNo, true);
+    const DışaTablo klasikTablo = KlasikTabloları(klasikÇizelge, istatistik, puanlar, 2)[0];
+    QCOMPARE(klasikTablo.satırlar[1], (QList<QVariant>{101.0, "Ali Can", "9A", "A", 10.0, 15.0, 25.0}));
+    QCOMPARE(klasikTablo.satırlar[2],
+             (QList<QVariant>{102.0, "Can Ak", "9A", "A", QVariant(), QVariant(), "Girmedi"}));
+
+    Sheet anahtar, testÇizelgesi;
+    testÇizelgesi.setCols(10);
+    testÇizelgesi.setRows(2);
+    const QStringList satır{"1", "3", "1", "0", "0", "102", "9A", "Can Ak", "A", "B"};
+    for (int c = 0; c < satır.size(); ++c)
+        testÇizelgesi.setText(1, c, satır[c]);
+    StudentRows::GirmediYap(testÇizelgesi, 1, 5, true);
+    const DışaTablo testTablo = TestTabloları(anahtar, testÇizelgesi, istatistik, puanlar)[0];
+    QCOMPARE(testTablo.satırlar[1], (QList<QVariant>{102.0, "Can Ak", "9A", "A", QVariant(),
+                                                     QVariant(), QVariant(), "Girmedi"}));
 }
 
 void ExportTest::testWindowExportsAsTheEngine_data()
