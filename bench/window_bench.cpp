@@ -36,16 +36,20 @@ long peakKiB()
     return u.ru_maxrss;
 }
 
-// A seeded class: students × questions, key of group A, answers mostly right.
-QString opticalFile(int students, int questions)
+// A seeded class: students × questions, key of group A, answers mostly right. With more than
+// one class the students are dealt to 9A … 12F in turn, in all four booklets.
+QString opticalFile(int students, int questions, int classes = 1)
 {
     QRandomGenerator rng(20261215);
     QStringList lines;
     const QString letters = QStringLiteral("ABCDE");
     for (int i = 0; i < students; ++i) {
+        const QString sınıf = classes == 1 ? QStringLiteral("9A")
+                                           : QString::number(9 + i % classes / 8) +
+                                                 QChar(u'A' + i % classes % 8);
         QString line = QString::number(10000 + i).rightJustified(5, QLatin1Char('0')).right(5) +
-                       QStringLiteral("9A ") + QStringLiteral("Öğrenci %1").arg(i).leftJustified(20) +
-                       QStringLiteral("A");
+                       sınıf.leftJustified(3) + QStringLiteral("Öğrenci %1").arg(i).leftJustified(20) +
+                       (classes == 1 ? QStringLiteral("A") : QString(QChar(u"ABCD"[i % 4])));
         for (int q = 0; q < questions; ++q)
             line += rng.bounded(10) < 7 ? letters[q % 5] : QChar(u" ABCDEX*"[rng.bounded(8)]);
         lines << line;
@@ -93,6 +97,31 @@ struct TestWindow {
 };
 
 using Workload = std::function<double()>; // one run, milliseconds
+
+double timed(const std::function<void()> &f);
+
+// The real program run with `args` as a whole process, on the generated layout and a key whose
+// four groups all read A, B, C, D, E, A, …
+Workload commandLine(QStringList args, int questions)
+{
+    layout(questions);
+    QString a;
+    for (int q = 0; q < questions; ++q)
+        a += QChar(u"ABCDE"[q % 5]);
+    const QString keyPath = workDir->filePath(QStringLiteral("anahtar.txt"));
+    LineFile::write(keyPath, {a, a, a, a});
+    args << QStringLiteral("--duzen") << workDir->filePath(QStringLiteral("TAy.ayr"))
+         << QStringLiteral("--anahtar") << keyPath << QStringLiteral("--json")
+         << workDir->filePath(QStringLiteral("sonuc.json"));
+    return [args] {
+        return timed([&] {
+            QProcess p;
+            p.start(QStringLiteral(PUSULA_PROGRAM), args);
+            if (!p.waitForFinished(300000) || p.exitCode() != 0)
+                std::abort();
+        });
+    };
+}
 
 double timed(const std::function<void()> &f)
 {
@@ -151,66 +180,19 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
     }
     if (name == QStringLiteral("schooljson") || name == QStringLiteral("schoolall")) {
         // A school of 30 classes in one optical file, through 'pusula okul' as a process.
-        QRandomGenerator rng(20261216);
-        QStringList lines;
-        const QString letters = QStringLiteral("ABCDE");
-        for (int i = 0; i < size; ++i) {
-            const QString sınıf = QString::number(9 + i % 30 / 8) + QChar(u'A' + i % 30 % 8);
-            QString line = QString::number(10000 + i).right(5) + sınıf.leftJustified(3) +
-                           QStringLiteral("Öğrenci %1").arg(i).leftJustified(20) +
-                           QChar(u"ABCD"[i % 4]);
-            for (int q = 0; q < 100; ++q)
-                line += rng.bounded(10) < 7 ? letters[q % 5] : QChar(u" ABCDEX*"[rng.bounded(8)]);
-            lines << line;
-        }
-        const QString file = workDir->filePath(QStringLiteral("okul-30.txt"));
-        LineFile::write(file, lines);
-        layout(100);
-        QString a;
-        for (int q = 0; q < 100; ++q)
-            a += QChar(u"ABCDE"[q % 5]);
-        const QString keyPath = workDir->filePath(QStringLiteral("anahtar.txt"));
-        LineFile::write(keyPath, {a, a, a, a});
-        QStringList args{QStringLiteral("okul"), QStringLiteral("--optik"), file,
-                         QStringLiteral("--duzen"), workDir->filePath(QStringLiteral("TAy.ayr")),
-                         QStringLiteral("--anahtar"), keyPath, QStringLiteral("--ders"),
-                         QStringLiteral("Fizik"), QStringLiteral("--json"),
-                         workDir->filePath(QStringLiteral("okul.json"))};
+        QStringList args{QStringLiteral("okul"), QStringLiteral("--optik"), opticalFile(size, 100, 30),
+                         QStringLiteral("--ders"), QStringLiteral("Fizik")};
         if (name == QStringLiteral("schoolall"))
             args << QStringLiteral("--cikti") << workDir->filePath(QStringLiteral("okul"));
-        return [args] {
-            return timed([&] {
-                QProcess p;
-                p.start(QStringLiteral(PUSULA_PROGRAM), args);
-                if (!p.waitForFinished(300000) || p.exitCode() != 0)
-                    std::abort();
-            });
-        };
+        return commandLine(args, 100);
     }
     if (name == QStringLiteral("clijson") || name == QStringLiteral("clipdf")) {
         // The command line on a school's optical file, as a whole process: start, read,
         // score, analyse, write, exit.
-        const QString file = opticalFile(size, 100);
-        layout(100);
-        QString a;
-        for (int q = 0; q < 100; ++q)
-            a += QChar(u"ABCDE"[q % 5]);
-        const QString keyPath = workDir->filePath(QStringLiteral("anahtar.txt"));
-        LineFile::write(keyPath, {a, a, a, a});
-        QStringList args{QStringLiteral("analiz"), QStringLiteral("--optik"), file,
-                         QStringLiteral("--duzen"), workDir->filePath(QStringLiteral("TAy.ayr")),
-                         QStringLiteral("--anahtar"), keyPath, QStringLiteral("--json"),
-                         workDir->filePath(QStringLiteral("sonuc.json"))};
+        QStringList args{QStringLiteral("analiz"), QStringLiteral("--optik"), opticalFile(size, 100)};
         if (name == QStringLiteral("clipdf"))
             args << QStringLiteral("--pdf") << workDir->filePath(QStringLiteral("pdf"));
-        return [args] {
-            return timed([&] {
-                QProcess p;
-                p.start(QStringLiteral(PUSULA_PROGRAM), args);
-                if (!p.waitForFinished(120000) || p.exitCode() != 0)
-                    std::abort();
-            });
-        };
+        return commandLine(args, 100);
     }
     if (name == QStringLiteral("quality")) {
         // The whole computation of one group: item table and item quality, no window.
