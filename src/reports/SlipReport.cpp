@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "item/ItemAnalysis.h"
 #include "reports/ReportPainter.h"
 #include "testexam/TestScoring.h"
@@ -475,7 +476,7 @@ QList<int> ÖğrenciSatırları(const Sheet &s, int noSütunu)
 {
     QList<int> out;
     for (int i = 1; i < s.rows(); ++i)
-        if (!s.textRef(i, noSütunu).isEmpty())
+        if (StudentRows::SınavaGirdi(s, i, noSütunu))
             out.append(i);
     return out;
 }

@@ -14,8 +14,8 @@ int TestBelgesiYüksekliği(int soruSayısı);
 // The questions of the test slip's table per column: the rows it takes.
 int TestSoruSatırları(int soruSayısı);
 
-// The student rows a slip is printed for: every row from 1 on with a student number, in sheet
-// order.
+// The student rows a slip is printed for: every row from 1 on with a student who sat the exam
+// (a number and no "Girmedi" mark), in sheet order. The rank counts the same students.
 QList<int> ÖğrenciSatırları(const Sheet &öğrenciler, int noSütunu);
 // A student's rank in class by score: one more than the number of students with a higher
 // score (equal scores share a rank), and the class size, "5 / 32".

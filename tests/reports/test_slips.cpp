@@ -4,6 +4,7 @@
 #include "classic/KlasikFrm.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "item/ItemAnalysis.h"
 #include "reports/Reports.h"
 #include "reports/SlipReport.h"
@@ -206,14 +207,20 @@ void SlipsTest::slipsInSheetOrderTwoToAPage()
 {
     SentetikSınıf sınıf;
     RaporVerisi v = sınıf.veri(5, 20);
-    // An empty row in the middle is no student.
+    // An empty row in the middle is no student, and one who did not sit the exam gets no slip.
+    sınıf.cevaplar.setRows(7);
+    sınıf.cevaplar.setText(6, Puanlama::sütunNo, QStringLiteral("106"));
+    StudentRows::GirmediYap(sınıf.cevaplar, 6, Puanlama::sütunNo, true);
     sınıf.cevaplar.setText(3, Puanlama::sütunNo, QString());
     sınıf.cevaplar.setText(3, Puanlama::sütunGrup, QString());
     sınıf.cevaplar.setText(5, Puanlama::sütunNo, QStringLiteral("7"));
+    v.sıraGöster = true;
     const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, v);
     QCOMPARE(d.pages.size(), 2);
     QCOMPARE(metinler(d, 0, "ÖğrNo"), (QStringList{"101", "102"}));
     QCOMPARE(metinler(d, 1, "ÖğrNo"), (QStringList{"104", "7"}));
+    // The rank is among the four who sat it.
+    QCOMPARE(metinler(d, 0, "Sıra"), (QStringList{"1 / 4", "1 / 4"}));
     for (int p = 0; p < 2; ++p) {
         const QList<ReportItem> çizgi = d.find(p, "KesmeÇizgisi");
         QCOMPARE(çizgi.size(), 1);
