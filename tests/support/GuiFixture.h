@@ -9,7 +9,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 #include <QWidget>
+#include <initializer_list>
 
 // The child of `parent` called `name`. A missing control is a broken test, not a failed
 // check, so the run stops there and names it.
@@ -63,6 +67,32 @@ protected:
 
     ScriptedPrompts *script = nullptr;
 };
+
+// An exam window opens inside the screen's free area, and on a 1024 × 768 school laptop every
+// one of `controls` can still be reached by scrolling its panels.
+inline void fitsASmallScreen(QWidget *window, std::initializer_list<const char *> controls)
+{
+    const QRect avail = window->screen()->availableGeometry();
+    window->setWindowState(Qt::WindowNoState);
+    QVERIFY2(avail.contains(window->geometry()),
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(avail.width())
+                            .arg(avail.height())));
+    QVERIFY(window->minimumSizeHint().width() <= 1024);
+    QVERIFY(window->minimumSizeHint().height() <= 700);
+    window->resize(1024, 700);
+    QCOMPARE(window->size(), QSize(1024, 700));
+    auto *area = window->findChild<QScrollArea *>();
+    QVERIFY(area);
+    for (const char *name : controls) {
+        QWidget *w = child<QWidget>(window, name);
+        area->ensureWidgetVisible(w);
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        QVERIFY2(window->rect().contains(r), name);
+    }
+}
 
 // Base of a test class (beside QObject): init() calls startGui(), cleanup() stopGui().
 class GuiFixture : public PromptsFixture

@@ -443,28 +443,7 @@ void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost()
 
 void TestFrmTest::fitsASmallScreen()
 {
-    // The window opens inside the screen's free area, whatever its size.
-    const QRect avail = frm->screen()->availableGeometry();
-    frm->setWindowState(Qt::WindowNoState);
-    QVERIFY2(avail.contains(frm->geometry()),
-             qPrintable(QString("%1x%2 in %3x%4")
-                            .arg(frm->width())
-                            .arg(frm->height())
-                            .arg(avail.width())
-                            .arg(avail.height())));
-    // On a 1024 × 768 school laptop every control can still be reached.
-    QVERIFY(frm->minimumSizeHint().width() <= 1024);
-    QVERIFY(frm->minimumSizeHint().height() <= 700);
-    frm->resize(1024, 700);
-    QCOMPARE(frm->size(), QSize(1024, 700));
-    auto *area = frm->findChild<QScrollArea *>();
-    QVERIFY(area);
-    for (const char *name : {"BtnKapat", "BtnGöster", "BtnSatırSil", "BtnRaporlar1", "Command1"}) {
-        QWidget *w = get<QWidget>(name);
-        area->ensureWidgetVisible(w);
-        const QRect r(w->mapTo(frm, QPoint(0, 0)), w->size());
-        QVERIFY2(frm->rect().contains(r), name);
-    }
+    ::fitsASmallScreen(frm, {"BtnKapat", "BtnGöster", "BtnSatırSil", "BtnRaporlar1", "Command1"});
 }
 
 QTEST_MAIN(TestFrmTest)
