@@ -179,6 +179,7 @@ int main(int argc, char *argv[])
         w->close();
     }
     pdf(RaporTürü::TestPuanlar, [frm] { return frm->raporVerisi(); }, dir);
+    pdf(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }, dir);
     // The spreadsheet wizard, page by page, with a real class list.
     frm->findChild<QPushButton *>("BtnExcell")->click();
     if (QWidget *w = visibleWindow("FrmExcelTest")) {
@@ -249,7 +250,8 @@ int main(int argc, char *argv[])
     klasik->setGeometry(klasik->screen()->availableGeometry());
     sampleClassicExam(klasik);
     save(klasik, dir, "klasik-penceresi.png");
-    for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar})
+    for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar,
+                        RaporTürü::KlasikÖğrenciBelgesi})
         pdf(t, [klasik] { return klasik->raporVerisi(); }, dir);
     klasik->close();
     setPrompts(nullptr);
