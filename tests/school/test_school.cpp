@@ -223,6 +223,7 @@ void SchoolTest::classWithoutGroupsStillGetsItsScoreList()
     QStringList yazılanlar;
     QVERIFY2(o.Yaz(dir.filePath("out"), &yazılanlar, &hata), qPrintable(hata));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Puanlar.pdf"));
+    QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
 }
 
 void SchoolTest::stoppingBetweenClassesLeavesWholeFiles()
