@@ -67,7 +67,8 @@ AnaFrm::AnaFrm(QWidget *parent)
     Command2 = makeButton("Command2", QStringLiteral("TEST SINAVI ANALİZİ"));
     Command3 = makeButton("Command3", QStringLiteral("PROGRAMI KAPAT"));
     Command4 = makeButton("Command4", QStringLiteral("OKUL ANALİZİ"));
-    BtnSonSınavlar = makeButton("BtnSonSınavlar", QStringLiteral("SON SINAVLAR"));
+    BtnSonSınavlar = makeButton("BtnSonSinavlar", QStringLiteral("SON SINAVLAR"));
+    BtnSonSınavlar->setObjectName(QStringLiteral("BtnSonSınavlar")); // not Latin-1
     // Built when it opens, so a file deleted meanwhile is not offered.
     auto *sonSınavlar = new QMenu(BtnSonSınavlar);
     sonSınavlar->setObjectName(QStringLiteral("MenuSonSınavlar"));

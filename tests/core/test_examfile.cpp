@@ -4,6 +4,7 @@
 #include "core/ExamFile.h"
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
+#include "app/AnaFrm.h"
 #include "app/RecentExams.h"
 #include "stats/ScoreChart.h"
 #include "support/GuiFixture.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,7 +46,7 @@ SınavDosyası örnekTest()
     d.soruSayısı = "3";
     d.enFazlaPuan = "62,5"; // a decimal number under the Turkish locale
     d.başarıSınırı = "45";
-    d.grafik = "Pasta";
+    d.grafik = "Daire";
     d.otomatikKayıt = true;
     d.anahtarlar = {QStringList{"A", "B", ""}, QStringList{"C", "D", "E"}, QStringList{"", "", ""},
                     QStringList{"A", "A", "A"}};
@@ -148,6 +151,7 @@ private slots:
     void badFileLeavesTheWindowAlone();
     void autoSaveWritesTheExamFileLastOpened();
     void recentExamsLeaveOutMissingFiles();
+    void mainMenuReopensARecentExam();
 };
 
 void ExamFileTest::readsBackFieldForField_data()
@@ -405,6 +409,36 @@ void ExamFileTest::recentExamsLeaveOutMissingFiles()
     QCOMPARE(RecentExams::menüMetni(l[0]), QString("b.pusula (10B · Tarih)"));
     for (const RecentExams::Kayıt &k : l)
         QVERIFY(!k.yol.endsWith("silinen.pusula"));
+}
+
+void ExamFileTest::mainMenuReopensARecentExam()
+{
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("9A-Fizik.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, örnekTest(), nullptr));
+    RecentExams::ekle(dir.filePath("gitti.pusula"), "9B", "Kimya");
+    RecentExams::ekle(yol, "9A", "Fizik");
+    {
+        AnaFrm ana;
+        ana.show();
+        QMenu *liste = child<QPushButton>(&ana, "BtnSonSınavlar")->menu();
+        QVERIFY(liste);
+        emit liste->aboutToShow();
+        const QList<QAction *> eylemler = liste->actions();
+        QVERIFY(!eylemler.isEmpty());
+        QCOMPARE(eylemler.first()->text(), QString("9A-Fizik.pusula (9A · Fizik)"));
+        for (QAction *a : eylemler)
+            QVERIFY(!a->text().contains("gitti"));
+        eylemler.first()->trigger();
+        auto *w = shownWindow<TestFrm>("TestFrm");
+        QVERIFY(w);
+        QCOMPARE(child<QLineEdit>(w, "CBoxSinif")->text(), QString("9A"));
+        QVERIFY(w->sınavDosyası() == örnekTest());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+    }
+    Windows::setMainMenu(menu);
+    QCOMPARE(script->unexpected(), 0);
 }
 
 QTEST_MAIN(ExamFileTest)
