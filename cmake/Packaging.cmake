@@ -33,7 +33,7 @@ set(CPACK_PACKAGE_NAME pusula)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Pusula")
 set(CPACK_PACKAGE_CONTACT "Pusula geliştiricileri <maintainers@users.noreply.c-seed-d1f24f20.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exam analysis for one class (Turkish)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bir sınıfın test ve klasik sınavlarını analiz eden program")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -44,15 +44,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack indents every line itself and turns an empty line into the " ." of a new paragraph.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"exam analysis for one class (Turkish)
- Pusula analyses one class's exam for a Turkish school teacher. Test exams
- (up to four booklets, answers typed or read from an optical mark reader's
- file) get scores, class statistics, a score distribution with its chart, an
- item analysis per booklet and a topic analysis. Classic (written) exams get
- points per question against point values and learning outcomes.
- .
- Reports are previewed, printed and saved as PDF. Every text of the program
- is Turkish.")
+"Pusula, bir öğretmenin tek bir sınıfın sınavını analiz ettiği masaüstü
+programıdır. Test sınavlarında (A-D kitapçıkları, elle girilen ya da optik
+okuyucu dosyasından okunan cevaplar) puanları, sınıf istatistiklerini, puan
+dağılımını ve grafiğini, her kitapçık için madde analizini ve konu analizini;
+klasik (yazılı) sınavlarda soru puanlarını, kazanımları ve konu analizini
+hesaplar.
+
+Raporlar önizlenir, yazdırılır ve PDF olarak kaydedilir. Klasik sınav
+dosyaları (.kls1, .kls2) çift tıklanınca programda açılır.")
 
 include(CPack)

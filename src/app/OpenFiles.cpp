@@ -21,7 +21,8 @@ QWidget *open(const DesktopFiles::Plan &plan)
         auto *w = new TestFrm;
         w->show();
         window = w;
-        w->CevaplarıDosyadanAl(plan.results);
+        // The teacher chose this very file: no word about a class filter left empty.
+        w->CevaplarıDosyadanAl(plan.results, false);
     }
     if (!plan.message.isEmpty())
         prompts().message(Icon::Error, QStringLiteral("UYARI"), plan.message, Buttons::Ok);

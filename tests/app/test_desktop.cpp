@@ -245,9 +245,10 @@ void DesktopTest::resultsFileOpensInTheTestWindow()
     QVERIFY(w->isVisible());
     QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 121);
     QCOMPARE(w->CvpYolu, txt);
+    // The file itself was chosen, so the whole of it is read without the notice "Aç..."
+    // gives before its dialog about an empty class name.
+    QCOMPARE(script->log().size(), 1);
     QCOMPARE(script->log().last().text, "Cevaplar alındı.");
-    // With no class typed the teacher is told that every class is taken, as by "Aç...".
-    QVERIFY(script->log().first().text.startsWith("Sınıf adını boş bıraktınız."));
 }
 
 void DesktopTest::missingFileIsToldOverTheMenu()
