@@ -44,8 +44,27 @@ void drawFrame(QPainter &painter, const QRectF &rect)
     painter.drawRect(rect.adjusted(half, half, -half, -half));
 }
 
+// The inner margin a label keeps on both sides, so a frame never covers the first letter.
+qreal innerMargin(const QRectF &rect)
+{
+    return std::clamp(rect.width() / 12, 30.0, 45.0);
+}
+
 void drawText(QPainter &painter, const ReportItem &item, const QRectF &rect)
 {
+    // Most report text is one short line that fits its control: measured once and drawn as
+    // it is, without a full layout or a clip (a class's slips hold hundreds of thousands).
+    if (!item.text.contains(QLatin1Char('\n')) && !item.text.contains(QLatin1Char('\r'))) {
+        const QFont font = paperFont(item.font);
+        const QFontMetricsF metrics(font);
+        const QRectF area = rect.adjusted(innerMargin(rect), 0, -innerMargin(rect), 0);
+        if (metrics.horizontalAdvance(item.text) <= area.width() && metrics.height() <= rect.height()) {
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(area, int(item.alignment) | Qt::TextSingleLine, item.text);
+            return;
+        }
+    }
     const ReportTextLayout layout = layoutReportText(item);
     if (layout.lines.isEmpty())
         return;
@@ -102,9 +121,8 @@ ReportTextLayout layoutReportText(const ReportItem &item)
     out.text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     out.alignment = Qt::Alignment(item.alignment);
 
-    // The inner margin a label keeps on both sides, so a frame never covers the first letter.
     const QRectF rect(item.twips);
-    const qreal margin = std::clamp(rect.width() / 12, 30.0, 45.0);
+    const qreal margin = innerMargin(rect);
     out.area = rect.adjusted(margin, 0, -margin, 0);
     if (out.area.width() <= 0)
         out.area.setWidth(1);
