@@ -6,6 +6,7 @@
 #include "import/Export.h"
 #include "reports/Reports.h"
 #include "widgets/SheetView.h"
+#include "widgets/WrapButton.h"
 #include "widgets/Windows.h"
 #include "classic/ClassicExam.h"
 #include "classic/ClassicFiles.h"
@@ -229,13 +230,19 @@ void KlasikFrm::buildControls()
         connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
         bottom->addWidget(BtnRaporlar[i]);
     }
-    BtnÖğrenciBelgeleri = named(new QPushButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), içerik),
+    // The slips' button wraps its caption and carries the rank tick under it, so the row stays
+    // as wide as it was.
+    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), içerik),
                                 "BtnÖğrenciBelgeleri");
+    BtnÖğrenciBelgeleri->setFixedWidth(130);
     connect(BtnÖğrenciBelgeleri, &QPushButton::clicked, this, &KlasikFrm::ÖğrenciBelgeleriRaporu);
-    bottom->addWidget(BtnÖğrenciBelgeleri);
     // The rank is left off the slips unless the teacher asks for it.
     CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
-    bottom->addWidget(CBoxSıra);
+    auto *belgeler = new QVBoxLayout;
+    belgeler->setSpacing(2);
+    belgeler->addWidget(BtnÖğrenciBelgeleri);
+    belgeler->addWidget(CBoxSıra);
+    bottom->addLayout(belgeler);
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
     auto *BtnTabloyaAktar = named(new QPushButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
