@@ -13,7 +13,7 @@ bool NumaralıSatır(const Sheet &s, int row, int noSütunu)
 
 bool Girmedi(const Sheet &s, int row, int noSütunu)
 {
-    return s.isChecked(row, noSütunu);
+    return s.isChecked(row, İşaretSütunu(noSütunu));
 }
 
 bool SınavaGirdi(const Sheet &s, int row, int noSütunu)
@@ -36,9 +36,9 @@ void GirmediYap(Sheet &s, int row, int noSütunu, bool girmedi, int ilkSütun)
     if (row < s.fixedRows() || row >= s.rows())
         return;
     if (girmedi)
-        s.setChecked(row, noSütunu, true);
+        s.setChecked(row, İşaretSütunu(noSütunu), true);
     else
-        s.removeCheckBox(row, noSütunu);
+        s.removeCheckBox(row, İşaretSütunu(noSütunu));
     for (int c = std::max(ilkSütun, s.fixedCols()); c < s.cols(); ++c) {
         s.setForeground(row, c, girmedi ? GirmediYazıRengi() : QColor());
         if (girmedi)

@@ -128,6 +128,7 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
     const bool onHeader = öğrenciler.row() == 0;
     if (cache && cache->valid && cache->numberRevision == öğrenciler.revision(p.numberCol) &&
         cache->scoreRevision == öğrenciler.revision(p.scoreCol) &&
+        cache->markRevision == öğrenciler.revision(StudentRows::İşaretSütunu(p.numberCol)) &&
         cache->rows == öğrenciler.rows() && cache->onHeader == onHeader &&
         cache->başarıSınırı == başarıSınırı && cache->enFazlaPuan == enFazlaPuan &&
         cache->genişlik == puanlarGenişliği) {
@@ -182,6 +183,7 @@ YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatisti
         cache->valid = true;
         cache->numberRevision = öğrenciler.revision(p.numberCol);
         cache->scoreRevision = öğrenciler.revision(p.scoreCol);
+        cache->markRevision = öğrenciler.revision(StudentRows::İşaretSütunu(p.numberCol));
         cache->rows = öğrenciler.rows();
         cache->onHeader = onHeader;
         cache->başarıSınırı = başarıSınırı;

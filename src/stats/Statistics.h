@@ -82,7 +82,7 @@ struct YenilemeSonucu {
 // so it is skipped. Cursor moves that rescore a row to the same score cost almost nothing.
 struct StatsCache {
     bool valid = false;
-    quint64 numberRevision = 0, scoreRevision = 0;
+    quint64 numberRevision = 0, scoreRevision = 0, markRevision = 0; // marks: "Girmedi"
     int rows = 0;
     bool onHeader = false;
     double başarıSınırı = 0, enFazlaPuan = 0;

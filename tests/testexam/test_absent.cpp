@@ -106,6 +106,9 @@ void AbsentTest::testAbsentChangesNoStatistic()
     QCOMPARE(s->text(satır, 7), ad);
     QVERIFY(StudentRows::Girmedi(*s, satır, 5));
     QCOMPARE(s->foreground(satır, 7), StudentRows::GirmediYazıRengi());
+    // The mark is the ticked box beside the name, leaving the number whole to read.
+    QVERIFY(s->isChecked(satır, 7));
+    QVERIFY(!s->hasCheckBox(satır, 5));
     QCOMPARE(s->text(satır, 4), QString());
     // The results file is written as before: the mark is not in it.
     QCOMPARE(SonuçSatırı(*s, satır, işaretli->Düzen), sonuçSatırıÖnce);
