@@ -1,5 +1,7 @@
 #include "app/DesktopFiles.h"
 
+#include "core/ExamFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,7 +48,7 @@ QString pointValuesBeside(const QString &classFile)
 Plan plan(const QStringList &arguments)
 {
     Plan p;
-    QStringList unopened, missing;
+    QStringList unopened, missing, unreadable;
     for (const QString &arg : arguments.mid(1)) {
         const QFileInfo info(arg);
         if (!info.exists()) {
@@ -65,8 +67,22 @@ Plan plan(const QStringList &arguments)
         } else if (info.isFile() && suffix == QLatin1String("txt")) {
             window = Window::Test;
             place = &p.results;
+        } else if (info.isFile() && suffix == QLatin1String(SınavDosyası::kUzantı)) {
+            // The file says whose exam it is; one that cannot be read is told with its reason.
+            QString hata;
+            const std::optional<SınavDosyası> sınav = SınavDosyasıOku(arg, &hata);
+            if (!sınav) {
+                unreadable << arg + QStringLiteral("\n") + hata;
+                continue;
+            }
+            window = sınav->tür == SınavDosyası::Tür::Test ? Window::Test : Window::Classic;
+            place = &p.examFile;
         }
-        if (!place || (p.window != Window::Menu && p.window != window) || !place->isEmpty()) {
+        // An exam file holds the whole exam: nothing else is read into its window.
+        const bool yalnızSınav = p.window != Window::Menu &&
+                                 (place == &p.examFile || !p.examFile.isEmpty());
+        if (!place || (p.window != Window::Menu && p.window != window) || !place->isEmpty() ||
+            yalnızSınav) {
             unopened << arg;
             continue;
         }
@@ -76,14 +92,15 @@ Plan plan(const QStringList &arguments)
     if (!p.classFile.isEmpty() && p.pointValues.isEmpty())
         p.pointValues = pointValuesBeside(p.classFile);
 
-    QStringList parts;
+    QStringList parts = unreadable;
     if (!missing.isEmpty())
         parts << QStringLiteral("Dosya bulunamadı:\n") + missing.join(u'\n');
     if (!unopened.isEmpty())
         parts << QStringLiteral("Bu dosya açılamadı:\n") + unopened.join(u'\n') +
                      QStringLiteral("\n\nKlasik sınav dosyaları (.kls2 ve .kls1) klasik sınav "
                                     "penceresinde, sonuç ve optik okuyucu dosyaları (.txt) test "
-                                    "sınavı penceresinde açılır; bir seferde bir sınavın "
+                                    "sınavı penceresinde, sınav dosyaları (.pusula) kendi "
+                                    "sınavının penceresinde açılır; bir seferde bir sınavın "
                                     "dosyaları açılabilir.");
     p.message = parts.join(QStringLiteral("\n\n"));
     return p;

@@ -13,14 +13,16 @@ struct Plan {
     QString pointValues; // the classic window's .kls1, opened first: it sets the questions
     QString classFile;   // the classic window's .kls2
     QString results;     // the test window's results or optical reader file
+    QString examFile;    // a whole exam (.pusula) of either window, opened alone
     QString message;     // told over the main menu or the opened window; empty: nothing to tell
 };
 
 // The plan for the program's arguments (its name first, the command line's commands already
 // taken out). The first file that can be opened chooses the window; further files of the same
-// window take their places. A class file brings the point-values file beside it when their names
-// match. A file that is missing or of another kind is told, and without any file to open the
-// main menu stays.
+// window take their places; an exam file (.pusula) chooses the window its exam belongs to and
+// stands alone. A class file brings the point-values file beside it when their names match. A
+// file that is missing, unreadable as an exam or of another kind is told, and without any file
+// to open the main menu stays.
 Plan plan(const QStringList &arguments);
 
 // The point-values file (.kls1) that belongs with a class file (.kls2): the same name in the same

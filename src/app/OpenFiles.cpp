@@ -13,6 +13,8 @@ QWidget *open(const DesktopFiles::Plan &plan)
         auto *w = new KlasikFrm;
         w->show();
         window = w;
+        if (!plan.examFile.isEmpty())
+            w->SınavDosyasınıAç(plan.examFile);
         if (!plan.pointValues.isEmpty())
             w->PuanDeğerleriDosyasınıAç(plan.pointValues);
         if (!plan.classFile.isEmpty())
@@ -21,8 +23,11 @@ QWidget *open(const DesktopFiles::Plan &plan)
         auto *w = new TestFrm;
         w->show();
         window = w;
+        if (!plan.examFile.isEmpty())
+            w->SınavDosyasınıAç(plan.examFile);
         // The teacher chose this very file: no word about a class filter left empty.
-        w->CevaplarıDosyadanAl(plan.results, false);
+        if (!plan.results.isEmpty())
+            w->CevaplarıDosyadanAl(plan.results, false);
     }
     if (!plan.message.isEmpty())
         prompts().message(Icon::Error, QStringLiteral("UYARI"), plan.message, Buttons::Ok);

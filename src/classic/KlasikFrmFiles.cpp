@@ -267,7 +267,10 @@ void KlasikFrm::dropEvent(QDropEvent *e)
     };
     std::stable_partition(files.begin(), files.end(), puanDeğeriMi);
     for (const QString &f : std::as_const(files)) {
-        if (puanDeğeriMi(f))
+        if (QFileInfo(f).suffix().compare(QLatin1String(SınavDosyası::kUzantı),
+                                          Qt::CaseInsensitive) == 0)
+            SınavDosyasınıAç(f); // the whole exam
+        else if (puanDeğeriMi(f))
             PuanDeğerleriDosyasınıAç(f);
         else
             SınıfDosyasınıAç(f);

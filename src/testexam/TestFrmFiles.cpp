@@ -325,10 +325,14 @@ void TestFrm::dropEvent(QDropEvent *e)
     if (files.isEmpty())
         return;
     e->acceptProposedAction();
-    // Dropped on the key, the file is a key; anywhere else it is the students' answers, as the
-    // two "Aç ..." buttons of those areas read it. One file, as each dialog takes one.
+    // An exam file is the whole exam. Otherwise, dropped on the key, the file is a key; anywhere
+    // else it is the students' answers, as the two "Aç ..." buttons of those areas read it. One
+    // file, as each dialog takes one.
     const QPoint at = FrameCevapAnahtari->mapFrom(this, e->position().toPoint());
-    if (FrameCevapAnahtari->rect().contains(at))
+    if (QFileInfo(files.first()).suffix().compare(QLatin1String(SınavDosyası::kUzantı),
+                                                  Qt::CaseInsensitive) == 0)
+        SınavDosyasınıAç(files.first());
+    else if (FrameCevapAnahtari->rect().contains(at))
         CevapAnahtarıDosyadanAl(files.first());
     else
         CevaplarıDosyadanAl(files.first());

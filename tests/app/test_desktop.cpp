@@ -2,6 +2,7 @@
 #include "app/DesktopFiles.h"
 #include "app/OpenFiles.h"
 #include "classic/KlasikFrm.h"
+#include "core/ExamFile.h"
 #include "core/LastFolders.h"
 #include "core/Sheet.h"
 #include "support/GuiFixture.h"
@@ -45,6 +46,7 @@ private slots:
     void planChoosesTheWindow_data();
     void planChoosesTheWindow();
     void classFileOpensInTheClassicWindow();
+    void examFileOpensInItsWindow();
     void resultsFileOpensInTheTestWindow();
     void missingFileIsToldOverTheMenu();
     void dropOnTheClassicWindow();
@@ -154,37 +156,56 @@ void DesktopTest::planChoosesTheWindow_data()
 {
     // Files in the temporary folder: a.kls2 + a.kls1 (same name), "9A-Fizik klasik.kls2" +
     // "9A - Fizik puan değerleri.kls1" (the names the save dialogs propose), yalniz.kls2,
-    // degerler.kls1, sonuc.txt, tablo.xlsx and the folder klasor.kls2.
+    // degerler.kls1, sonuc.txt, tablo.xlsx, the folder klasor.kls2, the exam files test.pusula
+    // and klasik.pusula, and bozuk.pusula, which is no exam.
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("pointValues");
     QTest::addColumn<QString>("classFile");
     QTest::addColumn<QString>("results");
-    QTest::addColumn<QString>("message"); // the start of the message; empty: none
+    QTest::addColumn<QString>("exam");
+    QTest::addColumn<QString>("message"); // the start of the message ("@": the folder); "": none
     const int menu = int(Window::Menu), classic = int(Window::Classic), test = int(Window::Test);
-    QTest::newRow("none") << QStringList{} << menu << "" << "" << "" << "";
-    QTest::newRow("class with its values") << QStringList{"a.kls2"} << classic << "a.kls1"
-                                           << "a.kls2" << "" << "";
-    QTest::newRow("suffix in capitals") << QStringList{"B.KLS2"} << classic << "B.kls1"
-                                        << "B.KLS2" << "" << "";
-    QTest::newRow("the proposed names") << QStringList{"9A-Fizik klasik.kls2"} << classic
-                                        << "9A - Fizik puan değerleri.kls1"
-                                        << "9A-Fizik klasik.kls2" << "" << "";
-    QTest::newRow("class alone") << QStringList{"yalniz.kls2"} << classic << "" << "yalniz.kls2"
-                                 << "" << "";
-    QTest::newRow("values alone") << QStringList{"degerler.kls1"} << classic << "degerler.kls1"
-                                  << "" << "" << "";
-    QTest::newRow("values given beside") << QStringList{"yalniz.kls2", "degerler.kls1"} << classic
-                                         << "degerler.kls1" << "yalniz.kls2" << "" << "";
-    QTest::newRow("results") << QStringList{"sonuc.txt"} << test << "" << "" << "sonuc.txt" << "";
-    QTest::newRow("missing") << QStringList{"yok.kls2"} << menu << "" << "" << ""
-                             << "Dosya bulunamadı:";
-    QTest::newRow("workbook") << QStringList{"tablo.xlsx"} << menu << "" << "" << ""
+    const QString none;
+    QTest::newRow("none") << QStringList{} << menu << none << none << none << none << none;
+    QTest::newRow("class with its values")
+        << QStringList{"a.kls2"} << classic << "a.kls1" << "a.kls2" << none << none << none;
+    QTest::newRow("suffix in capitals")
+        << QStringList{"B.KLS2"} << classic << "B.kls1" << "B.KLS2" << none << none << none;
+    QTest::newRow("the proposed names")
+        << QStringList{"9A-Fizik klasik.kls2"} << classic << "9A - Fizik puan değerleri.kls1"
+        << "9A-Fizik klasik.kls2" << none << none << none;
+    QTest::newRow("class alone")
+        << QStringList{"yalniz.kls2"} << classic << none << "yalniz.kls2" << none << none << none;
+    QTest::newRow("values alone")
+        << QStringList{"degerler.kls1"} << classic << "degerler.kls1" << none << none << none
+        << none;
+    QTest::newRow("values given beside")
+        << QStringList{"yalniz.kls2", "degerler.kls1"} << classic << "degerler.kls1"
+        << "yalniz.kls2" << none << none << none;
+    QTest::newRow("results")
+        << QStringList{"sonuc.txt"} << test << none << none << "sonuc.txt" << none << none;
+    QTest::newRow("test exam")
+        << QStringList{"test.pusula"} << test << none << none << none << "test.pusula" << none;
+    QTest::newRow("classic exam")
+        << QStringList{"klasik.pusula"} << classic << none << none << none << "klasik.pusula"
+        << none;
+    QTest::newRow("an exam stands alone")
+        << QStringList{"test.pusula", "sonuc.txt"} << test << none << none << none
+        << "test.pusula" << "Bu dosya açılamadı:";
+    QTest::newRow("nothing joins an exam")
+        << QStringList{"yalniz.kls2", "klasik.pusula"} << classic << none << "yalniz.kls2"
+        << none << none << "Bu dosya açılamadı:";
+    QTest::newRow("no exam") << QStringList{"bozuk.pusula"} << menu << none << none << none
+                             << none << "@bozuk.pusula\n";
+    QTest::newRow("missing")
+        << QStringList{"yok.kls2"} << menu << none << none << none << none << "Dosya bulunamadı:";
+    QTest::newRow("workbook") << QStringList{"tablo.xlsx"} << menu << none << none << none << none
                               << "Bu dosya açılamadı:";
-    QTest::newRow("folder") << QStringList{"klasor.kls2"} << menu << "" << "" << ""
+    QTest::newRow("folder") << QStringList{"klasor.kls2"} << menu << none << none << none << none
                             << "Bu dosya açılamadı:";
-    QTest::newRow("two exams") << QStringList{"sonuc.txt", "yalniz.kls2"} << test << "" << ""
-                               << "sonuc.txt" << "Bu dosya açılamadı:";
+    QTest::newRow("two exams") << QStringList{"sonuc.txt", "yalniz.kls2"} << test << none << none
+                               << "sonuc.txt" << none << "Bu dosya açılamadı:";
 }
 
 void DesktopTest::planChoosesTheWindow()
@@ -194,22 +215,33 @@ void DesktopTest::planChoosesTheWindow()
     QFETCH(QString, pointValues);
     QFETCH(QString, classFile);
     QFETCH(QString, results);
+    QFETCH(QString, exam);
     QFETCH(QString, message);
     for (const char *name : {"a.kls2", "a.kls1", "B.KLS2", "B.kls1", "9A-Fizik klasik.kls2",
                              "9A - Fizik puan değerleri.kls1", "yalniz.kls2", "degerler.kls1",
                              "sonuc.txt", "tablo.xlsx"})
         QFile(dir->filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
     QDir(dir->path()).mkdir(QStringLiteral("klasor.kls2"));
+    SınavDosyası sınav;
+    QString hata;
+    QVERIFY(SınavDosyasıYaz(dir->filePath("test.pusula"), sınav, &hata));
+    sınav.tür = SınavDosyası::Tür::Klasik;
+    QVERIFY(SınavDosyasıYaz(dir->filePath("klasik.pusula"), sınav, &hata));
+    QFile bozuk(dir->filePath("bozuk.pusula"));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly) && bozuk.write("{ yarım") > 0);
+    bozuk.close();
     QStringList args{QStringLiteral("pusula")};
     for (const QString &f : files)
         args << dir->filePath(f);
     auto path = [&](const QString &f) { return f.isEmpty() ? f : dir->filePath(f); };
+    message.replace(QLatin1Char('@'), dir->path() + QLatin1Char('/'));
 
     const DesktopFiles::Plan p = DesktopFiles::plan(args);
     QCOMPARE(int(p.window), window);
     QCOMPARE(p.pointValues, path(pointValues));
     QCOMPARE(p.classFile, path(classFile));
     QCOMPARE(p.results, path(results));
+    QCOMPARE(p.examFile, path(exam));
     if (message.isEmpty())
         QCOMPARE(p.message, QString());
     else
@@ -232,6 +264,29 @@ void DesktopTest::classFileOpensInTheClassicWindow()
     QCOMPARE(scores->rows(), 4);
     QCOMPARE(scores->text(2, 4), "Ayşe Öztürk");
     QCOMPARE(w->Datyolu, kls2); // the auto-save and "Kaydet" write back to the opened file
+    QCOMPARE(script->unexpected(), 0);
+    for (const PromptRecord &r : script->log())
+        QVERIFY2(r.icon != Icon::Error, qPrintable(r.text));
+}
+
+void DesktopTest::examFileOpensInItsWindow()
+{
+    // A classic exam saved by its window comes back in a classic window, whole.
+    auto *kaynak = new KlasikFrm;
+    kaynak->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows << kaynak;
+    kaynak->PuanDeğerleriDosyasınıAç(data(QStringLiteral("classic/fizik-9a-puan-degerleri.kls1")));
+    kaynak->SınıfDosyasınıAç(data(QStringLiteral("classic/fizik-9a-klasik.kls2")));
+    const QString exam = dir->filePath(QStringLiteral("9A fizik.pusula"));
+    QVERIFY(kaynak->SınavıYaz(exam));
+    script->clear();
+
+    auto *w = qobject_cast<KlasikFrm *>(open({exam}));
+    QVERIFY(w);
+    QVERIFY(w != kaynak);
+    QCOMPARE(child<QLineEdit>(w, "TxtSoruSayisi")->text(), "4");
+    QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 4);
+    QCOMPARE(child<Sheet>(w, "GridCevaplar")->text(3, 4), "Çağrı İnce");
     QCOMPARE(script->unexpected(), 0);
     for (const PromptRecord &r : script->log())
         QVERIFY2(r.icon != Icon::Error, qPrintable(r.text));
@@ -299,6 +354,19 @@ void DesktopTest::dropOnTheTestWindow()
     QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 121);
     QCOMPARE(script->log().last().text, "Cevaplar alındı.");
     QCOMPARE(w->CvpAnahYolu, key);
+
+    // An exam file is the whole exam wherever it is dropped, even on the key.
+    const QString exam = dir->filePath(QStringLiteral("okul.pusula"));
+    QVERIFY(w->SınavıYaz(exam));
+    auto *w2 = new TestFrm;
+    w2->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows << w2;
+    w2->show();
+    drop(w2, child<QWidget>(w2, "FrameCevapAnahtari"), {exam});
+    QCOMPARE(child<Sheet>(w2, "GridCevaplar")->rows(), 121);
+    QCOMPARE(child<Sheet>(w2, "GridCevapAnahtari")->rows(), 21);
+    QCOMPARE(child<Sheet>(w2, "GridCevapAnahtari")->text(1, 1),
+             child<Sheet>(w, "GridCevapAnahtari")->text(1, 1));
 }
 
 void DesktopTest::dialogKinds_data()
