@@ -1,5 +1,6 @@
 #include "testexam/TestExam.h"
 
+#include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
 #include "stats/Interpretation.h"
 #include "testexam/TestFiles.h"
@@ -110,6 +111,40 @@ void TestSınavı::ÖğrencileriYükle(const QList<OptikSatır> &öğrenciler, i
         for (int q = 1; q <= cevapSayısı; ++q)
             s.setText(row, Puanlama::sütunSoru1 - 1 + q, ö.cevaplar.value(q - 1));
     }
+}
+
+bool TestSınavı::SınavDosyasınıOku(const QString &yol, QString *hata)
+{
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, hata);
+    if (!d)
+        return false;
+    if (d->tür != SınavDosyası::Tür::Test) {
+        *hata = QStringLiteral("Bu bir klasik sınav dosyası, test sınavı değil.");
+        return false;
+    }
+    SınavıYükle(*d);
+    return true;
+}
+
+void TestSınavı::SınavıYükle(const SınavDosyası &d)
+{
+    başlık = {d.okul, d.öğretimYılı, d.dönem, d.sınavAdı, d.sınıf, d.ders, d.öğretmen};
+    enFazlaPuan = NumberText::value(d.enFazlaPuan);
+    başarıSınırı = NumberText::value(d.başarıSınırı);
+    grafikStili = GrafikStiliAdından(d.grafik).value_or(GrafikStili::Bar);
+    AnahtarDosyası anahtar;
+    for (int g = 0; g < 4; ++g) {
+        anahtar.gruplar[size_t(g)] = d.anahtarlar[size_t(g)];
+        anahtar.soruSayısı = std::max(anahtar.soruSayısı, int(d.anahtarlar[size_t(g)].size()));
+    }
+    AnahtarıYükle(anahtar);
+    int cevapSayısı = 0;
+    for (const SınavDosyası::Öğrenci &ö : d.öğrenciler)
+        cevapSayısı = std::max(cevapSayısı, int(ö.cevaplar.size()));
+    m_cevaplar.setRows(1);
+    m_cevaplar.setCols(Puanlama::sütunSoru1 + cevapSayısı);
+    SınavSatırlarıYaz(m_cevaplar, d.öğrenciler, Puanlama::sütunNo, Puanlama::sütunSınıf,
+                      Puanlama::sütunAd, Puanlama::sütunGrup, Puanlama::sütunSoru1);
 }
 
 void TestSınavı::Hesapla()

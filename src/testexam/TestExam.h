@@ -3,6 +3,7 @@
 // files, scored, counted and analysed exactly as the test window does it, through the same
 // functions, into sheets laid out as the window's. No window and no display are needed, so
 // the command line (and anything past one class on one screen) runs on it.
+#include "core/ExamFile.h"
 #include "core/Sheet.h"
 #include "item/ItemQuality.h"
 #include "reports/Reports.h"
@@ -48,6 +49,11 @@ public:
     // The same from what was read elsewhere (a school's file read once for all its classes).
     void AnahtarıYükle(const AnahtarDosyası &anahtar);
     void ÖğrencileriYükle(const QList<OptikSatır> &öğrenciler, int cevapSayısı);
+    // A test exam's exam file (.pusula): header, maximum and pass mark, chart style, keys and
+    // students with their "Girmedi" marks. false: `hata` says why (a file not read, or a
+    // classic exam), and nothing changed.
+    bool SınavDosyasınıOku(const QString &yol, QString *hata);
+    void SınavıYükle(const SınavDosyası &d);
     // Scores every student, then the statistics, the distribution, the item table and item
     // quality of every booklet group, and the interpretation text.
     void Hesapla();

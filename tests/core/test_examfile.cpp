@@ -9,6 +9,7 @@
 #include "stats/ScoreChart.h"
 #include "support/GuiFixture.h"
 #include "testexam/OptikDuzen.h"
+#include "testexam/TestExam.h"
 #include "testexam/TestFrm.h"
 
 #include <QCheckBox>
@@ -294,6 +295,24 @@ void ExamFileTest::testWindowReopensAsItWasLeft()
         aynıTablo(*child<Sheet>(önce, ad), *child<Sheet>(sonra, ad), ad);
     aynıGörünüm(a, görünüm(sonra));
     QVERIFY(StudentRows::Girmedi(*child<Sheet>(sonra, "GridCevaplar"), 2, 5));
+
+    // The engine reads the same file to the same numbers, without a window.
+    TestSınavı e;
+    QString hata;
+    QVERIFY2(e.SınavDosyasınıOku(yol, &hata), qPrintable(hata));
+    e.Hesapla();
+    QCOMPARE(e.başlık.okul, QString("Atatürk Anadolu Lisesi"));
+    QCOMPARE(e.grafikStili, GrafikStili::Pie);
+    const Sheet &pencere = *child<Sheet>(sonra, "Gridistatistik");
+    for (int r = 0; r < pencere.rows(); ++r)
+        for (int c = 0; c < pencere.cols(); ++c)
+            QCOMPARE(e.istatistik().text(r, c), pencere.text(r, c));
+    QCOMPARE(e.dağılım(), child<ScoreChart>(sonra, "MSChart1")->data());
+    QCOMPARE(e.label16(), child<QLabel>(sonra, "Label16")->text());
+    const Sheet &cevaplar = *child<Sheet>(sonra, "GridCevaplar");
+    for (int r = 1; r < cevaplar.rows(); ++r)
+        QCOMPARE(e.cevaplar().text(r, 4), cevaplar.text(r, 4));
+    QVERIFY(!e.SınavDosyasınıOku(dir.filePath("yok.pusula"), &hata));
     delete önce;
     delete sonra;
 }
