@@ -133,6 +133,7 @@ void DesktopTest::commandsStayCommands_data()
     QTest::addColumn<bool>("command");
     QTest::newRow("analiz") << "analiz" << true;
     QTest::newRow("klasik") << "klasik" << true;
+    QTest::newRow("okul") << "okul" << true;
     QTest::newRow("--help") << "--help" << true;
     QTest::newRow("a class file") << "fizik-9a-klasik.kls2" << false;
     QTest::newRow("a results file") << "sonuc.txt" << false;
