@@ -393,10 +393,22 @@ void DesktopTest::dialogKinds_data()
     QTest::newRow("workbook") << "EXCEL DOSYASI AÇ"
                               << "Excel Dosyası (*.xls *.xlsx);;OpenDocument Hesap Tablosu (*.ods)"
                               << "tablo";
-    QTest::newRow("workbook export") << "TABLOYA AKTAR" << "Excel Çalışma Kitabı (*.xlsx)"
-                                     << "tablo";
-    QTest::newRow("pdf") << "PDF OLARAK KAYDET" << "PDF Dosyası (*.pdf)" << "pdf";
-    QTest::newRow("no suffix") << "AÇ" << "Tüm Dosyalar(*)" << "";
+    QTest::newRow("workbook export")
+        << "TABLOYA AKTAR"
+        << "Excel Çalışma Kitabı (*.xlsx);;OpenDocument Hesap Tablosu (*.ods);;CSV, noktalı "
+           "virgülle ayrılmış (*.csv)"
+        << "tablo";
+    QTest::newRow("pdf") << "PDF OLARAK KAYDET" << "PDF Belgeleri (*.pdf);;Tüm Dosyalar(*.*)"
+                         << "pdf";
+    QTest::newRow("exam file") << "SINAV AÇ" << "Pusula Sınav Dosyaları (*.pusula);;Tüm Dosyalar(*)"
+                               << "pusula";
+    QTest::newRow("school's optical file") << "OKULUN OPTİK DOSYASINI AÇ"
+                                           << "Sınav Kayıtları(*.txt);;Tüm Dosyalar(*)" << "sonuc";
+    QTest::newRow("school's key") << "CEVAP ANAHTARI DOSYASI AÇ"
+                                  << "Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*)" << "anahtar";
+    QTest::newRow("optical layout") << "OPTİK OKUYUCU AYARLARINI AÇ"
+                                    << "Ayar Dosyası(*.ayr);;Tüm Dosyalar(*)" << "ayr";
+    QTest::newRow("no suffix") << "ÇIKTI KLASÖRÜ" << "Klasör (*)" << "";
 }
 
 void DesktopTest::dialogKinds()
