@@ -225,6 +225,50 @@ bool KlasikSınavı::SınıfıYükle(const QStringList &satırlar)
     return true;
 }
 
+bool KlasikSınavı::SınavDosyasınıOku(const QString &yol)
+{
+    QString hata;
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
+    if (!d) {
+        m_puanDeğerleriOkundu = m_sınıfOkundu = false;
+        return hataVer(hata);
+    }
+    return SınavıYükle(*d);
+}
+
+bool KlasikSınavı::SınavıYükle(const SınavDosyası &d)
+{
+    m_puanDeğerleriOkundu = m_sınıfOkundu = m_hesaplandı = false;
+    if (d.tür != SınavDosyası::Tür::Klasik)
+        return hataVer(QStringLiteral("Bu bir test sınavı dosyası, klasik sınav değil."));
+    int n = int(d.puanDeğerleri.size());
+    for (const SınavDosyası::Öğrenci &ö : d.öğrenciler)
+        n = std::max(n, int(ö.cevaplar.size()));
+    if (n <= 0)
+        return hataVer(QStringLiteral("Sınav dosyasında soru yok."));
+    if (d.öğrenciler.isEmpty())
+        return hataVer(QStringLiteral("Sınav dosyasında öğrenci yok."));
+    m_başlık = {d.okul,     d.öğretimYılı, d.dönem,       d.sınavAdı,     d.sınıf,
+                d.ders,     d.öğretmen,    d.soruSayısı,  d.enFazlaPuan,  d.başarıSınırı};
+    Klasik::KazanımlarHazırla(*m_kazanımlar, n);
+    Klasik::GridAyarıKazanımlar(*m_kazanımlar, kazanımlarGenişliği);
+    for (int q = 1; q <= n; ++q) {
+        m_kazanımlar->setText(q, 1, d.puanDeğerleri.value(q - 1));
+        m_kazanımlar->setText(q, 2, d.kazanımlar.value(q - 1));
+    }
+    Sheet &s = *m_cevaplar;
+    Klasik::CevaplarHazırla(s);
+    s.setCols(Klasik::SütunİlkSoru + n);
+    SınavSatırlarıYaz(s, d.öğrenciler, Klasik::SütunNo, Klasik::SütunSınıf, Klasik::SütunAd,
+                      Klasik::SütunGrup, Klasik::SütunİlkSoru);
+    Klasik::SoruSütunları(s, n, cevaplarGenişliği);
+    m_soruSayısı = n;
+    m_grafikStili = GrafikStiliAdından(d.grafik).value_or(GrafikStili::Bar);
+    m_puanDeğerleriOkundu = m_sınıfOkundu = true;
+    m_hata.clear();
+    return true;
+}
+
 void KlasikSınavı::BaşarıSınırıBelirle(double başarıSınırı)
 {
     m_başarıSınırı = başarıSınırı;

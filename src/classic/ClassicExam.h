@@ -3,6 +3,7 @@
 // KlasikFrm runs on its own sheets, and KlasikSınavı, which reads a point-values file (.kls1)
 // and a class file (.kls2), scores every student and gives the statistics, distribution,
 // interpretation and the data of the three classic reports, as the window shows them.
+#include "core/ExamFile.h"
 #include "reports/ReportDocument.h"
 #include "reports/Reports.h"
 #include "stats/ChartPicture.h"
@@ -108,6 +109,12 @@ public:
     // The same from lines already read.
     bool PuanDeğerleriniYükle(const QStringList &satırlar);
     bool SınıfıYükle(const QStringList &satırlar);
+
+    // A classic exam's exam file (.pusula) in place of both files: header, point values and
+    // outcomes, the students' points with their "Girmedi" marks, the chart style. false, with
+    // hata(): a file not read, a test exam, no question or no student.
+    bool SınavDosyasınıOku(const QString &yol);
+    bool SınavıYükle(const SınavDosyası &d);
 
     // The pass mark instead of the point-values file's (the window's "Başarı Sınırı :").
     void BaşarıSınırıBelirle(double başarıSınırı);

@@ -1,5 +1,6 @@
 // The exam file: its format read back field for field, refused whole when damaged or from a
 // newer version, and both exam windows saved, closed and reopened as they were.
+#include "classic/ClassicExam.h"
 #include "classic/KlasikFrm.h"
 #include "core/ExamFile.h"
 #include "core/Sheet.h"
@@ -348,6 +349,19 @@ void ExamFileTest::classicWindowReopensAsItWasLeft()
     for (const char *ad : {"GridCevaplar", "GridKazanımlar", "Gridistatistik", "GridPuanlar"})
         aynıTablo(*child<Sheet>(önce, ad), *child<Sheet>(sonra, ad), ad);
     aynıGörünüm(a, görünüm(sonra));
+
+    // The engine reads the same file to the same numbers.
+    KlasikSınavı e;
+    QVERIFY2(e.SınavDosyasınıOku(yol), qPrintable(e.hata()));
+    QVERIFY2(e.Hesapla(), qPrintable(e.hata()));
+    const Sheet &pencere = *child<Sheet>(sonra, "Gridistatistik");
+    for (int r = 0; r < pencere.rows(); ++r)
+        for (int c = 0; c < pencere.cols(); ++c)
+            QCOMPARE(e.istatistikTablosu().text(r, c), pencere.text(r, c));
+    QCOMPARE(e.dağılım(), child<ScoreChart>(sonra, "MSChart1")->data());
+    QCOMPARE(e.açıklama(), sonra->açıklama());
+    QCOMPARE(e.öğrenciler().at(0).toplamMetni, QString()); // marked "Girmedi"
+    QVERIFY(!e.SınavDosyasınıOku(dir.filePath("yok.pusula")));
     delete önce;
     delete sonra;
 }
