@@ -94,6 +94,7 @@ QString genelYardım()
     return QStringLiteral(
         "Kullanım:\n"
         "  pusula                 Programı pencereleriyle başlatır.\n"
+        "  pusula DOSYA           Dosyayı kendi penceresinde açar (.kls2, .kls1, .txt, .pusula).\n"
         "  pusula analiz …        Bir test sınavını dosyalarından analiz eder.\n"
         "  pusula klasik …        Bir klasik (yazılı) sınavı dosyalarından analiz eder.\n"
         "  pusula okul …          Okulun bütün sınıflarının ortak sınavını tek seferde analiz eder.\n"

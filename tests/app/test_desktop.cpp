@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QUrl>
 
 using DesktopFiles::Window;
@@ -43,6 +44,7 @@ private slots:
     void cleanup();
     void commandsStayCommands_data();
     void commandsStayCommands();
+    void helpNamesTheFileArgument();
     void planChoosesTheWindow_data();
     void planChoosesTheWindow();
     void classFileOpensInTheClassicWindow();
@@ -151,6 +153,16 @@ void DesktopTest::commandsStayCommands()
     QCOMPARE(CommandLine::isCommand({QStringLiteral("pusula"), path}), false);
     QCOMPARE(DesktopFiles::plan({QStringLiteral("pusula"), path}).window == Window::Menu,
              command);
+}
+
+void DesktopTest::helpNamesTheFileArgument()
+{
+    QString çıktı, hata;
+    QTextStream out(&çıktı), err(&hata);
+    QCOMPARE(CommandLine::run({QStringLiteral("pusula"), QStringLiteral("--help")}, out, err), 0);
+    out.flush();
+    QVERIFY2(çıktı.contains("pusula DOSYA           Dosyayı kendi penceresinde açar"),
+             qPrintable(çıktı));
 }
 
 void DesktopTest::planChoosesTheWindow_data()
