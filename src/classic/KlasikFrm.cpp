@@ -7,6 +7,7 @@
 #include "reports/Reports.h"
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
+#include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "classic/ClassicExam.h"
 #include "classic/ClassicFiles.h"
@@ -14,6 +15,7 @@
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 
@@ -41,6 +43,7 @@ KlasikFrm::KlasikFrm(QWidget *parent)
     setWindowTitle(QStringLiteral("KLASİK SINAV ANALİZİ"));
     setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
+    FileDrops::passToWindow(this);
     Load();
 }
 
@@ -556,14 +559,18 @@ void KlasikFrm::closeEvent(QCloseEvent *e)
         Windows::leaveExamWindow();
         return;
     }
-    if ((puanDeğerleri || sınıf) &&
+    // The "Girmedi" marks are kept by the exam file alone.
+    const bool işaretler =
+        StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
+    if ((puanDeğerleri || sınıf || işaretler) &&
         prompts().message(Icon::Question, QStringLiteral("UYARI"),
                           QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
                                          "önce kaydedilsin mi?"),
                           Buttons::YesNo) == Answer::Yes) {
         // Work the teacher chose to keep is never dropped: a save that did not happen (its
         // dialog cancelled, the file not writable) keeps the window open.
-        if ((puanDeğerleri && !PuanDeğerleriniKaydet()) || (sınıf && !SınıfıKaydet())) {
+        if ((puanDeğerleri && !PuanDeğerleriniKaydet()) || (sınıf && !SınıfıKaydet()) ||
+            (işaretler && !SınavıKaydet())) {
             e->ignore();
             return;
         }

@@ -8,10 +8,13 @@
 #include "widgets/WrapButton.h"
 #include "import/FrmExcel.h"
 #include "import/Export.h"
+#include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
+#include "testexam/TestScoring.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 
@@ -42,6 +45,7 @@ TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("TEST SINAVI ANALİZİ..."));
     setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
+    FileDrops::passToWindow(this);
     Load();
 }
 
@@ -599,14 +603,18 @@ void TestFrm::closeEvent(QCloseEvent *e)
         Windows::leaveExamWindow();
         return;
     }
-    if ((sonuçlar || anahtar) &&
+    // The "Girmedi" marks are kept by the exam file alone.
+    const bool işaretler =
+        StudentRows::GirmeyenSayısı(*GridCevaplar, Puanlama::sütunNo) > 0 && m_sınavİzi.isDirty();
+    if ((sonuçlar || anahtar || işaretler) &&
         prompts().message(Icon::Question, QStringLiteral("UYARI"),
                           QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
                                          "önce kaydedilsin mi?"),
                           Buttons::YesNo) == Answer::Yes) {
         // Work the teacher chose to keep is never dropped: a save that did not happen keeps
         // the window open.
-        if ((sonuçlar && !SonuçKaydet()) || (anahtar && !CevapKaydet())) {
+        if ((sonuçlar && !SonuçKaydet()) || (anahtar && !CevapKaydet()) ||
+            (işaretler && !SınavıKaydet())) {
             e->ignore();
             return;
         }

@@ -1,6 +1,7 @@
 // A student marked "Girmedi" keeps the row but counts nowhere: the class with the mark gives
 // every number the same class without the row gives.
 #include "classic/KlasikFrm.h"
+#include "core/ExamFile.h"
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
 #include "item/TestMaddeAnalizFrm.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -57,6 +59,7 @@ private slots:
     void testAbsentChangesNoStatistic();
     void classicAbsentChangesNoStatistic();
     void unmarkingCountsTheStudentAgain();
+    void closingKeepsTheMarksInAnExamFile();
 
 private:
     TestFrm *testSınıfı(int silinen)
@@ -201,6 +204,26 @@ void AbsentTest::unmarkingCountsTheStudentAgain()
     QCOMPARE(s->background(2, 9), zemin);
     QCOMPARE(s->foreground(2, 7), QColor());
     QCOMPARE(child<Sheet>(w, "Gridistatistik")->text(0, 1), sayı);
+    delete w;
+}
+
+void AbsentTest::closingKeepsTheMarksInAnExamFile()
+{
+    // The results and key were saved, but a mark lives only in an exam file: closing asks.
+    QTemporaryDir dir;
+    setAyarYoluForTests(veri("optik/TAy.ayr"));
+    TestFrm *w = testSınıfı(0);
+    w->GirmediDeğiştir(4);
+    const QString yol = dir.filePath("9A-Fizik.pusula");
+    script->queueFile(dir.filePath("sonuc.txt"));
+    QVERIFY(w->SonuçKaydet());
+    script->queueAnswer(Answer::Yes);
+    script->queueFile(yol);
+    QVERIFY(w->close());
+    QCOMPARE(script->unexpected(), 0);
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, nullptr);
+    QVERIFY(d);
+    QVERIFY(d->öğrenciler.at(3).girmedi);
     delete w;
 }
 
