@@ -157,6 +157,7 @@ void KlasikFrm::SınıfDosyasınıAç(const QString &path)
     QuietSheet quiet(*GridCevaplar);
     OlayPompası pompa;
     Datyolu = path;
+    m_sınavYolu.clear(); // another class: its exam file is no longer what is saved
     CBotoKayıt->setChecked(false);
     const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(
         *lines, *GridCevaplar, EnFazlaSoru, [&](std::optional<int> soruSayısı) {
@@ -232,6 +233,7 @@ void KlasikFrm::Yeni()
     Label13->clear();
     Label16->clear();
     Datyolu.clear();
+    m_sınavYolu.clear(); // the emptied table must not be auto-saved over the exam file
     // The teacher agreed to let the class go: nothing is left to ask about on closing.
     m_sınıfİzi.markClean();
 }
@@ -239,6 +241,7 @@ void KlasikFrm::Yeni()
 void KlasikFrm::AktarımSonrası()
 {
     Datyolu.clear(); // the next save asks for a new name
+    m_sınavYolu.clear();
     // A new class: the last one's skewness must not stay beside its statistics.
     Label13->clear();
     Label16->clear();

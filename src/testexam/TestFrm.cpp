@@ -319,6 +319,7 @@ void TestFrm::buildControls()
         // The students replace the class: the next save asks for a new name.
         auto *w = new FrmExcelTest(this, GridCevaplar, [this] {
             CvpYolu.clear();
+            m_sınavYolu.clear(); // another class: its exam file is no longer what is saved
             satırDüğmeleri(true);
         });
         w->show();

@@ -98,6 +98,7 @@ void TestFrm::Yeni()
     m_açıklama.clear();
     TxtAciklama->clear();
     CvpYolu.clear();
+    m_sınavYolu.clear(); // the emptied table must not be auto-saved over the exam file
 }
 
 void TestFrm::AyarlarıAç()

@@ -84,6 +84,7 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
     WaitCursor wait;
     QuietSheet quiet(*GridCevaplar), quietStats(*Gridistatistik), quietScores(*GridPuanlar);
     CvpYolu = path;
+    m_sınavYolu.clear(); // another class: its exam file is no longer what is saved
     Bar1->setMaximum(50);
     Bar1->setValue(1);
     Bar1->setFormat(QStringLiteral("Öğrenciler alınıyor."));

@@ -423,6 +423,15 @@ void ExamFileTest::autoSaveWritesTheExamFileLastOpened()
     QVERIFY(d);
     QCOMPARE(d->öğrenciler[0].cevaplar[1], QString("D"));
     QVERIFY(d->öğrenciler[1].girmedi);
+
+    // A table emptied for another class is never auto-saved over the exam file.
+    script->queueAnswer(Answer::Yes);
+    script->queueFile(std::nullopt); // the results file the auto-save then asks for
+    click(w, "BtnYeni");
+    QCOMPARE(script->unexpected(), 0);
+    const std::optional<SınavDosyası> sonra = SınavDosyasıOku(yol, nullptr);
+    QVERIFY(sonra);
+    QCOMPARE(sonra->öğrenciler.size(), d->öğrenciler.size());
     delete w;
 }
 
