@@ -2,6 +2,7 @@
 
 #include "classic/ClassicExam.h"
 #include "core/NumberText.h"
+#include "core/StudentRow.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
 #include "school/School.h"
@@ -35,6 +36,7 @@ struct SeçenekTanımı {
 };
 
 const SeçenekTanımı analizSeçenekleri[] = {
+    {"sinav-dosyasi", "DOSYA.pusula", "Pusula'nın sınav dosyası; sonuç, anahtar ve sınav bilgileri yerine."},
     {"sonuc", "DOSYA", "Pusula'nın kaydettiği sonuç dosyası (.txt)."},
     {"optik", "DOSYA", "Optik okuyucunun dosyası (.txt)."},
     {"duzen", "TAy.ayr", "Optik okuyucu ayarları; verilmezse programın varsayılan düzeni."},
@@ -53,6 +55,7 @@ const SeçenekTanımı analizSeçenekleri[] = {
 };
 
 const SeçenekTanımı klasikSeçenekleri[] = {
+    {"sinav-dosyasi", "DOSYA.pusula", "Pusula'nın sınav dosyası; iki dosyanın yerine."},
     {"puan-degerleri", "DOSYA.kls1", "Soru puan değerleri ve kazanımlar dosyası. Zorunlu."},
     {"sinif-dosyasi", "DOSYA.kls2", "Sınıf puanları dosyası. Zorunlu."},
     {"basari-siniri", "SAYI", "Başarı sınırı; verilmezse puan değerleri dosyasındaki."},
@@ -108,7 +111,8 @@ QString analizYardımı()
 {
     return QStringLiteral(
                "Kullanım: pusula analiz (--sonuc DOSYA | --optik DOSYA [--duzen TAy.ayr] "
-               "[--sinif SINIF]) --anahtar DOSYA [seçenekler]\n\n"
+               "[--sinif SINIF]) --anahtar DOSYA [seçenekler]\n"
+               "         pusula analiz --sinav-dosyasi DOSYA.pusula [seçenekler]\n\n"
                "Test sınavını puanlar; sınıf istatistiklerini, puan dağılımını, her kitapçık "
                "grubunun madde analizini ve güvenirliğini hesaplar. Raporları PDF, sonuçları "
                "JSON olarak yazar; ikisi de verilmezse özeti ekrana yazar.\n\nSeçenekler:\n") +
@@ -120,7 +124,8 @@ QString analizYardımı()
 QString klasikYardımı()
 {
     return QStringLiteral("Kullanım: pusula klasik --puan-degerleri DOSYA.kls1 --sinif-dosyasi "
-                          "DOSYA.kls2 [seçenekler]\n\n"
+                          "DOSYA.kls2 [seçenekler]\n"
+                          "         pusula klasik --sinav-dosyasi DOSYA.pusula [seçenekler]\n\n"
                           "Klasik sınavı puanlar; sınıf istatistiklerini, puan dağılımını ve "
                           "yorumunu hesaplar. Raporları PDF, sonuçları JSON olarak yazar.\n\n"
                           "Seçenekler:\n") +
@@ -283,14 +288,17 @@ QJsonObject testJson(const TestSınavı &e)
     for (int r = 1; r < s.rows(); ++r) {
         if (s.text(r, 5).isEmpty())
             continue; // a row without a number is no student
-        öğrenciler.append(QJsonObject{{"no", s.text(r, 5)},
-                                     {"ad", s.text(r, 7)},
-                                     {"sinif", s.text(r, 6)},
-                                     {"grup", s.text(r, 8)},
-                                     {"dogru", int(s.number(r, 1))},
-                                     {"yanlis", int(s.number(r, 2))},
-                                     {"bos", int(s.number(r, 3))},
-                                     {"puan", s.number(r, 4)}});
+        // A student who did not sit the exam has no counts and no score.
+        const bool girmedi = StudentRows::Girmedi(s, r, 5);
+        auto sayı = [&](int c, bool tam) {
+            return girmedi ? QJsonValue() : tam ? QJsonValue(int(s.number(r, c))) : QJsonValue(s.number(r, c));
+        };
+        QJsonObject ö{{"no", s.text(r, 5)},   {"ad", s.text(r, 7)},    {"sinif", s.text(r, 6)},
+                      {"grup", s.text(r, 8)}, {"dogru", sayı(1, true)}, {"yanlis", sayı(2, true)},
+                      {"bos", sayı(3, true)}, {"puan", sayı(4, false)}};
+        if (girmedi)
+            ö.insert(QStringLiteral("girmedi"), true);
+        öğrenciler.append(ö);
     }
     return QJsonObject{{"sinav", QJsonObject{{"okul", e.başlık.okul},
                                              {"yil", e.başlık.öğretimYılı},
@@ -362,8 +370,28 @@ QJsonObject gruplarJson(const TestSınavı &e)
     return gruplar;
 }
 
+// Reads an exam file given with --sinav-dosyasi in place of the command's own files; the
+// other files' options would contradict it.
+bool sınavDosyasıVerildi(const QCommandLineParser &p, std::initializer_list<const char *> yerine)
+{
+    if (!p.isSet(QStringLiteral("sinav-dosyasi")))
+        return false;
+    for (const char *ad : yerine)
+        if (p.isSet(QString::fromUtf8(ad)))
+            throw Hata{QStringLiteral("--sinav-dosyasi ile --%1 birlikte verilemez.")
+                           .arg(QString::fromUtf8(ad))};
+    if (!QFileInfo(p.value(QStringLiteral("sinav-dosyasi"))).isFile())
+        throw Hata{dosyaYok(p.value(QStringLiteral("sinav-dosyasi")))};
+    return true;
+}
+
+int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı);
+int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kaynak, QTextStream &çıktı);
+
 int analiz(QCommandLineParser &p, QTextStream &çıktı)
 {
+    if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen"}))
+        return analizSınavDosyası(p, çıktı);
     const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
     if (sonuç == optik)
         throw Hata{QStringLiteral("Öğrencilerin cevapları için --sonuc ya da --optik "
@@ -399,9 +427,30 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
         throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
     if (!e.CevaplarıOku(cevapYolu, düzen, e.başlık.sınıf, &hata))
         throw Hata{hata};
+    return testSonuçları(e, hedef, cevapYolu, çıktı);
+}
+
+int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı)
+{
+    const QString yol = p.value(QStringLiteral("sinav-dosyasi"));
+    TestSınavı e;
+    QString hata;
+    if (!e.SınavDosyasınıOku(yol, &hata))
+        throw Hata{hata};
+    // The numbers given on the command line win over the file's.
+    e.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", e.enFazlaPuan);
+    e.başarıSınırı = sayıSeçeneği(p, "basari-siniri", e.başarıSınırı);
+    if (e.soruSayısı() <= 0)
+        throw Hata{QStringLiteral("Sınav dosyasında cevap anahtarı yok: %1").arg(yol)};
+    return testSonuçları(e, {p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))}, yol,
+                         çıktı);
+}
+
+int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kaynak, QTextStream &çıktı)
+{
     e.Hesapla();
     if (e.öğrenciSayısı() == 0)
-        throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(cevapYolu)};
+        throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
     QList<QPair<QString, ReportDocument>> belgeler;
@@ -429,12 +478,13 @@ QJsonObject klasikJson(const KlasikSınavı &k)
         QJsonArray puanlar;
         for (const QString &p : ö.puanlar)
             puanlar.append(p.isEmpty() ? QJsonValue() : QJsonValue(NumberText::value(p)));
-        öğrenciler.append(QJsonObject{{"no", ö.no},
-                                     {"ad", ö.ad},
-                                     {"sinif", ö.sınıf},
-                                     {"grup", ö.grup},
-                                     {"puanlar", puanlar},
-                                     {"toplam", ö.toplam}});
+        const bool girmedi = StudentRows::Girmedi(k.cevaplar(), ö.satır, Klasik::SütunNo);
+        QJsonObject j{{"no", ö.no},           {"ad", ö.ad},          {"sinif", ö.sınıf},
+                      {"grup", ö.grup},       {"puanlar", puanlar},
+                      {"toplam", girmedi ? QJsonValue() : QJsonValue(ö.toplam)}};
+        if (girmedi)
+            j.insert(QStringLiteral("girmedi"), true);
+        öğrenciler.append(j);
     }
     QJsonArray sorular;
     int i = 0;
@@ -459,27 +509,35 @@ QJsonObject klasikJson(const KlasikSınavı &k)
 
 int klasik(QCommandLineParser &p, QTextStream &çıktı)
 {
-    for (const char *gerekli : {"puan-degerleri", "sinif-dosyasi"})
-        if (!p.isSet(QString::fromUtf8(gerekli)))
-            throw Hata{QStringLiteral("--%1 DOSYA verilmeli.").arg(QString::fromUtf8(gerekli))};
-    const QString kls1 = p.value(QStringLiteral("puan-degerleri"));
-    const QString kls2 = p.value(QStringLiteral("sinif-dosyasi"));
-    for (const QString &yol : {kls1, kls2})
-        if (!QFileInfo(yol).isFile())
-            throw Hata{dosyaYok(yol)};
     KlasikSınavı k;
+    QString kaynak;
+    if (sınavDosyasıVerildi(p, {"puan-degerleri", "sinif-dosyasi"})) {
+        kaynak = p.value(QStringLiteral("sinav-dosyasi"));
+        if (!k.SınavDosyasınıOku(kaynak))
+            throw Hata{k.hata()};
+    } else {
+        for (const char *gerekli : {"puan-degerleri", "sinif-dosyasi"})
+            if (!p.isSet(QString::fromUtf8(gerekli)))
+                throw Hata{QStringLiteral("--%1 DOSYA verilmeli.").arg(QString::fromUtf8(gerekli))};
+        const QString kls1 = p.value(QStringLiteral("puan-degerleri"));
+        const QString kls2 = p.value(QStringLiteral("sinif-dosyasi"));
+        for (const QString &yol : {kls1, kls2})
+            if (!QFileInfo(yol).isFile())
+                throw Hata{dosyaYok(yol)};
+        if (!k.PuanDeğerleriniOku(kls1) || !k.SınıfıOku(kls2))
+            throw Hata{k.hata()};
+        kaynak = kls2;
+    }
     std::optional<double> sınır;
     if (p.isSet(QStringLiteral("basari-siniri")))
         sınır = sayıSeçeneği(p, "basari-siniri", 50);
     const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))};
-    if (!k.PuanDeğerleriniOku(kls1) || !k.SınıfıOku(kls2))
-        throw Hata{k.hata()};
     if (sınır)
         k.BaşarıSınırıBelirle(*sınır);
     if (!k.Hesapla())
         throw Hata{k.hata()};
     if (k.istatistik().ÖğrenciSayısı == 0)
-        throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kls2)};
+        throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
     QList<QPair<QString, ReportDocument>> belgeler;

@@ -56,6 +56,8 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
     void testExamToJsonAndPdf();
     void classicExamToJsonAndPdf();
+    void examFileInPlaceOfFiles_data();
+    void examFileInPlaceOfFiles();
     void badInput_data();
     void badInput();
     void helpIsTurkish();
@@ -147,6 +149,62 @@ void CliTest::classicExamToJsonAndPdf()
     QVERIFY(j["istatistik"].toObject()["ogrenci_sayisi"].toInt() > 0);
     QCOMPARE(dosyalar(dir.filePath("r")).size(), 4);
     QVERIFY(dosyalar(dir.filePath("r")).contains("9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
+}
+
+void CliTest::examFileInPlaceOfFiles_data()
+{
+    QTest::addColumn<bool>("test");
+    QTest::newRow("analiz") << true;
+    QTest::newRow("klasik") << false;
+}
+
+void CliTest::examFileInPlaceOfFiles()
+{
+    // Three students, the second did not sit the exam: two count, the absent one has no score.
+    QFETCH(bool, test);
+    SınavDosyası d;
+    d.tür = test ? SınavDosyası::Tür::Test : SınavDosyası::Tür::Klasik;
+    d.sınıf = "9A";
+    d.ders = "Fizik";
+    d.soruSayısı = "2";
+    d.enFazlaPuan = "100";
+    d.başarıSınırı = "50";
+    if (test) {
+        d.anahtarlar = {QStringList{"A", "B"}, QStringList{"A", "B"}, QStringList{"A", "B"},
+                        QStringList{"A", "B"}};
+        d.öğrenciler = {{"1", "9A", "ALİ", "A", {"A", "B"}, false},
+                        {"2", "9A", "AYŞE", "A", {"", ""}, true},
+                        {"3", "9A", "CAN", "A", {"A", "C"}, false}};
+    } else {
+        d.puanDeğerleri = {"50", "50"};
+        d.kazanımlar = {"Hız", "Kuvvet"};
+        d.öğrenciler = {{"1", "9A", "ALİ", "A", {"50", "50"}, false},
+                        {"2", "9A", "AYŞE", "A", {"", ""}, true},
+                        {"3", "9A", "CAN", "A", {"50", ""}, false}};
+    }
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("sinav.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, d, nullptr));
+    const Sonuç s = çalıştır({test ? "analiz" : "klasik", "--sinav-dosyasi", yol, "--json", "-"});
+    QVERIFY2(s.kod == 0, qPrintable(s.hata));
+    const QJsonObject j = QJsonDocument::fromJson(s.çıktı.toUtf8()).object();
+    const QJsonObject ist = j["istatistik"].toObject();
+    QCOMPARE(ist["ogrenci_sayisi"].toInt(), 2);
+    QCOMPARE(ist["ortalama"].toDouble(), 75.0);
+    const QJsonArray öğrenciler = j["ogrenciler"].toArray();
+    QCOMPARE(öğrenciler.size(), 3);
+    QVERIFY(öğrenciler[1].toObject()["girmedi"].toBool());
+    QVERIFY(öğrenciler[1].toObject()[test ? "puan" : "toplam"].isNull());
+    QCOMPARE(j["sinav"].toObject()["sinif"].toString(), QString("9A"));
+
+    // The other kind of exam, or the files it replaces beside it, are refused.
+    const Sonuç yanlış = çalıştır({test ? "klasik" : "analiz", "--sinav-dosyasi", yol});
+    QVERIFY(yanlış.kod != 0);
+    QVERIFY2(yanlış.hata.contains(test ? "test sınavı" : "klasik sınav"), qPrintable(yanlış.hata));
+    const Sonuç ikisi = çalıştır({test ? "analiz" : "klasik", "--sinav-dosyasi", yol,
+                                 test ? "--anahtar" : "--puan-degerleri", yol});
+    QVERIFY(ikisi.kod != 0);
+    QVERIFY2(ikisi.hata.contains("birlikte verilemez"), qPrintable(ikisi.hata));
 }
 
 void CliTest::badInput_data()
