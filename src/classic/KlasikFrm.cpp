@@ -8,6 +8,7 @@
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
 #include "widgets/FileDrops.h"
+#include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "classic/ClassicExam.h"
 #include "classic/ClassicFiles.h"
@@ -43,6 +44,7 @@ KlasikFrm::KlasikFrm(QWidget *parent)
     setWindowTitle(QStringLiteral("KLASİK SINAV ANALİZİ"));
     setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
+    FileDrops::passToWindow(this, [this](QDropEvent *e) { dropEvent(e); });
     FileDrops::passToWindow(this);
     Load();
 }

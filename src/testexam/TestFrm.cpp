@@ -9,6 +9,7 @@
 #include "import/FrmExcel.h"
 #include "import/Export.h"
 #include "widgets/FileDrops.h"
+#include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
@@ -45,6 +46,7 @@ TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("TEST SINAVI ANALİZİ..."));
     setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
+    FileDrops::passToWindow(this, [this](QDropEvent *e) { dropEvent(e); });
     FileDrops::passToWindow(this);
     Load();
 }

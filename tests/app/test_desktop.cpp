@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -346,6 +347,20 @@ void DesktopTest::dropOnTheClassicWindow()
     QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 4);
     QCOMPARE(w->Datyolu, kls2);
     QCOMPARE(script->unexpected(), 0);
+
+    // Dropped on a text field, a file is still opened by the window: the field does not take
+    // its path as typed text.
+    auto *okul = child<QLineEdit>(w, "TxtOkulAdı");
+    okul->setText("Eski Okul");
+    auto *açıklama = child<QPlainTextEdit>(w, "TxtAciklama");
+    const QString önceki = açıklama->toPlainText();
+    drop(okul, okul, {kls1});
+    QCOMPARE(okul->text(), "Atatürk Anadolu Lisesi");
+    okul->setText("Eski Okul");
+    drop(açıklama->viewport(), açıklama->viewport(), {kls1});
+    QCOMPARE(okul->text(), "Atatürk Anadolu Lisesi");
+    QVERIFY(!açıklama->toPlainText().contains("file:"));
+    QVERIFY(!açıklama->toPlainText().contains(kls1));
 }
 
 void DesktopTest::dropOnTheTestWindow()
