@@ -8,7 +8,6 @@
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
 #include "widgets/FileDrops.h"
-#include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "classic/ClassicExam.h"
 #include "classic/ClassicFiles.h"
@@ -45,7 +44,6 @@ KlasikFrm::KlasikFrm(QWidget *parent)
     setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
     FileDrops::passToWindow(this, [this](QDropEvent *e) { dropEvent(e); });
-    FileDrops::passToWindow(this);
     Load();
 }
 

@@ -9,7 +9,6 @@
 #include "import/FrmExcel.h"
 #include "import/Export.h"
 #include "widgets/FileDrops.h"
-#include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
@@ -47,7 +46,6 @@ TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     setAcceptDrops(true); // files dragged from the desktop open as "Aç ..." would open them
     buildControls();
     FileDrops::passToWindow(this, [this](QDropEvent *e) { dropEvent(e); });
-    FileDrops::passToWindow(this);
     Load();
 }
 
