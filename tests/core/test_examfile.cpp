@@ -145,6 +145,8 @@ private slots:
     void readsBackFieldForField_data();
     void readsBackFieldForField();
     void numbersAreNumbersForOtherPrograms();
+    void writtenByHandIsRead_data();
+    void writtenByHandIsRead();
     void refusesWhatItCannotReadWhole_data();
     void refusesWhatItCannotReadWhole();
     void testWindowReopensAsItWasLeft();
@@ -197,6 +199,33 @@ void ExamFileTest::numbersAreNumbersForOtherPrograms()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     QVERIFY(d);
     QCOMPARE(d->enFazlaPuan, QString("62.5"));
+}
+
+void ExamFileTest::writtenByHandIsRead_data()
+{
+    // Files as another program would write them: compact, keys left out, numbers as text.
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<int>("tür");
+    QTest::addColumn<QString>("başarıSınırı");
+    QTest::addColumn<QString>("ikinciCevap");
+    QTest::newRow("test") << "exam/test-9a-girmedi.pusula" << 0 << "45" << "";
+    QTest::newRow("klasik") << "exam/klasik-10b.pusula" << 1 << "50,5" << "7,5";
+}
+
+void ExamFileTest::writtenByHandIsRead()
+{
+    QFETCH(QString, dosya);
+    QFETCH(int, tür);
+    QFETCH(QString, başarıSınırı);
+    QFETCH(QString, ikinciCevap);
+    QString hata;
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(veri(dosya), &hata);
+    QVERIFY2(d, qPrintable(hata));
+    QCOMPARE(int(d->tür), tür);
+    QCOMPARE(d->başarıSınırı, başarıSınırı);
+    QCOMPARE(d->öğrenciler.at(0).cevaplar.at(1), ikinciCevap);
+    QVERIFY(!d->öğrenciler.at(0).girmedi);
+    QVERIFY(d->öğrenciler.at(1).girmedi);
 }
 
 void ExamFileTest::refusesWhatItCannotReadWhole_data()
