@@ -205,7 +205,7 @@ void KlasikFrm::buildControls()
     BtnSatırEkle = button(FrameCevaplar, "BtnSatırEkle", QStringLiteral("Satır Ekle"), QString());
     BtnSatırSil = button(FrameCevaplar, "BtnSatırSil", QStringLiteral("Satır Sil"), QString());
     auto *row1 = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrCevapAç, BtnKaydet, BtnSınavıKaydet, BtnSınavıAç, CBotoKayıt, BtnExcell, BtnYeni})
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrCevapAç, BtnKaydet, CBotoKayıt, BtnExcell, BtnYeni})
         row1->addWidget(w);
     row1->addStretch(1);
     auto *row2 = new QHBoxLayout;
@@ -221,31 +221,27 @@ void KlasikFrm::buildControls()
     answerLayout->addLayout(row2);
     answerLayout->addWidget(GridCevaplarView, 1);
 
-    // Reports and closing, in one row under the students.
+    // Reports, the exam file, the export and closing, in a grid under the students: three
+    // short rows keep the window within a 1366-pixel screen.
     const QString reportNames[3] = {QStringLiteral("Yazdır - (Sınav Analizi)"),
                                     QStringLiteral("Yazdır - (Konu Analizi)"),
                                     QStringLiteral("Yazdır - (Puanlar)")};
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch(1);
+    auto *bottom = new QGridLayout;
+    bottom->setHorizontalSpacing(6);
+    bottom->setVerticalSpacing(4);
     for (int i = 0; i < 3; ++i) {
         BtnRaporlar[i] = new QPushButton(reportNames[i], içerik);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
         connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
-        bottom->addWidget(BtnRaporlar[i]);
+        bottom->addWidget(BtnRaporlar[i], 0, i);
     }
-    // The slips' button wraps its caption and carries the rank tick under it, so the row stays
-    // as wide as it was.
-    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), içerik),
+    BtnÖğrenciBelgeleri = named(new QPushButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), içerik),
                                 "BtnÖğrenciBelgeleri");
-    BtnÖğrenciBelgeleri->setFixedWidth(130);
     connect(BtnÖğrenciBelgeleri, &QPushButton::clicked, this, &KlasikFrm::ÖğrenciBelgeleriRaporu);
     // The rank is left off the slips unless the teacher asks for it.
     CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
-    auto *belgeler = new QVBoxLayout;
-    belgeler->setSpacing(2);
-    belgeler->addWidget(BtnÖğrenciBelgeleri);
-    belgeler->addWidget(CBoxSıra);
-    bottom->addLayout(belgeler);
+    bottom->addWidget(BtnÖğrenciBelgeleri, 1, 0, 1, 2);
+    bottom->addWidget(CBoxSıra, 1, 2);
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
     auto *BtnTabloyaAktar = named(new QPushButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
@@ -255,9 +251,13 @@ void KlasikFrm::buildControls()
                        CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                            QStringLiteral(" Sonuçları"));
     });
-    bottom->addWidget(BtnTabloyaAktar);
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
-    bottom->addWidget(BtnKapat);
+    for (QPushButton *b : {BtnSınavıKaydet, BtnSınavıAç})
+        b->setParent(içerik);
+    bottom->addWidget(BtnSınavıKaydet, 2, 0);
+    bottom->addWidget(BtnSınavıAç, 2, 1);
+    bottom->addWidget(BtnTabloyaAktar, 2, 2);
+    bottom->addWidget(BtnKapat, 3, 2);
 
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
     TxtAciklama->hide();

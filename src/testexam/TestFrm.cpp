@@ -186,8 +186,8 @@ void TestFrm::buildControls()
     BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
     BtnSatırEkle = named(new QPushButton(QStringLiteral("Satır Ekle"), FrameCevaplar), "BtnSatırEkle");
     BtnSatırSil = named(new QPushButton(QStringLiteral("Satır Sil"), FrameCevaplar), "BtnSatırSil");
-    // Two rows of commands keep the window within a 1366-pixel screen: files and groups
-    // above, rows and checking below, beside the sorting hint.
+    // Two rows of commands keep the window within a 1366-pixel screen: files above; groups,
+    // rows and checking below, beside the sorting hint.
     auto *commands = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, BtnSınavıKaydet, BtnSınavıAç, BtnExcell, CBotoKayıt, BtnYeni}) {
         plainFont(w);
@@ -196,16 +196,14 @@ void TestFrm::buildControls()
     commands->addStretch(1);
     auto *grupLabel = new QLabel(QStringLiteral("Grup:"), FrameCevaplar);
     plainFont(grupLabel);
-    commands->addWidget(grupLabel);
-    commands->addWidget(ComboGrup);
-    commands->addWidget(BtnCevKopyala);
     auto *hintRow = new QHBoxLayout;
     hintRow->addWidget(hint);
     hintRow->addStretch(1);
+    hintRow->addWidget(grupLabel);
+    hintRow->addWidget(ComboGrup);
     for (QPushButton *b : {BtnCevKopyala, BtnSatırEkle, BtnSatırSil, BtnCevapKontrol}) {
         plainFont(b);
-        if (b != BtnCevKopyala)
-            hintRow->addWidget(b);
+        hintRow->addWidget(b);
     }
     Bar1 = named(new QProgressBar(FrameCevaplar), "Bar1");
     Bar1->setTextVisible(true);
