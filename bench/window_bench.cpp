@@ -36,8 +36,9 @@ long peakKiB()
     return u.ru_maxrss;
 }
 
-// A seeded class: students × questions, key of group A, answers mostly right. With more than
-// one class the students are dealt to 9A … 12F in turn, in all four booklets.
+// A seeded class: students × questions, key of group A, answers mostly right, each student
+// right as often as his ability (45–95 %), so answers hang together as in a real class. With
+// more than one class the students are dealt to 9A … 12F in turn, in all four booklets.
 QString opticalFile(int students, int questions, int classes = 1)
 {
     QRandomGenerator rng(20261215);
@@ -50,8 +51,10 @@ QString opticalFile(int students, int questions, int classes = 1)
         QString line = QString::number(10000 + i).rightJustified(5, QLatin1Char('0')).right(5) +
                        sınıf.leftJustified(3) + QStringLiteral("Öğrenci %1").arg(i).leftJustified(20) +
                        (classes == 1 ? QStringLiteral("A") : QString(QChar(u"ABCD"[i % 4])));
+        const int yetenek = 45 + int(rng.bounded(51));
         for (int q = 0; q < questions; ++q)
-            line += rng.bounded(10) < 7 ? letters[q % 5] : QChar(u" ABCDEX*"[rng.bounded(8)]);
+            line += int(rng.bounded(100)) < yetenek ? letters[q % 5]
+                                                   : QChar(u" ABCDEX*"[rng.bounded(8)]);
         lines << line;
     }
     const QString path = workDir->filePath(QStringLiteral("okul.txt"));

@@ -201,7 +201,7 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
             grafikYüksekliği = 2128;
             ReportControl grafik = kutu(QStringLiteral("ÇeldiriciGrafiği"), Kind::Image, 0, y + 120,
                                         7600, grafikYüksekliği, QString(), yazı(8), orta, false);
-            grafik.picture = Madde::ÇeldiriciGrafiği(m, k->kullanılanSeçenek, QSize(1000, 280))
+            grafik.picture = Madde::ÇeldiriciGrafiği(m, k->kullanılanSeçenek, QSize(760, 213))
                                  .convertToFormat(QImage::Format_RGB32);
             blok.kontroller << grafik;
         }
