@@ -3,7 +3,7 @@
 #include "classic/ClassicExam.h"
 #include "core/NumberText.h"
 #include "core/StudentRow.h"
-#include "reports/ReportPainter.h"
+#include "reports/PdfQueue.h"
 #include "reports/Reports.h"
 #include "school/School.h"
 #include "testexam/TestExam.h"
@@ -243,24 +243,28 @@ void hedefleriDenetle(const Hedefler &h)
 // hold.
 QString dosyaAdı(const QString &ad)
 {
-    QString out = ad;
-    for (QChar &c : out)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return out + QStringLiteral(".pdf");
+    return OkulSınavı::DosyaAdı(ad) + QStringLiteral(".pdf");
 }
 
-void yaz(const Hedefler &h, const QList<QPair<QString, ReportDocument>> &belgeler,
+// Hands each report to the given function as soon as it is built.
+using BelgeÜretici =
+    std::function<void(const std::function<void(const QString &, ReportDocument)> &)>;
+
+void yaz(const Hedefler &h, const BelgeÜretici &belgeler,
          const QJsonObject &json, QTextStream &çıktı)
 {
     if (!h.pdfKlasörü.isEmpty()) {
         if (!QDir().mkpath(h.pdfKlasörü))
             throw Hata{QStringLiteral("PDF klasörü oluşturulamadı: %1").arg(h.pdfKlasörü)};
-        for (const auto &[ad, belge] : belgeler) {
-            QString hata;
-            if (!writeReportPdf(belge, QDir(h.pdfKlasörü).filePath(dosyaAdı(ad)), &hata))
-                throw Hata{hata};
-        }
+        // Drawn on every core while the next report is built.
+        PdfQueue pdfler;
+        if (belgeler)
+            belgeler([&](const QString &ad, ReportDocument belge) {
+                pdfler.add(std::move(belge), QDir(h.pdfKlasörü).filePath(dosyaAdı(ad)));
+            });
+        QString hata;
+        if (!pdfler.finish(&hata))
+            throw Hata{hata};
     }
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
     if (h.json == QStringLiteral("-")) {
@@ -453,10 +457,7 @@ int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kayna
         throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
-    QList<QPair<QString, ReportDocument>> belgeler;
-    if (!hedef.pdfKlasörü.isEmpty())
-        belgeler = e.raporlar();
-    yaz(hedef, belgeler, testJson(e), çıktı);
+    yaz(hedef, [&e](const auto &her) { e.raporlarıÜret(her); }, testJson(e), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")
                      .arg(e.öğrenciSayısı())
@@ -540,15 +541,14 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
         throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
-    QList<QPair<QString, ReportDocument>> belgeler;
-    if (!hedef.pdfKlasörü.isEmpty()) {
-        const QString önek = k.sınıf() + QStringLiteral("-") + k.ders();
-        belgeler.append({önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz)});
-        belgeler.append({önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar)});
-        belgeler.append({önek + QStringLiteral(" Konu Analizi"), k.raporBelgesi(RaporTürü::KlasikKonuAnaliz)});
-        belgeler.append({önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
-                         k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi)});
-    }
+    const QString önek = k.sınıf() + QStringLiteral("-") + k.ders();
+    const BelgeÜretici belgeler = [&](const auto &her) {
+        her(önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz));
+        her(önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar));
+        her(önek + QStringLiteral(" Konu Analizi"), k.raporBelgesi(RaporTürü::KlasikKonuAnaliz));
+        her(önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+            k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi));
+    };
     yaz(hedef, belgeler, klasikJson(k), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")

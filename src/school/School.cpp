@@ -3,6 +3,7 @@
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
+#include "reports/PdfQueue.h"
 #include "reports/Report.h"
 #include "reports/ReportPainter.h"
 #include "testexam/TestScoring.h"
@@ -13,8 +14,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <map>
 
 namespace {
@@ -426,21 +425,26 @@ bool OkulSınavı::Yaz(const QString &klasör, QStringList *yazılanlar, QString
         return false;
     }
     const QDir kök(klasör);
-    auto pdf = [&](const ReportDocument &belge, const QString &yol) {
-        if (!writeReportPdf(belge, yol, hata))
-            return false;
-        yazılanlar->append(yol);
-        return true;
+    // Documents are built here, one class after another; they are drawn into PDFs on every
+    // core meanwhile. A stop waits for what was queued, so only whole files remain.
+    PdfQueue pdfler;
+    auto bitir = [&](bool tamam) {
+        QString pdfHatası;
+        const bool pdfTamam = pdfler.finish(&pdfHatası);
+        *yazılanlar += pdfler.written();
+        if (tamam && !pdfTamam)
+            *hata = pdfHatası;
+        return tamam && pdfTamam;
     };
     const int n = int(m_sınıflar.size());
     for (int i = 0; i < n; ++i) {
         const TestSınavı &s = *m_sınıflar[size_t(i)];
         if (ilerleme && !ilerleme(i, n, s.başlık.sınıf))
-            return false;
+            return bitir(false);
         const QString alt = kök.filePath(DosyaAdı(s.başlık.sınıf));
         if (!QDir().mkpath(alt)) {
             *hata = QStringLiteral("Klasör oluşturulamadı: %1").arg(alt);
-            return false;
+            return bitir(false);
         }
         const QString sonuç =
             QDir(alt).filePath(DosyaAdı(s.başlık.sınıf + QStringLiteral("-") + başlık.ders) +
@@ -448,35 +452,15 @@ bool OkulSınavı::Yaz(const QString &klasör, QStringList *yazılanlar, QString
         const LineFile::WriteResult w = LineFile::write(sonuç, SonuçSatırları(s.cevaplar(), m_düzen));
         if (!w.ok) {
             *hata = w.error;
-            return false;
+            return bitir(false);
         }
         yazılanlar->append(sonuç);
-        // The documents are built one after another (the report objects are shared); drawing
-        // them into PDFs shares nothing, so it runs on every core.
-        const QList<QPair<QString, ReportDocument>> belgeler = s.raporlar();
-        QStringList yollar, hatalar(belgeler.size());
-        for (const auto &[ad, belge] : belgeler)
-            yollar << QDir(alt).filePath(DosyaAdı(ad) + QStringLiteral(".pdf"));
-        std::atomic<int> sıradaki{0};
-        auto çiz = [&] {
-            for (int j = sıradaki++; j < belgeler.size(); j = sıradaki++)
-                writeReportPdf(belgeler[j].second, yollar[j], &hatalar[j]);
-        };
-        std::vector<std::thread> iplikler;
-        for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-            iplikler.emplace_back(çiz);
-        çiz();
-        for (std::thread &t : iplikler)
-            t.join();
-        for (int j = 0; j < belgeler.size(); ++j) {
-            if (!hatalar[j].isEmpty()) {
-                *hata = hatalar[j];
-                return false;
-            }
-            yazılanlar->append(yollar[j]);
-        }
+        s.raporlarıÜret([&](const QString &ad, ReportDocument belge) {
+            pdfler.add(std::move(belge), QDir(alt).filePath(DosyaAdı(ad) + QStringLiteral(".pdf")));
+        });
     }
-    if (!pdf(özetRaporu(), kök.filePath(QStringLiteral("Okul Özeti.pdf"))))
+    pdfler.add(özetRaporu(), kök.filePath(QStringLiteral("Okul Özeti.pdf")));
+    if (!bitir(true))
         return false;
     const QString çizelge = kök.filePath(QStringLiteral("Okul Özeti.xlsx"));
     if (!TablolarıYaz(çizelge, özetTabloları(), hata))

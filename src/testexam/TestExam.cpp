@@ -232,9 +232,15 @@ RaporVerisi TestSınavı::raporVerisi(const QString &grup) const
 QList<QPair<QString, ReportDocument>> TestSınavı::raporlar() const
 {
     QList<QPair<QString, ReportDocument>> out;
+    raporlarıÜret([&out](const QString &ad, ReportDocument belge) { out.append({ad, std::move(belge)}); });
+    return out;
+}
+
+void TestSınavı::raporlarıÜret(const std::function<void(const QString &, ReportDocument)> &her) const
+{
     const QString önek = başlık.sınıf + QStringLiteral("-") + başlık.ders;
     auto ekle = [&](RaporTürü tür, const QString &ad, const QString &grup) {
-        out.append({önek + ad, rapor(tür, [this, grup] { return raporVerisi(grup); }).run()});
+        her(önek + ad, rapor(tür, [this, grup] { return raporVerisi(grup); }).run());
     };
     ekle(RaporTürü::TestAnaliz, QStringLiteral(" Test Analiz"), QStringLiteral("A"));
     ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
@@ -245,5 +251,4 @@ QList<QPair<QString, ReportDocument>> TestSınavı::raporlar() const
         ekle(RaporTürü::TestKonuAnalizi, QStringLiteral(" Konu Analizi") + grup, g);
         ekle(RaporTürü::TestÇeldiriciAnalizi, QStringLiteral(" Madde ve Çeldirici Analizi") + grup, g);
     }
-    return out;
 }

@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 // The interpretation text of a test exam from the statistics table, the exam's difficulty
@@ -80,6 +81,8 @@ public:
     // the analysis and the score list, and the item, topic and item quality reports of each
     // group with students.
     QList<QPair<QString, ReportDocument>> raporlar() const;
+    // The same, each handed to `her` as soon as it is built (so it can be written meanwhile).
+    void raporlarıÜret(const std::function<void(const QString &, ReportDocument)> &her) const;
 
 private:
     static int grupSırası(const QString &grup);
