@@ -19,7 +19,6 @@
 
 namespace {
 using namespace Klasik;
-const QString sınavFiltresi = QStringLiteral("Pusula Sınav Dosyaları (*.pusula);;Tüm Dosyalar(*)");
 } // namespace
 
 SınavDosyası KlasikFrm::sınavDosyası() const
@@ -64,39 +63,22 @@ bool KlasikFrm::SınavıYaz(const QString &yol)
 
 bool KlasikFrm::SınavıKaydet()
 {
-    const std::optional<QString> yol =
-        kayıtYoluSor(QStringLiteral("SINAVI KAYDET"), sınavFiltresi,
-                     CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
-                         QStringLiteral(" klasik"));
-    if (!yol || yol->isEmpty())
-        return false;
-    if (!SınavıYaz(*yol))
-        return false;
-    prompts().message(Icon::None, QStringLiteral("BİLGİ"),
-                      QStringLiteral("Sınav; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*yol),
-                      Buttons::Ok);
-    return true;
+    return ExamFileDialogs::Kaydet(CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() + QStringLiteral(" klasik"),
+                                          [this](const QString &yol) { return SınavıYaz(yol); });
 }
 
 void KlasikFrm::SınavıAç()
 {
-    const std::optional<QString> yol =
-        prompts().openFile(QStringLiteral("SINAV AÇ"), sınavFiltresi, QString());
-    if (!yol || yol->isEmpty())
-        return;
-    SınavDosyasınıAç(*yol);
+    if (const std::optional<QString> yol = ExamFileDialogs::AçılacakDosya())
+        SınavDosyasınıAç(*yol);
 }
 
 bool KlasikFrm::SınavDosyasınıAç(const QString &yol)
 {
-    QString hata;
-    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
-    if (d && d->tür != SınavDosyası::Tür::Klasik)
-        hata = QStringLiteral("Bu bir test sınavı dosyası. Test sınavı penceresinden açınız.");
-    if (!d || d->tür != SınavDosyası::Tür::Klasik) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"), hata, Buttons::Ok);
+    const std::optional<SınavDosyası> d =
+        ExamFileDialogs::PencereİçinOku(yol, SınavDosyası::Tür::Klasik);
+    if (!d)
         return false;
-    }
     SınavıYükle(*d);
     m_sınavYolu = yol;
     m_sınavSonKayıt = true;

@@ -1,4 +1,6 @@
 #include "core/ExamFile.h"
+#include "core/SaveFlow.h"
+#include "core/Prompts.h"
 
 #include "core/BoundedRead.h"
 #include "core/NumberText.h"
@@ -357,3 +359,45 @@ void SınavSatırlarıYaz(Sheet &s, const QList<SınavDosyası::Öğrenci> &öğ
             StudentRows::GirmediYap(s, r, noSütunu, true);
     }
 }
+
+namespace ExamFileDialogs {
+
+namespace {
+const QString süzgeç = QStringLiteral("Pusula Sınav Dosyaları (*.pusula);;Tüm Dosyalar(*)");
+} // namespace
+
+bool Kaydet(const QString &önerilen, const std::function<bool(const QString &)> &yaz)
+{
+    const std::optional<QString> yol = kayıtYoluSor(QStringLiteral("SINAVI KAYDET"), süzgeç, önerilen);
+    if (!yol || yol->isEmpty() || !yaz(*yol))
+        return false;
+    prompts().message(Icon::None, QStringLiteral("BİLGİ"),
+                      QStringLiteral("Sınav; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*yol),
+                      Buttons::Ok);
+    return true;
+}
+
+std::optional<QString> AçılacakDosya()
+{
+    const std::optional<QString> yol = prompts().openFile(QStringLiteral("SINAV AÇ"), süzgeç, QString());
+    if (!yol || yol->isEmpty())
+        return std::nullopt;
+    return yol;
+}
+
+std::optional<SınavDosyası> PencereİçinOku(const QString &yol, SınavDosyası::Tür tür)
+{
+    QString hata;
+    std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
+    if (d && d->tür != tür)
+        hata = tür == SınavDosyası::Tür::Test
+                   ? QStringLiteral("Bu bir klasik sınav dosyası. Klasik sınav penceresinden açınız.")
+                   : QStringLiteral("Bu bir test sınavı dosyası. Test sınavı penceresinden açınız.");
+    if (!d || d->tür != tür) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"), hata, Buttons::Ok);
+        return std::nullopt;
+    }
+    return d;
+}
+
+} // namespace ExamFileDialogs

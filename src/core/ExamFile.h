@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class Sheet;
@@ -65,3 +66,16 @@ QList<SınavDosyası::Öğrenci> SınavSatırlarıAl(const Sheet &s, int noSütu
                                               int soruSayısı);
 void SınavSatırlarıYaz(Sheet &s, const QList<SınavDosyası::Öğrenci> &öğrenciler, int noSütunu,
                        int sınıfSütunu, int adSütunu, int grupSütunu, int ilkCevapSütunu);
+
+// The exam windows' dialogs for the exam file, shared by both (an ASCII name: moc reads this
+// header through the windows).
+namespace ExamFileDialogs {
+// Asks for the file's name (a .pusula beside what is proposed) and writes it with `yaz`; a
+// written file is confirmed. false: cancelled or not written.
+bool Kaydet(const QString &önerilen, const std::function<bool(const QString &)> &yaz);
+// Asks for an exam file to open; nothing when cancelled.
+std::optional<QString> AçılacakDosya();
+// Reads an exam file for the window of `tür`: one that cannot be read, or one of the other
+// kind of exam, is told and gives nothing.
+std::optional<SınavDosyası> PencereİçinOku(const QString &yol, SınavDosyası::Tür tür);
+} // namespace ExamFileDialogs

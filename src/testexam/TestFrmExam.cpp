@@ -18,7 +18,6 @@
 
 namespace {
 using namespace Puanlama;
-const QString sınavFiltresi = QStringLiteral("Pusula Sınav Dosyaları (*.pusula);;Tüm Dosyalar(*)");
 } // namespace
 
 SınavDosyası TestFrm::sınavDosyası() const
@@ -63,38 +62,22 @@ bool TestFrm::SınavıYaz(const QString &yol)
 
 bool TestFrm::SınavıKaydet()
 {
-    const std::optional<QString> yol =
-        kayıtYoluSor(QStringLiteral("SINAVI KAYDET"), sınavFiltresi,
-                     CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text());
-    if (!yol || yol->isEmpty())
-        return false;
-    if (!SınavıYaz(*yol))
-        return false;
-    prompts().message(Icon::None, QStringLiteral("BİLGİ"),
-                      QStringLiteral("Sınav; \n%1\n... Adıyla Dosyaya Kaydedildi. ...").arg(*yol),
-                      Buttons::Ok);
-    return true;
+    return ExamFileDialogs::Kaydet(CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text(),
+                                          [this](const QString &yol) { return SınavıYaz(yol); });
 }
 
 void TestFrm::SınavıAç()
 {
-    const std::optional<QString> yol =
-        prompts().openFile(QStringLiteral("SINAV AÇ"), sınavFiltresi, QString());
-    if (!yol || yol->isEmpty())
-        return;
-    SınavDosyasınıAç(*yol);
+    if (const std::optional<QString> yol = ExamFileDialogs::AçılacakDosya())
+        SınavDosyasınıAç(*yol);
 }
 
 bool TestFrm::SınavDosyasınıAç(const QString &yol)
 {
-    QString hata;
-    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
-    if (d && d->tür != SınavDosyası::Tür::Test)
-        hata = QStringLiteral("Bu bir klasik sınav dosyası. Klasik sınav penceresinden açınız.");
-    if (!d || d->tür != SınavDosyası::Tür::Test) {
-        prompts().message(Icon::Error, QStringLiteral("UYARI"), hata, Buttons::Ok);
+    const std::optional<SınavDosyası> d =
+        ExamFileDialogs::PencereİçinOku(yol, SınavDosyası::Tür::Test);
+    if (!d)
         return false;
-    }
     SınavıYükle(*d);
     m_sınavYolu = yol;
     m_sınavSonKayıt = true;
