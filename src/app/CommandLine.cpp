@@ -50,7 +50,8 @@ const SeçenekTanımı analizSeçenekleri[] = {
     {"sinav", "METİN", "Sınavın adı (ör. 1. Yazılı)."},
     {"ders", "METİN", "Dersin adı."},
     {"ogretmen", "METİN", "Öğretmenin adı."},
-    {"pdf", "KLASÖR", "Bütün raporları bu klasöre PDF olarak yazar."},
+    {"pdf", "KLASÖR", "Sınavın raporlarını bu klasöre PDF olarak yazar."},
+    {"belgeler", nullptr, "--pdf ile birlikte her öğrencinin sonuç belgesini de yazar."},
     {"json", "DOSYA|-", "Sonuçları JSON olarak bu dosyaya (- ise ekrana) yazar."},
 };
 
@@ -59,7 +60,8 @@ const SeçenekTanımı klasikSeçenekleri[] = {
     {"puan-degerleri", "DOSYA.kls1", "Soru puan değerleri ve kazanımlar dosyası. Zorunlu."},
     {"sinif-dosyasi", "DOSYA.kls2", "Sınıf puanları dosyası. Zorunlu."},
     {"basari-siniri", "SAYI", "Başarı sınırı; verilmezse puan değerleri dosyasındaki."},
-    {"pdf", "KLASÖR", "Bütün raporları bu klasöre PDF olarak yazar."},
+    {"pdf", "KLASÖR", "Sınavın raporlarını bu klasöre PDF olarak yazar."},
+    {"belgeler", nullptr, "--pdf ile birlikte her öğrencinin sonuç belgesini de yazar."},
     {"json", "DOSYA|-", "Sonuçları JSON olarak bu dosyaya (- ise ekrana) yazar."},
 };
 
@@ -211,6 +213,7 @@ QJsonArray dağılımJson(const QList<DağılımSütunu> &bins)
 struct Hedefler {
     QString pdfKlasörü; // empty: no PDFs
     QString json;       // empty: no JSON; "-": standard output
+    bool belgeler = false; // the result slips among the PDFs
 };
 
 // A folder the outputs can go to: it exists or can be made in a folder that does, and a file
@@ -412,7 +415,8 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
                 p.value(QStringLiteral("donem")),    p.value(QStringLiteral("sinav")),
                 p.value(QStringLiteral("sinif")),    p.value(QStringLiteral("ders")),
                 p.value(QStringLiteral("ogretmen"))};
-    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))};
+    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
+                         p.isSet(QStringLiteral("belgeler"))};
 
     OptikDüzen düzen; // the default layout
     if (p.isSet(QStringLiteral("duzen"))) {
@@ -446,7 +450,9 @@ int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı)
     e.başarıSınırı = sayıSeçeneği(p, "basari-siniri", e.başarıSınırı);
     if (e.soruSayısı() <= 0)
         throw Hata{QStringLiteral("Sınav dosyasında cevap anahtarı yok: %1").arg(yol)};
-    return testSonuçları(e, {p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))}, yol,
+    return testSonuçları(e, {p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
+                             p.isSet(QStringLiteral("belgeler"))},
+                         yol,
                          çıktı);
 }
 
@@ -457,7 +463,8 @@ int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kayna
         throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
-    yaz(hedef, [&e](const auto &her) { e.raporlarıÜret(her); }, testJson(e), çıktı);
+    yaz(hedef, [&e, &hedef](const auto &her) { e.raporlarıÜret(her, hedef.belgeler); }, testJson(e),
+        çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")
                      .arg(e.öğrenciSayısı())
@@ -532,7 +539,8 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
     std::optional<double> sınır;
     if (p.isSet(QStringLiteral("basari-siniri")))
         sınır = sayıSeçeneği(p, "basari-siniri", 50);
-    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json"))};
+    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
+                         p.isSet(QStringLiteral("belgeler"))};
     if (sınır)
         k.BaşarıSınırıBelirle(*sınır);
     if (!k.Hesapla())
@@ -546,8 +554,9 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
         her(önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz));
         her(önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar));
         her(önek + QStringLiteral(" Konu Analizi"), k.raporBelgesi(RaporTürü::KlasikKonuAnaliz));
-        her(önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
-            k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi));
+        if (hedef.belgeler)
+            her(önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+                k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi));
     };
     yaz(hedef, belgeler, klasikJson(k), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())

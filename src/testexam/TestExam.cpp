@@ -236,7 +236,8 @@ QList<QPair<QString, ReportDocument>> TestSınavı::raporlar() const
     return out;
 }
 
-void TestSınavı::raporlarıÜret(const std::function<void(const QString &, ReportDocument)> &her) const
+void TestSınavı::raporlarıÜret(const std::function<void(const QString &, ReportDocument)> &her,
+                               bool belgeler) const
 {
     const QString önek = başlık.sınıf + QStringLiteral("-") + başlık.ders;
     auto ekle = [&](RaporTürü tür, const QString &ad, const QString &grup) {
@@ -244,7 +245,8 @@ void TestSınavı::raporlarıÜret(const std::function<void(const QString &, Rep
     };
     ekle(RaporTürü::TestAnaliz, QStringLiteral(" Test Analiz"), QStringLiteral("A"));
     ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
-    ekle(RaporTürü::TestÖğrenciBelgesi, QStringLiteral(" Öğrenci Sonuç Belgeleri"), QStringLiteral("A"));
+    if (belgeler)
+        ekle(RaporTürü::TestÖğrenciBelgesi, QStringLiteral(" Öğrenci Sonuç Belgeleri"), QStringLiteral("A"));
     for (const QString &g : gruplar()) {
         const QString grup = QStringLiteral(" - %1 Grubu").arg(g);
         ekle(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi") + grup, g);

@@ -81,8 +81,10 @@ public:
     // the analysis and the score list, and the item, topic and item quality reports of each
     // group with students.
     QList<QPair<QString, ReportDocument>> raporlar() const;
-    // The same, each handed to `her` as soon as it is built (so it can be written meanwhile).
-    void raporlarıÜret(const std::function<void(const QString &, ReportDocument)> &her) const;
+    // The same, each handed to `her` as soon as it is built (so it can be written meanwhile);
+    // the result slips only when `belgeler` asks for them.
+    void raporlarıÜret(const std::function<void(const QString &, ReportDocument)> &her,
+                       bool belgeler = true) const;
 
 private:
     static int grupSırası(const QString &grup);

@@ -70,7 +70,7 @@ void CliTest::testExamToJsonAndPdf()
     const Sonuç s = çalıştır({"analiz", "--optik", optik("optik-uc-sinif.txt"), "--duzen",
                               optik("TAy.ayr"), "--sinif", "9A", "--anahtar",
                               optik("cevap-anahtari-20.txt"), "--en-fazla-puan", "100",
-                              "--basari-siniri", "45,5", "--ders", "Fizik", "--pdf",
+                              "--basari-siniri", "45,5", "--ders", "Fizik", "--belgeler", "--pdf",
                               dir.filePath("raporlar"), "--json", dir.filePath("sonuc.json")});
     QVERIFY2(s.kod == 0, qPrintable(s.hata));
     QVERIFY(s.hata.isEmpty());
@@ -139,6 +139,11 @@ void CliTest::classicExamToJsonAndPdf()
     QVERIFY(!kls1.isEmpty() && !kls2.isEmpty());
     const Sonuç s = çalıştır({"klasik", "--puan-degerleri", klasik(kls1.first()), "--sinif-dosyasi",
                               klasik(kls2.first()), "--pdf", dir.filePath("r"), "--json", "-"});
+    // Without --belgeler: the three classic reports, no slips.
+    QCOMPARE(dosyalar(dir.filePath("r")).size(), 3);
+    const Sonuç b = çalıştır({"klasik", "--puan-degerleri", klasik(kls1.first()), "--sinif-dosyasi",
+                              klasik(kls2.first()), "--pdf", dir.filePath("r2"), "--belgeler"});
+    QVERIFY2(b.kod == 0, qPrintable(b.hata));
     QVERIFY2(s.kod == 0, qPrintable(s.hata));
     const QJsonObject j = QJsonDocument::fromJson(s.çıktı.toUtf8()).object();
     QVERIFY(!j.isEmpty());
@@ -147,8 +152,8 @@ void CliTest::classicExamToJsonAndPdf()
     QVERIFY(ö["puanlar"].isArray());
     QVERIFY(ö["toplam"].isDouble());
     QVERIFY(j["istatistik"].toObject()["ogrenci_sayisi"].toInt() > 0);
-    QCOMPARE(dosyalar(dir.filePath("r")).size(), 4);
-    QVERIFY(dosyalar(dir.filePath("r")).contains("9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
+    QCOMPARE(dosyalar(dir.filePath("r2")).size(), 4);
+    QVERIFY(dosyalar(dir.filePath("r2")).contains("9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
 }
 
 void CliTest::examFileInPlaceOfFiles_data()
