@@ -468,7 +468,8 @@ void DesktopTest::foldersAreRememberedPerKind()
     QCOMPARE(LastFolders::proposal("CEVAP ANAHTARI DOSYASI AÇ", results, QString()), keys);
     QCOMPARE(LastFolders::proposal("SONUÇLARI KAYDET", results, "9A-Fizik"), "9A-Fizik");
     // A name with a folder of its own keeps it.
-    QCOMPARE(LastFolders::proposal("KAYDET", kls, "/tmp/x.kls2"), "/tmp/x.kls2");
+    const QString başkaYer = QDir(classes).absoluteFilePath(QStringLiteral("../başka/x.kls2"));
+    QCOMPARE(LastFolders::proposal("KAYDET", kls, başkaYer), başkaYer);
     // A folder that is gone is not proposed.
     QVERIFY(QDir(keys).removeRecursively());
     QCOMPARE(LastFolders::proposal("CEVAP ANAHTARI KAYDET", key, "k"), "k");
