@@ -19,6 +19,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
@@ -126,7 +128,12 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     Sekmeler->addTab(frame, QStringLiteral("Madde Analizi"));
     Sekmeler->addTab(güvenirlikSayfası(), QStringLiteral("Güvenirlik ve Çeldiriciler"));
     Sekmeler->move(4, 4);
-    Sekmeler->resize(Sekmeler->sizeHint());
+    // The first page is placed in twips and has no layout to ask: the tabs take its size plus
+    // their own bar and frame, or what the second page needs if that is more.
+    const int çerçeve = 2 * (Sekmeler->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+    const QSize sayfaİçin(frameWidth + çerçeve,
+                          frameHeight + Sekmeler->tabBar()->sizeHint().height() + çerçeve);
+    Sekmeler->setFixedSize(sayfaİçin.expandedTo(Sekmeler->sizeHint()));
     setFixedSize(Sekmeler->width() + 8, Sekmeler->height() + 8);
 
     // Picking another item changes the text and then reports the pick: the table is computed

@@ -103,8 +103,12 @@ void MaddeAnalizFrmTest::opensOnGroupAColouredAndDisablesTheTestWindow()
     QCOMPARE(w->SeçiliGrup, "A");
     QCOMPARE(w->GrupÖğrenciSayısı, 20);
     QCOMPARE(w->ÜstGrupSayısı, 5);
-    for (const char *name : {"Command1", "Command2", "Command3"})
-        QVERIFY(w->findChild<QPushButton *>(name));
+    // Every command of the first page is inside the window, not under its edge.
+    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Text1", "Text2"}) {
+        QWidget *c = w->findChild<QWidget *>(name);
+        QVERIFY(c);
+        QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())), name);
+    }
     QCOMPARE(child<QLabel>(w, "Label2")->text(), "MADDE GÜÇLÜK DERECESİ:");
     QCOMPARE(child<QLabel>(w, "Label3")->text(), "MADDE AYIRTEDİCİLİK GÜCÜ: ");
 
