@@ -543,37 +543,23 @@ void KlasikFrm::TabloOluştur()
 
 void KlasikFrm::closeEvent(QCloseEvent *e)
 {
-    const bool puanDeğerleri = m_puanDeğeriİzi.isDirty(), sınıf = m_sınıfİzi.isDirty();
-    // An exam kept in its own file is saved there, marks and all.
+    bool kapanır;
     if (!m_sınavYolu.isEmpty() && m_sınavSonKayıt) {
-        if (m_sınavİzi.isDirty() &&
-            prompts().message(Icon::Question, QStringLiteral("UYARI"),
-                              QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
-                                             "önce kaydedilsin mi?"),
-                              Buttons::YesNo) == Answer::Yes &&
-            !SınavıYaz(m_sınavYolu)) {
-            e->ignore();
-            return;
-        }
-        e->accept();
-        Windows::leaveExamWindow();
-        return;
+        // An exam kept in its own file is saved there, marks and all.
+        kapanır = KapanırkenKaydet(m_sınavİzi.isDirty(), [this] { return SınavıYaz(m_sınavYolu); });
+    } else {
+        const bool puanDeğerleri = m_puanDeğeriİzi.isDirty(), sınıf = m_sınıfİzi.isDirty();
+        // The "Girmedi" marks are kept by the exam file alone.
+        const bool işaretler =
+            StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
+        kapanır = KapanırkenKaydet(puanDeğerleri || sınıf || işaretler, [&] {
+            return (!puanDeğerleri || PuanDeğerleriniKaydet()) && (!sınıf || SınıfıKaydet()) &&
+                   (!işaretler || SınavıKaydet());
+        });
     }
-    // The "Girmedi" marks are kept by the exam file alone.
-    const bool işaretler =
-        StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
-    if ((puanDeğerleri || sınıf || işaretler) &&
-        prompts().message(Icon::Question, QStringLiteral("UYARI"),
-                          QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
-                                         "önce kaydedilsin mi?"),
-                          Buttons::YesNo) == Answer::Yes) {
-        // Work the teacher chose to keep is never dropped: a save that did not happen (its
-        // dialog cancelled, the file not writable) keeps the window open.
-        if ((puanDeğerleri && !PuanDeğerleriniKaydet()) || (sınıf && !SınıfıKaydet()) ||
-            (işaretler && !SınavıKaydet())) {
-            e->ignore();
-            return;
-        }
+    if (!kapanır) {
+        e->ignore();
+        return;
     }
     e->accept();
     Windows::leaveExamWindow();

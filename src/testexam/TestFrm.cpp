@@ -583,40 +583,27 @@ bool TestFrm::event(QEvent *e)
 
 void TestFrm::closeEvent(QCloseEvent *e)
 {
-    // An empty class or a key of blanks is no work to lose, whatever it was before.
-    const bool sonuçlar = m_sonuçİzi.isDirty() && !SonuçSatırları(*GridCevaplar, Düzen).isEmpty();
-    const bool anahtar = m_anahtarİzi.isDirty() &&
-                         AnahtarSatırları(*GridCevapAnahtari).join(QString()).trimmed().size() > 0;
-    // An exam kept in its own file is saved there, marks and all.
+    bool kapanır;
     if (!m_sınavYolu.isEmpty() && m_sınavSonKayıt) {
-        if (m_sınavİzi.isDirty() &&
-            prompts().message(Icon::Question, QStringLiteral("UYARI"),
-                              QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
-                                             "önce kaydedilsin mi?"),
-                              Buttons::YesNo) == Answer::Yes &&
-            !SınavıYaz(m_sınavYolu)) {
-            e->ignore();
-            return;
-        }
-        e->accept();
-        Windows::leaveExamWindow();
-        return;
+        // An exam kept in its own file is saved there, marks and all.
+        kapanır = KapanırkenKaydet(m_sınavİzi.isDirty(), [this] { return SınavıYaz(m_sınavYolu); });
+    } else {
+        // An empty class or a key of blanks is no work to lose, whatever it was before.
+        const bool sonuçlar =
+            m_sonuçİzi.isDirty() && !SonuçSatırları(*GridCevaplar, Düzen).isEmpty();
+        const bool anahtar = m_anahtarİzi.isDirty() &&
+                             AnahtarSatırları(*GridCevapAnahtari).join(QString()).trimmed().size() > 0;
+        // The "Girmedi" marks are kept by the exam file alone.
+        const bool işaretler =
+            StudentRows::GirmeyenSayısı(*GridCevaplar, Puanlama::sütunNo) > 0 && m_sınavİzi.isDirty();
+        kapanır = KapanırkenKaydet(sonuçlar || anahtar || işaretler, [&] {
+            return (!sonuçlar || SonuçKaydet()) && (!anahtar || CevapKaydet()) &&
+                   (!işaretler || SınavıKaydet());
+        });
     }
-    // The "Girmedi" marks are kept by the exam file alone.
-    const bool işaretler =
-        StudentRows::GirmeyenSayısı(*GridCevaplar, Puanlama::sütunNo) > 0 && m_sınavİzi.isDirty();
-    if ((sonuçlar || anahtar || işaretler) &&
-        prompts().message(Icon::Question, QStringLiteral("UYARI"),
-                          QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
-                                         "önce kaydedilsin mi?"),
-                          Buttons::YesNo) == Answer::Yes) {
-        // Work the teacher chose to keep is never dropped: a save that did not happen keeps
-        // the window open.
-        if ((sonuçlar && !SonuçKaydet()) || (anahtar && !CevapKaydet()) ||
-            (işaretler && !SınavıKaydet())) {
-            e->ignore();
-            return;
-        }
+    if (!kapanır) {
+        e->ignore();
+        return;
     }
     e->accept();
     Windows::leaveExamWindow();

@@ -1,5 +1,7 @@
 #include "widgets/FormHelpers.h"
 
+#include "core/Prompts.h"
+
 #include "widgets/SheetView.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
@@ -122,6 +124,17 @@ void DirtyTracker::markClean(const QStringList &written)
 bool DirtyTracker::isDirty() const
 {
     return fingerprint(m_content()) != m_clean;
+}
+
+bool KapanırkenKaydet(bool değişti, const std::function<bool()> &kaydet)
+{
+    if (!değişti ||
+        prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                          QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
+                                         "önce kaydedilsin mi?"),
+                          Buttons::YesNo) != Answer::Yes)
+        return true;
+    return kaydet();
 }
 
 QWidget *scrollingContent(QWidget *window)

@@ -62,6 +62,11 @@ private:
     QByteArray m_clean;
 };
 
+// Closing an exam window: when `değişti`, asks whether to save first; Evet runs `kaydet`, and
+// a save that does not happen (its dialog cancelled, the file not writable) keeps the window
+// open. true: the window may close.
+bool KapanırkenKaydet(bool değişti, const std::function<bool()> &kaydet);
+
 // Puts a window's panels into a scroll area that fills the window, and returns the widget to
 // lay them out on. Below the size the panels need they scroll, so no control is ever out of
 // reach on a small screen; above it they grow as before.
