@@ -3,7 +3,7 @@
 #include "widgets/FormHelpers.h"
 #include "widgets/ReportPreview.h"
 #include "import/FrmExcel.h"
-#include "import/Export.h"
+#include "export/Export.h"
 #include "reports/Reports.h"
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
@@ -18,6 +18,8 @@
 #include "core/StudentRow.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
+#include "stats/Statistics.h"
+#include "export/Export.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,7 +37,7 @@
 
 KlasikFrm::KlasikFrm(QWidget *parent)
     : QWidget(parent, Qt::Window),
-      m_sınıfİzi([this] { return Klasik::SınıfSatırları(*GridCevaplar); }),
+      m_sınıfİzi([this] { return Klasik::SınıfSatırları(sınav(), sonuçlar()); }),
       m_puanDeğeriİzi([this] { return puanDeğeriSatırları(); })
 {
     setObjectName(QStringLiteral("KlasikFrm"));
@@ -183,6 +185,9 @@ void KlasikFrm::buildControls()
     FrameCevaplar = frame(içerik, "FrameCevaplar", QStringLiteral("Öğrenci Puanları"));
     GridCevaplar = named(new Sheet(this), "GridCevaplar");
     GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
+    m_sayfa = std::make_unique<SayfaÖğrencileri>(
+        *GridCevaplar, SınavSütunları{Klasik::SütunNo, Klasik::SütunSınıf, Klasik::SütunAd,
+                                       Klasik::SütunGrup, Klasik::SütunİlkSoru});
     GridCevaplarView->setFrozenCols(6); // number, name and group stay in sight
     BtnÖgrCevapAç = button(FrameCevaplar, "BtnÖgrCevapAç", QStringLiteral("Aç ..."),
                            QStringLiteral("Kayıtlı sınıf puanları aç ..."));
@@ -245,9 +250,8 @@ void KlasikFrm::buildControls()
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
     auto *BtnTabloyaAktar = named(new QPushButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
-        TablolarıAktar(KlasikTabloları(*GridCevaplar, *Gridistatistik, *GridPuanlar,
-                                       std::max(0, GridCevaplar->cols() - Klasik::SütunİlkSoru),
-                                       Label13->text(), Label16->text()),
+        const Anlık a = anlık();
+        TablolarıAktar(SınavTabloları(*a.sınav, *a.sonuç),
                        CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                            QStringLiteral(" Sonuçları"));
     });
@@ -354,7 +358,7 @@ void KlasikFrm::Load()
     İstatistikTablosuHazırla(*Gridistatistik);
     GridistatistikView->fitHeightToRows();
     PuanTablosuHazırla(*GridPuanlar);
-    GridAyarıPuanlar(*GridPuanlar, Klasik::PuanlarGenişliği, StatsParams::classic());
+    DağılımıGöster(*GridPuanlar, {}, Klasik::PuanlarGenişliği, 6);
     Klasik::KazanımlarHazırla(*GridKazanımlar, 0);
 
     Klasik::CevaplarHazırla(*GridCevaplar);
@@ -368,11 +372,12 @@ void KlasikFrm::Load()
     m_puanDeğeriİzi.markClean();
 }
 
-QStringList KlasikFrm::puanDeğeriSatırları() const
+QStringList KlasikFrm::puanDeğeriSatırları()
 {
+    // The header is the window's, not the point values': only the question lines count here.
     // Empty question rows at the end are no work to lose: building the sheets for another
     // count alone changes nothing the teacher typed.
-    QStringList lines = Klasik::PuanDeğerleriSatırları({}, *GridKazanımlar);
+    QStringList lines = Klasik::PuanDeğerleriSatırları(sınav()).mid(10);
     const QString boşSatır = Klasik::SatırYaz({QString(), QString()});
     while (!lines.isEmpty() && lines.last() == boşSatır)
         lines.removeLast();
@@ -565,35 +570,9 @@ void KlasikFrm::closeEvent(QCloseEvent *e)
     Windows::leaveExamWindow();
 }
 
-RaporVerisi KlasikFrm::raporVerisi() const
-{
-    RaporVerisi v;
-    v.okul = TxtOkulAdı->text();
-    v.öğretimYılı = TxtOgretimYili->text();
-    v.dönem = TxtDönem->text();
-    v.sınavAdı = TxtSinavAdi->text();
-    v.sınıf = CBoxSinif->text();
-    v.ders = CBoxDers->text();
-    v.öğretmen = TxtÖgretmen->text();
-    v.istatistik = Gridistatistik;
-    v.öğrenciler = GridCevaplar;
-    v.kazanımlar = GridKazanımlar;
-    v.başarıSınırı = NumberText::value(TxtBSiniri->text());
-    v.sıraGöster = CBoxSıra->isChecked();
-    v.label7 = Label7->text();
-    v.label8 = Label8->text();
-    v.label13 = Label13->text();
-    v.label16 = Label16->text();
-    v.grafik = GrafikResmi(MSChart1->data(), MSChart1->style(), QSize(1800, 882));
-    v.açıklama = m_açıklama;
-    return v;
-}
-
 void KlasikFrm::ÖğrenciBelgeleriRaporu()
 {
-    Report &r = rapor(RaporTürü::KlasikÖğrenciBelgesi, [this] { return raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+    ReportPreview::open(RaporÜret(RaporTürü::KlasikÖğrenciBelgesi, raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QStringLiteral(" Öğrenci Sonuç Belgeleri"),
                         this);
 }
@@ -605,9 +584,7 @@ void KlasikFrm::RaporGöster(int index)
     static const char16_t *adlar[3] = {u" Sınav Analizi", u" Konu Analizi", u" Puanlar"};
     if (index < 0 || index > 2)
         return;
-    Report &r = rapor(türler[index], [this] { return raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+    ReportPreview::open(RaporÜret(türler[index], raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QString::fromUtf16(adlar[index]),
                         this);
 }

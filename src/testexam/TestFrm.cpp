@@ -7,7 +7,7 @@
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
 #include "import/FrmExcel.h"
-#include "import/Export.h"
+#include "export/Export.h"
 #include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "core/NumberText.h"
@@ -17,6 +17,7 @@
 #include "testexam/TestScoring.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
+#include "stats/Statistics.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,6 +37,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+// The distribution table scrolls beyond this many rows.
+constexpr int puanlarDarSatır = 7;
+} // namespace
 
 
 TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -107,7 +113,7 @@ void TestFrm::buildControls()
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Label12 = named(new QLabel(ÇarpıklıkEtiketi(), FrameIstatistik), "Label12");
+    Label12 = named(new QLabel(TestÇarpıklıkEtiketi(), FrameIstatistik), "Label12");
     plainFont(Label12);
     auto resultLabel = [&](const char *name) {
         auto *l = named(new QLabel(FrameIstatistik), name);
@@ -156,6 +162,9 @@ void TestFrm::buildControls()
     FrameCevaplar = frame(içerik, "FrameCevaplar", QStringLiteral("ÖĞRENCİLERİN CEVAPLARI"));
     GridCevaplar = named(new Sheet(this), "GridCevaplar");
     GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
+    m_sayfa = std::make_unique<SayfaÖğrencileri>(
+        *GridCevaplar, SınavSütunları{Puanlama::sütunNo, Puanlama::sütunSınıf, Puanlama::sütunAd,
+                                       Puanlama::sütunGrup, Puanlama::sütunSoru1});
     // The running number, counts, score, number, class, name and group stay in sight
     // while the question columns scroll.
     GridCevaplarView->setFrozenCols(9);
@@ -248,8 +257,8 @@ void TestFrm::buildControls()
     auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
     BtnTabloyaAktar->setFixedWidth(118);
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
-        TablolarıAktar(TestTabloları(*GridCevapAnahtari, *GridCevaplar, *Gridistatistik, *GridPuanlar,
-                                     Label13->text(), Label16->text()),
+        const Anlık a = anlık();
+        TablolarıAktar(SınavTabloları(*a.sınav, *a.sonuç),
                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Sonuçları"));
     });
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
@@ -369,7 +378,7 @@ void TestFrm::Load()
     GridistatistikView->fitHeightToRows();
 
     PuanTablosuHazırla(*GridPuanlar);
-    GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
+    DağılımıGöster(*GridPuanlar, {}, puanlarGenişliği(), puanlarDarSatır);
 
     // Answer key.
     GridCevapAnahtari->setRows(1);
@@ -474,7 +483,7 @@ void TestFrm::fitColumnsToWidth()
         GridCevapAnahtari->setColWidth(c, keyCol);
 
     İstatistikSütunları(*Gridistatistik, GridistatistikView->viewportWidthTwips());
-    GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
+    DağılımıGöster(*GridPuanlar, MSChart1->data(), puanlarGenişliği(), puanlarDarSatır);
 }
 
 int TestFrm::puanlarGenişliği() const
@@ -537,11 +546,11 @@ void TestFrm::SoruSayısıUyarısı()
 void TestFrm::SoruBaşınaPuanıHesapla()
 {
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
-    const QString önceki = TxtSBpuan->text();
+    const double önceki = SoruBaşınaPuan;
     SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
     TxtSBpuan->setText(NumberText::grouped2(SoruBaşınaPuan));
-    // Scores are the right answers times the score per question as shown.
-    if (TxtSBpuan->text() != önceki)
+    // Every score is the right answers' share of the maximum: a new share rescores the class.
+    if (SoruBaşınaPuan != önceki)
         TümünüPuanla();
 }
 
@@ -590,12 +599,14 @@ void TestFrm::closeEvent(QCloseEvent *e)
     } else {
         // An empty class or a key of blanks is no work to lose, whatever it was before.
         const bool sonuçlar =
-            m_sonuçİzi.isDirty() && !SonuçSatırları(*GridCevaplar, Düzen).isEmpty();
+            m_sonuçİzi.isDirty() && !SonuçSatırları(sınav(), Düzen).isEmpty();
         const bool anahtar = m_anahtarİzi.isDirty() &&
-                             AnahtarSatırları(*GridCevapAnahtari).join(QString()).trimmed().size() > 0;
+                             AnahtarSatırları(sınav()).join(QString()).trimmed().size() > 0;
         // The "Girmedi" marks are kept by the exam file alone.
         const bool işaretler =
-            StudentRows::GirmeyenSayısı(*GridCevaplar, Puanlama::sütunNo) > 0 && m_sınavİzi.isDirty();
+            std::any_of(sınav().öğrenciler.begin(), sınav().öğrenciler.end(),
+                        [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) &&
+            m_sınavİzi.isDirty();
         kapanır = KapanırkenKaydet(sonuçlar || anahtar || işaretler, [&] {
             return (!sonuçlar || SonuçKaydet()) && (!anahtar || CevapKaydet()) &&
                    (!işaretler || SınavıKaydet());

@@ -3,7 +3,6 @@
 #include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
-#include "reports/Report.h"
 #include "reports/ReportPainter.h"
 
 #include <QCloseEvent>
@@ -20,18 +19,19 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-ReportPreview *ReportPreview::open(Report &report, const QString &pdfName, QWidget *)
+ReportPreview *ReportPreview::open(ReportDocument doc, const QString &pdfName, QWidget *,
+                                   std::function<void()> kapanınca)
 {
-    auto *w = new ReportPreview(report, report.run(), pdfName);
+    auto *w = new ReportPreview(std::move(doc), pdfName, std::move(kapanınca));
     w->show();
     return w;
 }
 
-ReportPreview::ReportPreview(Report &report, ReportDocument doc, const QString &pdfName)
+ReportPreview::ReportPreview(ReportDocument doc, const QString &pdfName, std::function<void()> kapanınca)
     : QWidget(nullptr, Qt::Window), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_report(report), m_doc(std::move(doc)), m_pdfName(pdfName)
+      m_kapanınca(std::move(kapanınca)), m_doc(std::move(doc)), m_pdfName(pdfName)
 {
-    setObjectName(report.name);
+    setObjectName(m_doc.name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_doc.caption);
     setWindowIcon(Windows::mainMenu() ? Windows::mainMenu()->windowIcon() : Windows::programIcon());
@@ -188,6 +188,6 @@ bool ReportPreview::savePdf()
 void ReportPreview::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    if (m_report.QueryClose)
-        m_report.QueryClose(m_report);
+    if (m_kapanınca)
+        m_kapanınca();
 }
