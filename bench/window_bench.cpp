@@ -8,7 +8,7 @@
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/ItemQuality.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
 #include "testexam/OptikDuzen.h"

@@ -32,11 +32,11 @@ void save(QWidget *w, const QString &dir, const QString &name)
         qWarning("could not save %s", qPrintable(path));
 }
 
-void pdf(RaporTürü tür, RaporKaynağı kaynak, const QString &dir)
+void pdf(RaporTürü tür, const RaporVerisi &veri, const QString &dir)
 {
-    Report &r = rapor(tür, std::move(kaynak));
+    const ReportDocument belge = RaporÜret(tür, veri);
     QString error;
-    if (!writeReportPdf(r.run(), QDir(dir).filePath(r.name + ".pdf"), &error))
+    if (!writeReportPdf(belge, QDir(dir).filePath(belge.name + ".pdf"), &error))
         qWarning("%s", qPrintable(error));
 }
 
@@ -168,18 +168,18 @@ int main(int argc, char *argv[])
     frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
     if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
         save(w, dir, "madde-analizi.png");
-        pdf(RaporTürü::TestMaddeAnaliz, [frm] { return frm->raporVerisi(); }, dir);
-        pdf(RaporTürü::TestKonuAnalizi, [frm] { return frm->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestMaddeAnaliz, frm->raporVerisi(), dir);
+        pdf(RaporTürü::TestKonuAnalizi, frm->raporVerisi(), dir);
         w->close();
     }
     frm->findChild<QPushButton *>("BtnRaporlar0")->click();
     if (QWidget *w = visibleWindow("rprTestAnaliz")) {
         save(w, dir, "rapor-onizleme.png");
-        pdf(RaporTürü::TestAnaliz, [frm] { return frm->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestAnaliz, frm->raporVerisi(), dir);
         w->close();
     }
-    pdf(RaporTürü::TestPuanlar, [frm] { return frm->raporVerisi(); }, dir);
-    pdf(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }, dir);
+    pdf(RaporTürü::TestPuanlar, frm->raporVerisi(), dir);
+    pdf(RaporTürü::TestÖğrenciBelgesi, frm->raporVerisi(), dir);
     // The spreadsheet wizard, page by page, with a real class list.
     frm->findChild<QPushButton *>("BtnExcell")->click();
     if (QWidget *w = visibleWindow("FrmExcelTest")) {
@@ -215,7 +215,7 @@ int main(int argc, char *argv[])
     if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
         w->findChild<QTabWidget *>("Sekmeler")->setCurrentIndex(1);
         save(w, dir, "madde-guvenirlik.png");
-        pdf(RaporTürü::TestÇeldiriciAnalizi, [okul] { return okul->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestÇeldiriciAnalizi, okul->raporVerisi(), dir);
         w->close();
     }
     okul->close();
@@ -252,7 +252,7 @@ int main(int argc, char *argv[])
     save(klasik, dir, "klasik-penceresi.png");
     for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar,
                         RaporTürü::KlasikÖğrenciBelgesi})
-        pdf(t, [klasik] { return klasik->raporVerisi(); }, dir);
+        pdf(t, klasik->raporVerisi(), dir);
     klasik->close();
     setPrompts(nullptr);
     return 0;

@@ -176,8 +176,13 @@ QList<ÖzetSatırı> OkulSınavı::özet() const
         const Sınıfİstatistikleri &k = s.sonuç().istatistik.kayıt;
         ÖzetSatırı ö{ad, k.ÖğrenciSayısı, k.Ortalama, k.Medyan, k.StandartSapma, k.BaşarıOranı,
                      k.EnYüksekPuan, k.EnDüşükPuan, s.sonuç().istatistik.zorluk, QString()};
-        if (s.sonuç().grupHarfleri().isEmpty())
-            ö.not_ = QStringLiteral("Öğrencilerin kitapçık grubu yok; madde analizi yapılamadı.");
+        const auto &r = s.sonuç().öğrenciler;
+        const auto dışarıda = std::count_if(r.begin(), r.end(),
+                                            [](const ÖğrenciSonucu &x) { return x.kitapçıkDışı; });
+        if (dışarıda > 0)
+            ö.not_ = QStringLiteral("%1 öğrencinin kitapçığı A–D dışında; A kitapçığının "
+                                    "anahtarıyla puanlandı.")
+                         .arg(dışarıda);
         return ö;
     };
     for (const auto &s : m_sınıflar)

@@ -2,7 +2,7 @@
 #include "widgets/ReportPreview.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "testexam/TestFrm.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "widgets/ReportPreview.h"
 #include "classic/KlasikFrm.h"
 #include "core/Sheet.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
 #include "testexam/TestFrm.h"
