@@ -50,7 +50,8 @@ QString Açıklama(const Sınav &s, const İstatistikler &i, const Madde::MaddeT
 {
     const AçıklamaGirdisi g = AçıklamaGirdisiAl(i, s.enFazlaPuan);
     if (s.tür == SınavTürü::Klasik)
-        return KlasikAçıklaması(g);
+        // A class without a counted student has nothing to interpret yet.
+        return i.kayıt.ÖğrenciSayısı > 0 ? KlasikAçıklaması(g) : QString();
     QStringList sınıflar;
     if (grupA)
         for (const Madde::MaddeSatırı &m : grupA->maddeler)

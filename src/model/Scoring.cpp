@@ -48,9 +48,10 @@ bool PuanAşar(const Sınav &s, int soru, const QString &puan)
 {
     ÖğrenciSonucu r;
     const int n = SoruSayısı(s);
-    if (s.tür == SınavTürü::Test) {
+    // A row without a number is nobody's: it has no booklet, and shows against A's key.
+    if (s.tür == SınavTürü::Test && ÖğrenciSatırı(ö)) {
         r.anahtar = KitapçıkAnahtarı(ö.grup);
-        r.kitapçıkDışı = ÖğrenciSatırı(ö) && !Kitapçık(ö.grup);
+        r.kitapçıkDışı = !Kitapçık(ö.grup);
     }
     if (!Sayılır(s, ö))
         return r;

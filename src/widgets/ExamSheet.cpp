@@ -49,6 +49,7 @@ const QList<Öğrenci> &SayfaÖğrencileri::öğrenciler()
     if (m_sheet.cols() != m_sütunSayısı) {
         m_sütunSayısı = m_sheet.cols();
         m_sürüm.clear();
+        m_puanSürümü.clear(); // the same revisions now stand for other answers
     }
     m_sürüm.resize(size_t(n), 0);
     m_öğrenciler.resize(n);
