@@ -2,8 +2,11 @@
 
 #include "testexam/TestExam.h"
 
+#include "widgets/CommandPanel.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/FormHelpers.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/Reflow.h"
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
 #include "import/FrmExcel.h"
@@ -29,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,14 +57,14 @@ TestFrm::~TestFrm() = default;
 
 void TestFrm::buildControls()
 {
-    // On a small screen the panels scroll rather than push "Kapat" out of reach.
+    // Below the width of the narrowest arrangement the panels scroll rather than push "Kapat"
+    // out of reach.
     QWidget *içerik = scrollingContent(this);
 
     // Sınav Bilgileri
     FrameSınav = frame(içerik, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
-    auto *form = new QFormLayout(FrameSınav);
-    const SınavAlanları alanlar =
-        sınavBaşlığı(form, FrameSınav, QStringLiteral("En Fazla Puan :"), true);
+    m_başlık = sınavBaşlığı(FrameSınav, QStringLiteral("En Fazla Puan :"), true);
+    const SınavAlanları &alanlar = m_başlık;
     TxtOkulAdı = alanlar.okul;
     TxtOgretimYili = alanlar.öğretimYılı;
     TxtDönem = alanlar.dönem;
@@ -79,7 +83,6 @@ void TestFrm::buildControls()
     installBüyükHarf(TxtÖgretmen);
     BtnGöster = named(new QPushButton(QStringLiteral("Tabloyu Oluştur"), FrameSınav), "BtnGöster");
     plainFont(BtnGöster);
-    form->addRow(BtnGöster);
 
     // CEVAPLAR (Cevap Anahtarı)
     FrameCevapAnahtari =
@@ -186,21 +189,21 @@ void TestFrm::buildControls()
     BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
     BtnSatırEkle = named(new QPushButton(QStringLiteral("Satır Ekle"), FrameCevaplar), "BtnSatırEkle");
     BtnSatırSil = named(new QPushButton(QStringLiteral("Satır Sil"), FrameCevaplar), "BtnSatırSil");
-    // Two rows of commands keep the window within a 1366-pixel screen: files above; groups,
-    // rows and checking below, beside the sorting hint.
-    auto *commands = new QHBoxLayout;
+    // Two groups of commands: files above; groups, rows and checking below, after the sorting
+    // hint. Each wraps onto a further row where the frame is narrow.
+    auto *commands = new FlowLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, BtnSınavıKaydet, BtnSınavıAç, BtnExcell, CBotoKayıt, BtnYeni}) {
         plainFont(w);
         commands->addWidget(w);
     }
-    commands->addStretch(1);
     auto *grupLabel = new QLabel(QStringLiteral("Grup:"), FrameCevaplar);
     plainFont(grupLabel);
-    auto *hintRow = new QHBoxLayout;
+    auto *grup = new QHBoxLayout;
+    grup->addWidget(grupLabel);
+    grup->addWidget(ComboGrup);
+    auto *hintRow = new FlowLayout;
     hintRow->addWidget(hint);
-    hintRow->addStretch(1);
-    hintRow->addWidget(grupLabel);
-    hintRow->addWidget(ComboGrup);
+    hintRow->addLayout(grup);
     for (QPushButton *b : {BtnCevKopyala, BtnSatırEkle, BtnSatırSil, BtnCevapKontrol}) {
         plainFont(b);
         hintRow->addWidget(b);
@@ -216,77 +219,47 @@ void TestFrm::buildControls()
     answerLayout->addWidget(GridCevaplarView, 1);
     answerLayout->addWidget(Bar1);
 
-    // Left: the exam header over the answer key. Right: statistics, chart and score table
-    // over the students' answers, which take every remaining pixel.
-    auto *left = new QVBoxLayout;
-    left->addWidget(FrameSınav);
-    left->addWidget(FrameCevapAnahtari, 1);
-    auto *upper = new QHBoxLayout;
-    upper->addWidget(FrameIstatistik, 3);
-    upper->addWidget(FrameGrafik, 4);
-    upper->addWidget(FramePuanlar, 1);
-    auto *right = new QVBoxLayout;
-    right->addLayout(upper);
-    right->addWidget(FrameCevaplar, 1);
-    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), içerik),
+    // The window's commands: a column down its right side, or rows under the panels.
+    m_komutlar = named(new CommandPanel(içerik), "Komutlar");
+    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), m_komutlar),
                      "Command1");
-    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), içerik),
+    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), m_komutlar),
                             "BtnMaddeAnalizi");
     const QString raporlar[2] = {QStringLiteral("Yazdır - Test Analiz"),
                                  QStringLiteral("Yazdır - Puanlar")};
     for (int i = 0; i < 2; ++i) {
-        BtnRaporlar[i] = new WrapButton(raporlar[i], içerik);
+        BtnRaporlar[i] = new WrapButton(raporlar[i], m_komutlar);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
-        BtnRaporlar[i]->setFixedWidth(118);
     }
-    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - Öğrenci Sonuç Belgeleri"), içerik),
+    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - Öğrenci Sonuç Belgeleri"), m_komutlar),
                                 "BtnÖğrenciBelgeleri");
-    BtnÖğrenciBelgeleri->setFixedWidth(118);
     // The rank is left off the slips unless the teacher asks for it.
-    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
+    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), m_komutlar), "CBoxSıra");
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
-    auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
-    BtnTabloyaAktar->setFixedWidth(118);
+    auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), m_komutlar), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
         TablolarıAktar(TestTabloları(*GridCevapAnahtari, *GridCevaplar, *Gridistatistik, *GridPuanlar,
                                      Label13->text(), Label16->text()),
                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Sonuçları"));
     });
-    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
+    BtnKapat = named(new WrapButton(QStringLiteral("Kapat"), m_komutlar), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
     TxtAciklama->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtAciklama->hide();
-    auto *buttons = new QVBoxLayout;
-    buttons->setContentsMargins(0, 18, 0, 0);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnMaddeAnalizi);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnRaporlar[0]);
-    buttons->addWidget(BtnRaporlar[1]);
-    buttons->addWidget(BtnÖğrenciBelgeleri);
-    buttons->addWidget(CBoxSıra);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnTabloyaAktar);
-    buttons->addStretch(1);
-    buttons->addWidget(BtnKapat);
-    Command1->setFixedWidth(118);
-    BtnMaddeAnalizi->setFixedWidth(118);
-    BtnKapat->setFixedWidth(118);
-    auto *outer = new QHBoxLayout(içerik);
-    outer->setContentsMargins(6, 6, 6, 6);
-    outer->addLayout(left);
-    outer->addLayout(right, 1);
-    outer->addLayout(buttons);
-    FrameSınav->setFixedWidth(FrameSınav->sizeHint().width() + 20);
-    FrameCevapAnahtari->setFixedWidth(FrameSınav->width());
-    FrameIstatistik->setMinimumWidth(400);
-    FrameGrafik->setMinimumWidth(FrameGrafik->fontMetrics().horizontalAdvance(FrameGrafik->title()) + 24);
-    FramePuanlar->setMinimumWidth(130);
-    for (QWidget *w : {static_cast<QWidget *>(FrameIstatistik), static_cast<QWidget *>(FrameGrafik),
-                       static_cast<QWidget *>(FramePuanlar)})
-        w->setFixedHeight(250);
+    m_komutlar->add(Command1);
+    m_komutlar->add(BtnMaddeAnalizi, true);
+    m_komutlar->add(BtnRaporlar[0], true);
+    m_komutlar->add(BtnRaporlar[1]);
+    m_komutlar->add(BtnÖğrenciBelgeleri);
+    m_komutlar->add(CBoxSıra);
+    m_komutlar->add(BtnTabloyaAktar, true);
+    m_komutlar->setFoot(BtnKapat);
+
+    // The sheets size their columns to their frames, which follow the arrangement.
+    for (SheetView *v : {GridCevapAnahtariView, GridistatistikView, GridPuanlarView})
+        v->viewport()->installEventFilter(this);
+    new Reflow(içerik, {[this](QWidget *c) { genişDüzen(c); }, [this](QWidget *c) { darDüzen(c); }});
 
     connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &TestFrm::TxtSoruSayisiChange);
     TxtSoruSayisi->installEventFilter(this);
@@ -305,9 +278,17 @@ void TestFrm::buildControls()
     connect(BtnKaydet, &QPushButton::clicked, this, &TestFrm::Kaydet);
     connect(BtnSınavıKaydet, &QPushButton::clicked, this, &TestFrm::SınavıKaydet);
     connect(BtnSınavıAç, &QPushButton::clicked, this, &TestFrm::SınavıAç);
-    // A student who did not sit the exam is marked from the row's context menu.
-    GridCevaplarView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(GridCevaplarView, &QWidget::customContextMenuRequested, this, &TestFrm::GirmediMenüsü);
+    // A student who did not sit the exam is marked from the row's context menu, which offers
+    // the row commands too.
+    GridCevaplarView->setRowMenu([this](QMenu &menü, int row) {
+        satırMenüsü(menü, StudentRows::NumaralıSatır(*GridCevaplar, row, Puanlama::sütunNo),
+                    StudentRows::Girmedi(*GridCevaplar, row, Puanlama::sütunNo),
+                    [this, row] { GirmediDeğiştir(row); },
+                    {BtnCevKopyala, BtnSatırEkle, BtnSatırSil});
+    });
+    // The file is asked for as the box is ticked, not at the next cell move, where the keys
+    // typed next would go into the save dialog.
+    connect(CBotoKayıt, &QCheckBox::clicked, this, &TestFrm::OtoKayıtİşaretlendi);
     connect(BtnCevapAnahtarıAl, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıAl);
     connect(BrnCevAnahTemizle, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıTemizle);
     connect(BtnSatırEkle, &QPushButton::clicked, this, &TestFrm::SatırEkle);
@@ -335,6 +316,73 @@ void TestFrm::buildControls()
     connect(GridCevapAnahtari, &Sheet::keyPressed, this, &TestFrm::AnahtarEnter);
     connect(GridCevaplar, &Sheet::doubleClicked, GridCevaplar, &Sheet::startEdit);
     connect(GridCevapAnahtari, &Sheet::doubleClicked, GridCevapAnahtari, &Sheet::startEdit);
+}
+
+void TestFrm::genişDüzen(QWidget *içerik)
+{
+    // Left: the exam header over the answer key. Middle: statistics, chart and score table
+    // over the students' answers, which take every remaining pixel. Right: the commands.
+    başlığıDiz(FrameSınav, m_başlık, BtnGöster, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{FrameSınav, FrameCevapAnahtari, FrameIstatistik,
+                                                      FrameGrafik, FramePuanlar})
+        Reflow::freeSize(w);
+    FrameSınav->setFixedWidth(FrameSınav->sizeHint().width() + 20);
+    FrameCevapAnahtari->setFixedWidth(FrameSınav->width());
+    FrameIstatistik->setMinimumWidth(istatistikGenişliği);
+    FramePuanlar->setMinimumWidth(130);
+    for (QWidget *w : std::initializer_list<QWidget *>{FrameIstatistik, FrameGrafik, FramePuanlar})
+        w->setFixedHeight(250);
+    m_komutlar->setColumn(true);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(FrameSınav);
+    left->addWidget(FrameCevapAnahtari, 1);
+    auto *upper = new QHBoxLayout;
+    upper->addWidget(FrameIstatistik, 3);
+    upper->addWidget(FrameGrafik, 4);
+    upper->addWidget(FramePuanlar, 1);
+    auto *right = new QVBoxLayout;
+    right->addLayout(upper);
+    right->addWidget(FrameCevaplar, 1);
+    auto *outer = new QHBoxLayout(içerik);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addLayout(left);
+    outer->addLayout(right, 1);
+    outer->addWidget(m_komutlar);
+}
+
+void TestFrm::darDüzen(QWidget *içerik)
+{
+    // A narrow screen: the header in two columns beside the chart and the score table; under
+    // them the statistics over the key, beside the students' answers; the commands in rows
+    // under everything.
+    başlığıDiz(FrameSınav, m_başlık, BtnGöster, 2);
+    for (QWidget *w : std::initializer_list<QWidget *>{FrameSınav, FrameCevapAnahtari, FrameIstatistik,
+                                                      FrameGrafik, FramePuanlar})
+        Reflow::freeSize(w);
+    const int üst = std::max(FrameSınav->sizeHint().height(), FrameGrafik->minimumSizeHint().height());
+    for (QWidget *w : std::initializer_list<QWidget *>{FrameSınav, FrameGrafik, FramePuanlar})
+        w->setFixedHeight(üst);
+    FramePuanlar->setFixedWidth(130);
+    FrameIstatistik->setFixedWidth(istatistikGenişliği);
+    FrameCevapAnahtari->setFixedWidth(istatistikGenişliği);
+    m_komutlar->setColumn(false);
+
+    auto *upper = new QHBoxLayout;
+    upper->addWidget(FrameSınav);
+    upper->addWidget(FrameGrafik, 1);
+    upper->addWidget(FramePuanlar);
+    auto *left = new QVBoxLayout;
+    left->addWidget(FrameIstatistik);
+    left->addWidget(FrameCevapAnahtari, 1);
+    auto *lower = new QHBoxLayout;
+    lower->addLayout(left);
+    lower->addWidget(FrameCevaplar, 1);
+    auto *outer = new QVBoxLayout(içerik);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addLayout(upper);
+    outer->addLayout(lower, 1);
+    outer->addWidget(m_komutlar);
 }
 
 void TestFrm::Load()
@@ -409,6 +457,7 @@ void TestFrm::Load()
         GridCevaplar->setColAlignment(c, columns[c].align);
         GridCevaplar->setColWidth(c, columns[c].width);
     }
+    GridCevaplar->setColWidth(Puanlama::sütunAd, adSütunuGenişliği(GridCevaplarView));
     GridCevaplar->setRowHeight(0, 480);
     GridCevaplar->setComboList(8, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                    QStringLiteral("D")});
@@ -557,6 +606,8 @@ bool TestFrm::eventFilter(QObject *o, QEvent *e)
 {
     // Leaving the question count by the keyboard or the mouse, or confirming it with Enter,
     // tells an empty count. Focus taken by the message box itself is no leaving.
+    if (e->type() == QEvent::Resize && o != TxtSoruSayisi)
+        fitColumnsToWidth();
     if (o == TxtSoruSayisi) {
         bool söyle = false;
         if (e->type() == QEvent::FocusOut) {

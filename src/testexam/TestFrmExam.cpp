@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 using namespace Puanlama;
@@ -183,19 +182,4 @@ void TestFrm::GirmediDeğiştir(int row)
     SatırıPuanlaVeBoya(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
                        NumberText::value(TxtSBpuan->text()));
     İstatistikleriYenile();
-}
-
-void TestFrm::GirmediMenüsü(const QPoint &yer)
-{
-    const QModelIndex i = GridCevaplarView->indexAt(yer);
-    const int row = i.isValid() ? i.row() : GridCevaplar->row();
-    if (row < 1 || GridCevaplar->textRef(row, sütunNo).isEmpty())
-        return;
-    QMenu menü(this);
-    QAction *a = menü.addAction(QStringLiteral("Girmedi"));
-    a->setObjectName(QStringLiteral("GirmediKomutu"));
-    a->setCheckable(true);
-    a->setChecked(StudentRows::Girmedi(*GridCevaplar, row, sütunNo));
-    if (menü.exec(GridCevaplarView->viewport()->mapToGlobal(yer)) == a)
-        GirmediDeğiştir(row);
 }
