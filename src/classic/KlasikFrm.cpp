@@ -26,7 +26,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

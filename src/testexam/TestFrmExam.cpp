@@ -1,5 +1,4 @@
 // The test window's exam file (.pusula) and the "Girmedi" mark of its student rows.
-#include "widgets/SheetView.h"
 #include "core/ExamFile.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
