@@ -355,7 +355,7 @@ int SheetView::twipsToPixelsY(int twips) const
 int SheetView::widthTwipsFor(const QString &text, bool checkBox) const
 {
     QStyleOptionViewItem opt;
-    const_cast<SheetView *>(this)->initViewItemOption(&opt);
+    initViewItemOption(&opt);
     opt.features = QStyleOptionViewItem::HasDisplay;
     if (checkBox) {
         opt.features |= QStyleOptionViewItem::HasCheckIndicator;
