@@ -4,6 +4,7 @@
 #include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "classic/KlasikFrm.h"
 #include "import/FrmExcel.h"
 #include "reports/ReportPainter.h"
@@ -11,6 +12,7 @@
 #include "school/OkulFrm.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFrm.h"
+#include "widgets/ReportPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +40,16 @@ void pdf(RaporTürü tür, const RaporVerisi &veri, const QString &dir)
     QString error;
     if (!writeReportPdf(belge, QDir(dir).filePath(belge.name + ".pdf"), &error))
         qWarning("%s", qPrintable(error));
+}
+
+// The same window as on a 1024 × 768 projector, where the panels move under each other.
+void saveNarrow(QWidget *w, const QString &dir, const QString &name)
+{
+    const QRect wide = w->geometry();
+    w->setGeometry(QRect(wide.topLeft(), QSize(1024, 768)));
+    save(w, dir, name);
+    w->setGeometry(wide);
+    QTest::qWait(100);
 }
 
 QWidget *visibleWindow(const char *name)
@@ -155,6 +167,7 @@ int main(int argc, char *argv[])
     frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
     auto *style = frm->findChild<QComboBox *>("ComboGrafik");
     save(frm, dir, "test-penceresi.png");
+    saveNarrow(frm, dir, "test-penceresi-1024.png");
     style->setCurrentIndex(1);
     save(frm, dir, "test-penceresi-daire.png");
     style->setCurrentIndex(2);
@@ -176,6 +189,10 @@ int main(int argc, char *argv[])
     if (QWidget *w = visibleWindow("rprTestAnaliz")) {
         save(w, dir, "rapor-onizleme.png");
         pdf(RaporTürü::TestAnaliz, frm->raporVerisi(), dir);
+        // After "PDF Olarak Kaydet": the window and its buttons stay where they were.
+        quiet.queueFile(QDir(dir).filePath("rapor-onizleme.pdf"));
+        static_cast<ReportPreview *>(w)->savePdf();
+        save(w, dir, "rapor-onizleme-pdf.png");
         w->close();
     }
     pdf(RaporTürü::TestPuanlar, frm->raporVerisi(), dir);
@@ -193,6 +210,14 @@ int main(int argc, char *argv[])
         w->findChild<QPushButton *>("OsenXPButton4")->click();
         save(w, dir, "excel-3.png");
         w->close();
+    }
+    // A student who did not sit the exam, with a name of thirty letters.
+    {
+        Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+        answers->setText(3, 7, "MUHAMMED MUSTAFA KARAOSMANOĞLU");
+        frm->GirmediDeğiştir(3);
+        answers->setCurrent(3, 9);
+        saveNarrow(frm, dir, "girmedi-uzun-ad.png");
     }
     frm->close();
 
@@ -250,6 +275,7 @@ int main(int argc, char *argv[])
     klasik->setGeometry(klasik->screen()->availableGeometry());
     sampleClassicExam(klasik);
     save(klasik, dir, "klasik-penceresi.png");
+    saveNarrow(klasik, dir, "klasik-penceresi-1024.png");
     for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar,
                         RaporTürü::KlasikÖğrenciBelgesi})
         pdf(t, klasik->raporVerisi(), dir);

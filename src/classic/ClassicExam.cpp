@@ -46,8 +46,13 @@ void CevaplarHazırla(Sheet &s)
 
 int SoruSütunuGenişliği(const Sheet &s, int soruSayısı, int genişlik)
 {
-    return s.cols() <= 16 && soruSayısı > 0 ? std::max(300, (genişlik - 550) / 2 / soruSayısı)
-                                             : 300;
+    if (s.cols() > 16 || soruSayısı <= 0)
+        return 300;
+    int önceki = 0; // number, name and the rest before the first question
+    for (int c = 0; c < SütunİlkSoru; ++c)
+        önceki += s.colWidth(c);
+    // A few twips spare for the rounding of every column to whole pixels.
+    return std::max(300, (genişlik - önceki - 15 * soruSayısı) / soruSayısı);
 }
 
 void SoruSütunları(Sheet &s, int soruSayısı, int genişlik)

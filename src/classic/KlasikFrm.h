@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class CommandPanel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -61,6 +62,8 @@ public:
     void SınıfıAç();
     void SınıfDosyasınıAç(const QString &path);
     void OtoKayıt();
+    // "Otomatik Kayıt" ticked or unticked by the teacher.
+    void OtoKayıtİşaretlendi(bool açık);
     void Yeni();
 
     // The exam as the window holds it now (header fields, point values and the students'
@@ -113,6 +116,11 @@ protected:
 
 private:
     void buildControls();
+    // The two arrangements of the panels: for a wide screen and for a narrow one.
+    void genişDüzen(QWidget *içerik);
+    void darDüzen(QWidget *içerik);
+    // The statistics frame's width that shows its labels whole.
+    static constexpr int istatistikGenişliği = 340;
     void Load();
     void TxtSoruSayisiChange();
     void SoruSayısıKontrol();
@@ -150,11 +158,13 @@ private:
     }};
     void SınavıYükle(const SınavDosyası &d);
     bool sınavaOtoKayıt();
-    void GirmediMenüsü(const QPoint &yer);
     DirtyTracker m_puanDeğeriİzi;
+
+    CommandPanel *m_komutlar;
 
     // Sınav Bilgileri
     QGroupBox *FrameSınav;
+    SınavAlanları m_başlık;
     QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi;
     QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
     QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtBSiniri;

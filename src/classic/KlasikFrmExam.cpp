@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 using namespace Klasik;
@@ -150,19 +149,4 @@ void KlasikFrm::GirmediDeğiştir(int row)
     İstatistikleriGöster();
     if (CBotoKayıt->isChecked())
         OtoKayıt();
-}
-
-void KlasikFrm::GirmediMenüsü(const QPoint &yer)
-{
-    const QModelIndex i = GridCevaplarView->indexAt(yer);
-    const int row = i.isValid() ? i.row() : GridCevaplar->row();
-    if (row < 1 || GridCevaplar->textRef(row, SütunNo).isEmpty())
-        return;
-    QMenu menü(this);
-    QAction *a = menü.addAction(QStringLiteral("Girmedi"));
-    a->setObjectName(QStringLiteral("GirmediKomutu"));
-    a->setCheckable(true);
-    a->setChecked(StudentRows::Girmedi(*GridCevaplar, row, SütunNo));
-    if (menü.exec(GridCevaplarView->viewport()->mapToGlobal(yer)) == a)
-        GirmediDeğiştir(row);
 }

@@ -191,6 +191,23 @@ void KlasikFrm::SınıfDosyasınıAç(const QString &path)
                           Buttons::Ok);
 }
 
+void KlasikFrm::OtoKayıtİşaretlendi(bool açık)
+{
+    if (!açık || (m_sınavSonKayıt && !m_sınavYolu.isEmpty()) || !Datyolu.isEmpty())
+        return;
+    const std::optional<QString> path =
+        kayıtYoluSor(QStringLiteral("KAYDET"), sınıfFiltresi,
+                     CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+                         QStringLiteral(" klasik"));
+    // Cancelled: the box goes back, as the teacher has just seen it ticked.
+    if (!path || path->isEmpty()) {
+        CBotoKayıt->setChecked(false);
+        return;
+    }
+    Datyolu = *path;
+    OtoKayıt();
+}
+
 void KlasikFrm::OtoKayıt()
 {
     if (m_otoKayıtKapısı.defer())

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CommandPanel;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -64,6 +65,8 @@ public:
     void CevapAnahtarıDosyadanAl(const QString &path);
     void CevapAnahtarıTemizle();
     void OtoKayıt();
+    // "Otomatik Kayıt" ticked or unticked by the teacher.
+    void OtoKayıtİşaretlendi(bool açık);
 
     // The exam as the window holds it now (header fields, key and students' sheet), every row
     // of it scored, and the whole analysis as it stands (TestFrmModel.cpp). The window shows
@@ -162,7 +165,6 @@ private:
     }};
     void SınavıYükle(const SınavDosyası &d);
     bool sınavaOtoKayıt();
-    void GirmediMenüsü(const QPoint &yer);
     // What "Kaydet" would write, as it was last built, opened or saved.
     DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(sınav(), Düzen); }};
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(sınav()); }};
@@ -183,6 +185,11 @@ private:
     void SıraNumarala();
 
     void buildControls();
+    // The two arrangements of the panels: for a wide screen and for a narrow one.
+    void genişDüzen(QWidget *içerik);
+    void darDüzen(QWidget *içerik);
+    // The statistics frame's width that shows its labels whole.
+    static constexpr int istatistikGenişliği = 340;
     void Load();
     void TxtSoruSayisiChange();
     int soruSayısıAlanı() const;
@@ -196,8 +203,11 @@ private:
     void CevaplarEnter(int &key);
     int puanlarGenişliği() const;
 
+    CommandPanel *m_komutlar;
+
     // Sınav Bilgileri
     QGroupBox *FrameSınav;
+    SınavAlanları m_başlık;
     QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi;
     QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
     QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtSBpuan, *TxtBSiniri;

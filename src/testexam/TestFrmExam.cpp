@@ -1,5 +1,4 @@
 // The test window's exam file (.pusula) and the "Girmedi" mark of its student rows.
-#include "widgets/SheetView.h"
 #include "core/ExamFile.h"
 #include "model/ExamFileModel.h"
 #include "core/NumberText.h"
@@ -15,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 using namespace Puanlama;
@@ -162,19 +160,4 @@ void TestFrm::GirmediDeğiştir(int row)
     // The row is scored again (or its score cleared) and the statistics follow.
     Puanlama::SatırıGöster(*GridCevaplar, row, sınav(), sonuçlar()[size_t(row - 1)]);
     İstatistikleriYenile();
-}
-
-void TestFrm::GirmediMenüsü(const QPoint &yer)
-{
-    const QModelIndex i = GridCevaplarView->indexAt(yer);
-    const int row = i.isValid() ? i.row() : GridCevaplar->row();
-    if (row < 1 || GridCevaplar->textRef(row, sütunNo).isEmpty())
-        return;
-    QMenu menü(this);
-    QAction *a = menü.addAction(QStringLiteral("Girmedi"));
-    a->setObjectName(QStringLiteral("GirmediKomutu"));
-    a->setCheckable(true);
-    a->setChecked(StudentRows::Girmedi(*GridCevaplar, row, sütunNo));
-    if (menü.exec(GridCevaplarView->viewport()->mapToGlobal(yer)) == a)
-        GirmediDeğiştir(row);
 }

@@ -278,6 +278,22 @@ void TestFrm::CevapAnahtarıTemizle()
             GridCevapAnahtari->setText(r, c, QString());
 }
 
+void TestFrm::OtoKayıtİşaretlendi(bool açık)
+{
+    if (!açık || (m_sınavSonKayıt && !m_sınavYolu.isEmpty()) || !CvpYolu.isEmpty())
+        return;
+    const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"),
+                                                  sonuçFiltresi,
+                                                  SınıfAdı + QStringLiteral("-") + DersAdı);
+    // Cancelled: the box goes back, as the teacher has just seen it ticked.
+    if (!path || path->isEmpty()) {
+        CBotoKayıt->setChecked(false);
+        return;
+    }
+    CvpYolu = *path;
+    OtoKayıt();
+}
+
 void TestFrm::OtoKayıt()
 {
     if (m_otoKayıtKapısı.defer())

@@ -73,15 +73,19 @@ ReportPreview::ReportPreview(ReportDocument doc, const QString &pdfName, std::fu
     bar->addWidget(new QLabel(QStringLiteral("Yakınlaştır:"), this));
     bar->addWidget(zoom);
     bar->addStretch(1);
-    m_durum = new QLabel(this);
-    m_durum->setObjectName(QStringLiteral("LabelDurum"));
-    bar->addWidget(m_durum);
     bar->addWidget(print);
     bar->addWidget(pdf);
     bar->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_preview, 1);
+    // What the last PDF save did, on a line of its own under the pages: its text never widens
+    // the window or moves a button, and the line is there, empty, before the first save.
+    m_durum = new QLabel(this);
+    m_durum->setObjectName(QStringLiteral("LabelDurum"));
+    m_durum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_durum->setFixedHeight(m_durum->fontMetrics().height() + 4);
+    layout->addWidget(m_durum);
 
     connect(first, &QPushButton::clicked, this, [this] { showPage(1); });
     connect(prev, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });

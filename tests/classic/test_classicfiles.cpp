@@ -193,12 +193,18 @@ void ClassicFilesTest::pointValueWidths()
 {
     Sheet k;
     KazanımlarHazırla(k, 7); // 8 rows: room for a scroll bar
-    GridAyarıKazanımlar(k, 5500);
-    QCOMPARE(k.colWidth(0), 2 * ((5500 - 300) / 26));
-    QCOMPARE(k.colWidth(2), 20 * ((5500 - 300) / 26));
+    GridAyarıKazanımlar(k, 9000);
+    QCOMPARE(k.colWidth(0), 2 * ((9000 - 300) / 26));
+    QCOMPARE(k.colWidth(2), 20 * ((9000 - 300) / 26));
     KazanımlarHazırla(k, 6);
+    GridAyarıKazanımlar(k, 9000);
+    QCOMPARE(k.colWidth(1), 4 * (9000 / 26));
+    // Narrow, the question numbers keep the width of their header "SORU" and the outcomes
+    // give it: the three columns still fill the sheet.
     GridAyarıKazanımlar(k, 5500);
+    QCOMPARE(k.colWidth(0), 500);
     QCOMPARE(k.colWidth(1), 4 * (5500 / 26));
+    QCOMPARE(k.colWidth(0) + k.colWidth(1) + k.colWidth(2), 26 * (5500 / 26));
     QCOMPARE(k.text(0, 1), "PUAN DEĞERİ");
     QCOMPARE(k.text(6, 0), "6");
     QCOMPARE(k.row(), 1);

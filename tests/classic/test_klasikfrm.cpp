@@ -137,7 +137,7 @@ void KlasikFrmTest::opensWithTenQuestions()
     QCOMPARE(scores()->rows(), 1);
     QCOMPARE(scores()->fixedCols(), 2);
     QCOMPARE(scores()->text(0, 4), "ADI SOYADI");
-    QCOMPARE(scores()->colWidth(4), 1600);
+    QVERIFY(scores()->colWidth(4) > 1600); // thirty letters of a name (see test_examwindows)
     QCOMPARE(scores()->text(0, 15), "10");
     QCOMPARE(scores()->comboList(5), (QStringList{"A", "B", "C", "D"}));
     QCOMPARE(total(), "0");
