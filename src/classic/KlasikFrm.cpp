@@ -23,6 +23,7 @@
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
 #include "export/Export.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

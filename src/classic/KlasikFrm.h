@@ -7,6 +7,7 @@
 #include "model/Results.h"
 #include "reports/Reports.h"
 #include "widgets/ExamSheet.h"
+#include "widgets/ResultSheets.h"
 
 #include <QColor>
 #include <QWidget>

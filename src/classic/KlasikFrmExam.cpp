@@ -12,6 +12,7 @@
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
 #include "core/WaitCursor.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

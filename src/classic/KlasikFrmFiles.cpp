@@ -12,6 +12,7 @@
 #include "core/WaitCursor.h"
 #include "model/Scoring.h"
 #include "widgets/FileDrops.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -11,6 +11,7 @@
 #include "analysis/Analysis.h"
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
 #include "item/ItemAnalysis.h"
 
 #include "core/NumberText.h"
-#include "core/Sheet.h"
 #include "item/ItemQuality.h"
 #include "model/Scoring.h"
 
@@ -21,56 +20,7 @@ unsigned char cevapKodu(const QString &c)
     return o >= 0 ? static_cast<unsigned char>(o) : başkaCevap;
 }
 
-const QColor mavi(0, 0, 255);
 } // namespace
-
-void TabloHazırla(Sheet &t)
-{
-    t.setCols(sütunSayısı);
-    t.setRows(başlıkSatırı);
-    t.setFixedRows(başlıkSatırı);
-    t.setFixedCols(0);
-    const QString crlf = QStringLiteral("\r\n");
-    auto down = [&](int col, const QString &text) {
-        for (int r = 0; r < 3; ++r)
-            t.setText(r, col, text);
-    };
-    down(0, QStringLiteral("SORU"));
-    down(1, QStringLiteral("GRUP") + crlf + QStringLiteral(" (Kitapçık") + crlf +
-                QStringLiteral(" Türü)"));
-    down(2, QStringLiteral("ÖS"));
-    down(3, QStringLiteral("CVP") + crlf);
-    const QString harfler[6] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("BOŞ")};
-    for (int k = 0; k < 6; ++k) {
-        for (int c : {seçenekSütunu(k), seçenekSütunu(k) + 1}) {
-            t.setText(0, c, QStringLiteral("CEVAPLAR"));
-            t.setText(1, c, harfler[k]);
-        }
-        t.setText(2, seçenekSütunu(k), QStringLiteral("ÖS"));
-        t.setText(2, seçenekSütunu(k) + 1, QStringLiteral("%"));
-    }
-    down(16, QStringLiteral("MADDE") + crlf + QStringLiteral("GÜÇLÜK") + crlf +
-                 QStringLiteral("DERECESİ") + crlf);
-    down(17, QStringLiteral("MADDE GÜÇLÜK") + crlf + QStringLiteral("DERECESİ") + crlf +
-                 QStringLiteral("(AÇIKLAMA 1)") + crlf);
-    down(18, QStringLiteral("AYIRT") + crlf + QStringLiteral("EDİCİLİK") + crlf +
-                 QStringLiteral("GÜCÜ") + crlf);
-    down(19, QStringLiteral("AYIRT EDİCİLİK GÜCÜ") + crlf + QStringLiteral("(AÇIKLAMA 2)") + crlf);
-
-    const int widths[sütunSayısı] = {600, 1000, 350, 450, 350, 450, 350,  450,  350,  450,
-                                     350, 450,  350, 450, 350, 450, 1000, 1700, 1000, 3500};
-    for (int c = 0; c < sütunSayısı; ++c) {
-        t.setColWidth(c, widths[c]);
-        t.setColAlignment(c, Sheet::Align::Center);
-        for (int r = 0; r < 3; ++r)
-            t.setBold(r, c, true);
-    }
-    t.setMergeRow(0, true);
-    t.setMergeRow(1, true);
-    for (int c : {0, 1, 2, 3, 16, 17, 18, 19})
-        t.setMergeCol(c, true);
-}
 
 int SeçenekNumarası(const QString &cevap)
 {
@@ -276,35 +226,6 @@ QStringList SatırMetinleri(const MaddeTablosu &t, int i)
     out << (m.p ? NumberText::grouped2(*m.p) : QString()) << m.güçlükSınıfı
         << (m.d ? NumberText::grouped2(*m.d) : QString()) << m.ayırtSınıfı;
     return out;
-}
-
-void TabloyuGöster(Sheet &t, const MaddeTablosu &tablo, bool renkli)
-{
-    t.setRows(başlıkSatırı); // drops every question row with its colours and fonts
-    t.setRows(başlıkSatırı + int(tablo.maddeler.size()));
-    for (int i = 0; i < int(tablo.maddeler.size()); ++i) {
-        const MaddeSatırı &m = tablo.maddeler[size_t(i)];
-        const int r = başlıkSatırı + i;
-        const QStringList hücreler = SatırMetinleri(tablo, i);
-        for (int c = 0; c < sütunSayısı; ++c)
-            t.setText(r, c, hücreler[c]);
-        for (int o = 0; o < seçenekSayısı; ++o)
-            t.setBold(r, seçenekSütunu(o) + 1, true);
-        if (m.p) {
-            t.setBold(r, sütunGüçlük, true);
-            t.setAlignment(r, sütunGüçlükSınıfı, Sheet::Align::Left);
-        }
-        if (m.d) {
-            t.setBold(r, sütunAyırt, true);
-            t.setForeground(r, sütunAyırt, mavi);
-            t.setForeground(r, sütunAyırtSınıfı, mavi);
-            t.setAlignment(r, sütunAyırtSınıfı, Sheet::Align::Left);
-        }
-        const QColor renk = renkli ? SınıfRengi(m.güçlükSınıfı) : QColor();
-        if (renk.isValid())
-            for (int c = 0; c < sütunSayısı; ++c)
-                t.setBackground(r, c, renk);
-    }
 }
 
 } // namespace Madde

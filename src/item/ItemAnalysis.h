@@ -8,8 +8,6 @@
 #include <QString>
 #include <vector>
 
-class Sheet;
-
 namespace Madde {
 
 // "A" 0 … "E" 4; anything else −1.
@@ -65,17 +63,5 @@ QString AyırtLejantı();
 
 // The row colour of a difficulty class, invalid for any other text.
 QColor SınıfRengi(const QString &güçlükSınıfı);
-
-// The item analysis window's sheet: 20 centred columns, three merged bold header rows, then
-// one row per question.
-constexpr int sütunSoru = 0, sütunGrup = 1, sütunÖS = 2, sütunCevap = 3;
-constexpr int sütunGüçlük = 16, sütunGüçlükSınıfı = 17, sütunAyırt = 18, sütunAyırtSınıfı = 19;
-constexpr int sütunSayısı = 20;
-constexpr int başlıkSatırı = 3; // question q is row q + 2
-// Option k (A = 0 … E = 4, blank = 5): its count column; the percentage is the next one.
-constexpr int seçenekSütunu(int k) { return 4 + 2 * k; }
-void TabloHazırla(Sheet &tablo);
-// Writes a group's item table into the sheet, rows coloured by difficulty when `renkli`.
-void TabloyuGöster(Sheet &tablo, const MaddeTablosu &t, bool renkli);
 
 } // namespace Madde

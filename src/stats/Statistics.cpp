@@ -1,7 +1,6 @@
 #include "stats/Statistics.h"
 
 #include "core/NumberText.h"
-#include "core/Sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,61 +150,4 @@ const QString başlıklar[4][2] = {
         t[3][3] = grouped2(k.StandartSapma);
     }
     return t;
-}
-
-void İstatistikTablosuHazırla(Sheet &t)
-{
-    t.setFixedRows(0);
-    t.setFixedCols(0);
-    t.setRows(4);
-    t.setCols(4);
-    İstatistikleriGöster(t, İstatistikler());
-    t.setText(0, 1, QString());
-    t.setColAlignment(0, Sheet::Align::Left);
-    t.setColAlignment(1, Sheet::Align::Center);
-    t.setColAlignment(2, Sheet::Align::Left);
-    t.setColAlignment(3, Sheet::Align::Center);
-}
-
-void İstatistikSütunları(Sheet &t, int genişlik)
-{
-    const int w = std::max(150, genişlik / 8);
-    const int widths[4] = {3 * w, w, 3 * w, w};
-    for (int c = 0; c < 4; ++c)
-        t.setColWidth(c, widths[c]);
-}
-
-void İstatistikleriGöster(Sheet &t, const İstatistikler &i)
-{
-    const İstatistikHücreleri h = İstatistikTablosu(i);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            if (t.textRef(r, c) != h[size_t(r)][size_t(c)])
-                t.setText(r, c, h[size_t(r)][size_t(c)]);
-}
-
-void PuanTablosuHazırla(Sheet &t)
-{
-    t.setRows(1);
-    t.setCols(2);
-    t.setFixedRows(1);
-    t.setFixedCols(0);
-    t.setText(0, 0, QStringLiteral("PUAN"));
-    t.setText(0, 1, QStringLiteral("ADET"));
-    t.setColAlignment(0, Sheet::Align::Center);
-    t.setColAlignment(1, Sheet::Align::Center);
-}
-
-void DağılımıGöster(Sheet &puanlar, const QList<DağılımSütunu> &bins, int genişlik, int darSatır)
-{
-    puanlar.setRows(int(bins.size()) + 1);
-    for (int i = 0; i < bins.size(); ++i) {
-        const DağılımSütunu &b = bins[bins.size() - 1 - i]; // highest score first
-        puanlar.setText(i + 1, 0, b.puan);
-        puanlar.setText(i + 1, 1, QString::number(b.adet));
-    }
-    // Narrower columns once the table scrolls, to leave room for the scroll bar.
-    const int w = puanlar.rows() > darSatır ? (genişlik - 300) / 2 : (genişlik - 30) / 2;
-    puanlar.setColWidth(0, std::max(w, 0));
-    puanlar.setColWidth(1, std::max(w, 0));
 }

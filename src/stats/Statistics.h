@@ -8,8 +8,6 @@
 #include <array>
 #include <vector>
 
-class Sheet;
-
 // The exam's difficulty class for a skewness, decided on the unrounded value.
 QString ZorlukDerecesi(double çarpıklık, const QString &prefix);
 // The caption of the test window's skewness line (Label12), which the reports repeat.
@@ -40,16 +38,3 @@ QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &puanlar);
 // size).
 using İstatistikHücreleri = std::array<std::array<QString, 4>, 4>;
 İstatistikHücreleri İstatistikTablosu(const İstatistikler &i);
-
-// The windows' tables. The statistics table: 4 × 4, captions in columns 0 and 2.
-void İstatistikTablosuHazırla(Sheet &istatistik);
-// Its column widths for a table `genişlik` twips wide: 3w, w, 3w, w with w an eighth.
-void İstatistikSütunları(Sheet &istatistik, int genişlik);
-// Writes the values of the statistics table.
-void İstatistikleriGöster(Sheet &istatistik, const İstatistikler &i);
-// The distribution table's header row: "PUAN" and "ADET".
-void PuanTablosuHazırla(Sheet &puanlar);
-// Writes the distribution, highest score first, and sets the two equal column widths for a
-// table `genişlik` twips wide (narrower once more than `darSatır` rows make it scroll).
-void DağılımıGöster(Sheet &puanlar, const QList<DağılımSütunu> &dağılım, int genişlik,
-                    int darSatır);

@@ -21,6 +21,7 @@
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -11,6 +11,7 @@
 #include "model/Scoring.h"
 #include "stats/Statistics.h"
 #include "testexam/TestScoring.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,6 +9,7 @@
 #include "item/ItemAnalysis.h"
 #include "reports/Reports.h"
 #include "testexam/TestFrm.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

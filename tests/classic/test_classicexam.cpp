@@ -11,6 +11,7 @@
 #include "stats/Statistics.h"
 #include "reports/ReportDocument.h"
 #include "reports/Reports.h"
+#include "widgets/ResultSheets.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "core/Sheet.h"
 #include "item/ItemAnalysis.h"
 #include "model/Scoring.h"
+#include "widgets/ResultSheets.h"
 
 #include <QRandomGenerator>
 #include <QTest>

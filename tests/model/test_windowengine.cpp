@@ -17,6 +17,7 @@
 #include "testexam/TestExam.h"
 #include "testexam/TestFrm.h"
 #include "testexam/TestMaddeAnalizFrm.h"
+#include "widgets/ResultSheets.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -15,6 +15,7 @@
 #include "testexam/TestFrm.h"
 #include "testexam/TestScoring.h"
 #include "widgets/ReportPreview.h"
+#include "widgets/ResultSheets.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "analysis/Analysis.h"
 #include "core/Sheet.h"
 #include "stats/Statistics.h"
+#include "widgets/ResultSheets.h"
 
 #include <QRandomGenerator>
 #include <QTest>

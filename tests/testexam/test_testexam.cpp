@@ -11,6 +11,7 @@
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestExam.h"
 #include "testexam/TestFrm.h"
+#include "widgets/ResultSheets.h"
 
 #include <QComboBox>
 #include <QLabel>
