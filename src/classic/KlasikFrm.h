@@ -71,11 +71,8 @@ public:
     // sheet), every row of it scored, and the whole analysis as it stands (KlasikFrmModel.cpp).
     const Sınav &sınav();
     const std::vector<ÖğrenciSonucu> &sonuçlar();
-    struct Anlık {
-        std::shared_ptr<const Sınav> sınav;
-        std::shared_ptr<const SınavSonucu> sonuç;
-    };
-    Anlık anlık();
+    using Anlık = SınavAnlığı;
+    Anlık anlık() { return AnlığıAl(sınav()); }
 
     // The exam file and the "Girmedi" mark (KlasikFrmExam.cpp).
     SınavDosyası sınavDosyası(); // the window as an exam file holds it

@@ -77,14 +77,7 @@ void KlasikFrm::SınavıYükle(const SınavDosyası &d)
         // Nothing is saved while the exam comes in.
         CBotoKayıt->setChecked(false);
         QuietSheet quiet(*GridCevaplar);
-        const SınavBilgisi &b = m.başlık;
-        TxtOkulAdı->setText(b.okul);
-        TxtOgretimYili->setText(b.öğretimYılı);
-        TxtDönem->setText(b.dönem);
-        TxtSinavAdi->setText(b.sınavAdı);
-        CBoxSinif->setText(b.sınıf);
-        CBoxDers->setText(b.ders);
-        TxtÖgretmen->setText(b.öğretmen);
+        başlığıGöster(m_başlık, m.başlık);
         TxtEFpuan->setText(NumberText::plain(m.enFazlaPuan));
         TxtBSiniri->setText(NumberText::plain(m.başarıSınırı));
         TxtSoruSayisi->setText(d.soruSayısı);

@@ -16,9 +16,7 @@ const Sınav &KlasikFrm::sınav()
 {
     Sınav &s = m_sınav;
     s.tür = SınavTürü::Klasik;
-    s.başlık = {TxtOkulAdı->text(), TxtOgretimYili->text(), TxtDönem->text(),
-                TxtSinavAdi->text(), CBoxSinif->text(),    CBoxDers->text(),
-                TxtÖgretmen->text()};
+    s.başlık = başlıkBilgisi(m_başlık);
     s.soruSayısı = std::max(0, SoruSayısı);
     s.enFazlaPuan = NumberText::value(TxtEFpuan->text());
     s.başarıSınırı = NumberText::value(TxtBSiniri->text());
@@ -45,13 +43,6 @@ const Sınav &KlasikFrm::sınav()
 const std::vector<ÖğrenciSonucu> &KlasikFrm::sonuçlar()
 {
     return m_sayfa->sonuçlar(sınav());
-}
-
-KlasikFrm::Anlık KlasikFrm::anlık()
-{
-    auto s = std::make_shared<const Sınav>(sınav());
-    auto r = std::make_shared<const SınavSonucu>(SonuçlarıHesapla(*s));
-    return {s, r};
 }
 
 RaporVerisi KlasikFrm::raporVerisi()

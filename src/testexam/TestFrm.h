@@ -73,11 +73,8 @@ public:
     // these; it never scores or counts on its own.
     const Sınav &sınav();
     const std::vector<ÖğrenciSonucu> &sonuçlar();
-    struct Anlık {
-        std::shared_ptr<const Sınav> sınav;
-        std::shared_ptr<const SınavSonucu> sonuç;
-    };
-    Anlık anlık();
+    using Anlık = SınavAnlığı;
+    Anlık anlık() { return AnlığıAl(sınav()); }
 
     // The exam file and the "Girmedi" mark (TestFrmExam.cpp).
     SınavDosyası sınavDosyası(); // the window as an exam file holds it

@@ -75,14 +75,7 @@ void TestFrm::SınavıYükle(const SınavDosyası &d)
         // write over a file with half of the new one.
         CBotoKayıt->setChecked(false);
         QuietSheet quiet(*GridCevaplar), quietStats(*Gridistatistik), quietScores(*GridPuanlar);
-        const SınavBilgisi &b = m.başlık;
-        TxtOkulAdı->setText(b.okul);
-        TxtOgretimYili->setText(b.öğretimYılı);
-        TxtDönem->setText(b.dönem);
-        TxtSinavAdi->setText(b.sınavAdı);
-        CBoxSinif->setText(b.sınıf);
-        CBoxDers->setText(b.ders);
-        TxtÖgretmen->setText(b.öğretmen);
+        başlığıGöster(m_başlık, m.başlık);
         TxtBSiniri->setText(NumberText::plain(m.başarıSınırı));
         TxtEFpuan->setText(NumberText::plain(m.enFazlaPuan));
         TxtSoruSayisi->setText(m.soruSayısı > 0 ? QString::number(m.soruSayısı) : QString());

@@ -14,9 +14,7 @@ const Sınav &TestFrm::sınav()
 {
     Sınav &s = m_sınav;
     s.tür = SınavTürü::Test;
-    s.başlık = {TxtOkulAdı->text(), TxtOgretimYili->text(), TxtDönem->text(),
-                TxtSinavAdi->text(), CBoxSinif->text(),    CBoxDers->text(),
-                TxtÖgretmen->text()};
+    s.başlık = başlıkBilgisi(m_başlık);
     s.soruSayısı = std::max(0, SoruSayısı);
     s.enFazlaPuan = NumberText::value(TxtEFpuan->text());
     s.başarıSınırı = NumberText::value(TxtBSiniri->text());
@@ -43,13 +41,6 @@ const Sınav &TestFrm::sınav()
 const std::vector<ÖğrenciSonucu> &TestFrm::sonuçlar()
 {
     return m_sayfa->sonuçlar(sınav());
-}
-
-TestFrm::Anlık TestFrm::anlık()
-{
-    auto s = std::make_shared<const Sınav>(sınav());
-    auto r = std::make_shared<const SınavSonucu>(SonuçlarıHesapla(*s));
-    return {s, r};
 }
 
 RaporVerisi TestFrm::raporVerisi(const QString &grup)

@@ -1,6 +1,7 @@
 #include "widgets/ExamSheet.h"
 
 #include "core/Sheet.h"
+#include "analysis/Analysis.h"
 #include "core/StudentRow.h"
 #include "model/Scoring.h"
 
@@ -82,4 +83,11 @@ const std::vector<ÖğrenciSonucu> &SayfaÖğrencileri::sonuçlar(const Sınav &
             m_puanSürümü[i] = m_sürüm[i];
         }
     return m_sonuçlar;
+}
+
+SınavAnlığı AnlığıAl(const Sınav &s)
+{
+    auto sınav = std::make_shared<const Sınav>(s);
+    auto sonuç = std::make_shared<const SınavSonucu>(SonuçlarıHesapla(*sınav));
+    return {sınav, sonuç};
 }

@@ -6,6 +6,7 @@
 #include "model/Results.h"
 
 #include <QList>
+#include <memory>
 #include <vector>
 
 class Sheet;
@@ -23,6 +24,14 @@ struct SınavSütunları {
 // Writes the students into rows 1.. of the sheet (which must already have its columns): its
 // order number, identity, answers or points and the "Girmedi" mark.
 void ÖğrencileriYaz(Sheet &s, const QList<Öğrenci> &öğrenciler, const SınavSütunları &c);
+
+// An exam as it stands and its whole analysis, for what is printed, exported or analysed from
+// a window: taken once, shared by everything built from it.
+struct SınavAnlığı {
+    std::shared_ptr<const Sınav> sınav;
+    std::shared_ptr<const SınavSonucu> sonuç;
+};
+SınavAnlığı AnlığıAl(const Sınav &s);
 
 // The model's students as the sheet holds them now, read again only where a row changed since
 // the last call (a cell leave reads one row, not the class); and every row scored, again only

@@ -243,3 +243,20 @@ void fitToScreen(QWidget *window)
     window->resize(want.boundedTo(avail.size() - frame).expandedTo(window->minimumSizeHint()));
     window->move(avail.topLeft());
 }
+
+SınavBilgisi başlıkBilgisi(const SınavAlanları &a)
+{
+    return {a.okul->text(), a.öğretimYılı->text(), a.dönem->text(), a.sınavAdı->text(),
+            a.sınıf->text(), a.ders->text(),        a.öğretmen->text()};
+}
+
+void başlığıGöster(const SınavAlanları &a, const SınavBilgisi &b)
+{
+    a.okul->setText(b.okul);
+    a.öğretimYılı->setText(b.öğretimYılı);
+    a.dönem->setText(b.dönem);
+    a.sınavAdı->setText(b.sınavAdı);
+    a.sınıf->setText(b.sınıf);
+    a.ders->setText(b.ders);
+    a.öğretmen->setText(b.öğretmen);
+}

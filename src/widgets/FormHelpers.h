@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces both exam windows build their controls from.
+#include "model/Exam.h"
 #include "core/NumberText.h"
 #include <QByteArray>
 #include <QString>
@@ -50,6 +51,9 @@ SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QStr
 // column, or in two where the window is short of height, the exam's names on the left and its
 // numbers with the button on the right.
 void başlığıDiz(QWidget *frame, const SınavAlanları &alanlar, QWidget *button, int sütunlar);
+// The exam header as the fields hold it, and the fields set from a header.
+SınavBilgisi başlıkBilgisi(const SınavAlanları &alanlar);
+void başlığıGöster(const SınavAlanları &alanlar, const SınavBilgisi &b);
 
 // The width in twips of a students' sheet's name column: thirty wide capital letters of the
 // sheet's font (names come in capitals from the optical reader and the class lists) beside
