@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -253,7 +252,7 @@ void KaliteRaporuKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
         const std::pair<const char *, QString> değerler[] = {
             {"Okul", veri.okul},   {"Yıl", veri.öğretimYılı}, {"Dönem", veri.dönem},
             {"Sınıf", veri.sınıf}, {"Ders", veri.ders},       {"Sınav", veri.sınavAdı},
-            {"LBLTarih", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)}};
+            {"LBLTarih", NumberText::date(QDate::currentDate())}};
         for (const auto &[ad, değer] : değerler)
             if (ReportControl *c = rep.control(QString::fromUtf8(ad)))
                 c->text = değer;

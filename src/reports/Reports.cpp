@@ -9,7 +9,6 @@
 #include "stats/Interpretation.h"
 
 #include <QDate>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -65,7 +64,7 @@ void metinYaz(Report &r, const char *name, const QString &text)
 
 QString tarih()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return NumberText::date(QDate::currentDate());
 }
 
 QString hücre(const Sheet *s, int row, int col)
