@@ -11,10 +11,13 @@
 #include "school/OkulFrm.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFrm.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +197,22 @@ int main(int argc, char *argv[])
         save(w, dir, "excel-3.png");
         w->close();
     }
+    // The closing question over unsaved work, as the real message box shows it; Escape is İptal
+    // and the window stays, then Hayır lets it close.
+    {
+        QtPrompts real;
+        setPrompts(&real);
+        QTimer::singleShot(300, [&dir] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                save(box, dir, "kapanis-sorusu.png");
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        if (frm->close())
+            qWarning("the window closed on Escape");
+        setPrompts(&quiet);
+    }
+    quiet.queueAnswer(Answer::No);
     frm->close();
 
     // One class of a school's optical file with its key: the item quality page and report.

@@ -77,7 +77,7 @@ bool KlasikFrm::SınavDosyasınıAç(const QString &yol)
 {
     const std::optional<SınavDosyası> d =
         ExamFileDialogs::PencereİçinOku(yol, SınavDosyası::Tür::Klasik);
-    if (!d)
+    if (!d || !KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), true))
         return false;
     SınavıYükle(*d);
     m_sınavYolu = yol;

@@ -70,6 +70,11 @@ public:
     bool SınavıYaz(const QString &yol);
     void GirmediDeğiştir(int row);       // marks or unmarks a student who did not sit the exam
 
+    // Before work would be lost (the window closing, another exam or class coming in): asks to
+    // save what changed since it was last built, opened or saved, as KaydedilmemişİşSorusu
+    // does. Without `anahtarDahil` the key stays, so only the students count. true: go on.
+    bool KaydedilmemişİşiSor(const QString &soru, bool anahtarDahil, bool *sordu = nullptr);
+
     // Row commands (TestFrmCommands.cpp).
     void SatırEkle();
     void SatırSil();

@@ -76,7 +76,7 @@ bool TestFrm::SınavDosyasınıAç(const QString &yol)
 {
     const std::optional<SınavDosyası> d =
         ExamFileDialogs::PencereİçinOku(yol, SınavDosyası::Tür::Test);
-    if (!d)
+    if (!d || !KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), true))
         return false;
     SınavıYükle(*d);
     m_sınavYolu = yol;

@@ -79,6 +79,8 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
         prompts().message(red.icon, red.title, red.text, Buttons::Ok);
         return;
     }
+    if (!KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), false))
+        return;
 
     TopluKomut toplu(*this);
     WaitCursor wait;
