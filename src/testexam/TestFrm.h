@@ -147,6 +147,9 @@ private:
     bool m_sınavSonKayıt = false;
     // The layout came with an opened exam: it stays until the settings window is opened.
     bool m_sınavDüzeni = false;
+    // Why the settings file could not be read, when it exists but cannot be: the optical
+    // reader's file is then refused rather than read with a layout the teacher did not save.
+    QString m_ayarHatası;
     DirtyTracker m_sınavİzi{[this] {
         return QString::fromUtf8(SınavDosyasıMetni(sınavDosyası())).split(QLatin1Char('\n'));
     }};
