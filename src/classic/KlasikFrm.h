@@ -64,6 +64,8 @@ public:
     bool SınavıKaydet();                 // "Sınavı Kaydet"
     void SınavıAç();                     // "Sınavı Aç"
     bool SınavDosyasınıAç(const QString &yol);
+    // The same with the exam already read (a double-click reads the file once).
+    bool SınavDosyasınıYükle(const QString &yol, const SınavDosyası &d);
     // Before work would be lost (the window closing, another exam or class coming in): asks to
     // save what changed since it was last built, opened or saved, as KaydedilmemişİşSorusu
     // does. Without `puanDeğerleriDahil` the point values stay, so only the class counts.

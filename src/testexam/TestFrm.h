@@ -67,6 +67,8 @@ public:
     bool SınavıKaydet();                 // "Sınavı Kaydet"
     void SınavıAç();                     // "Sınavı Aç"
     bool SınavDosyasınıAç(const QString &yol);
+    // The same with the exam already read (a double-click reads the file once).
+    bool SınavDosyasınıYükle(const QString &yol, const SınavDosyası &d);
     bool SınavıYaz(const QString &yol);
     void GirmediDeğiştir(int row);       // marks or unmarks a student who did not sit the exam
 
