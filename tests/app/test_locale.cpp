@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <clocale>
+
 namespace {
 
 QString optik(const QString &ad)
@@ -130,6 +132,13 @@ class LocaleTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Without the locales the runs below would all fall back to C and prove nothing.
+    void initTestCase()
+    {
+        for (const char *yerel : {"tr_TR.UTF-8", "en_US.UTF-8"})
+            QVERIFY2(std::setlocale(LC_ALL, yerel), "scripts/setup generates the locales the tests need");
+        std::setlocale(LC_ALL, "");
+    }
     void outputsAreTheSameUnderEveryLocale();
     void summaryLineIsTurkish();
 };
