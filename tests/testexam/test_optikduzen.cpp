@@ -149,10 +149,13 @@ struct TestPenceresi {
             qFatal("cannot copy %s", qPrintable(from));
         return to;
     }
-    // "Aç..." of the answer area on `path`.
+    // "Aç..." of the answer area on `path`. A student typed before and never saved may go: the
+    // question asked before the file's students replace him is answered Hayır.
     void import(const QString &path)
     {
         script.queueFile(path);
+        if (typedStudentStays())
+            script.queueAnswer(Answer::No);
         get<QPushButton>("BtnÖgrenciCevapAl")->click();
     }
     QStringList messages() const
