@@ -22,9 +22,9 @@
 namespace {
 
 const QString kBiçim = QStringLiteral("pusula-sinav");
-// A file of the most students and questions a file may hold stays under this size; a larger
-// file is not an exam.
-constexpr qint64 kEnBüyükDosya = 160 * 1024 * 1024;
+// A file of the most students with 50 questions each, as the program writes it, stays under
+// this size; a larger file is not an exam.
+constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
 constexpr int kEnFazlaSoru = kSınavDosyasıEnFazlaSoru;
 const char *const kGruplar[4] = {"A", "B", "C", "D"};
 
@@ -52,6 +52,67 @@ std::optional<QString> hücreMetni(const QJsonValue &v)
     if (v.isDouble() && std::isfinite(v.toDouble()))
         return NumberText::plain(v.toDouble());
     return std::nullopt;
+}
+
+// How many students a document holds, counted without building it: the elements of the
+// top-level "ogrenciler" array. Building a document takes many times its size in memory, so a
+// file of a million students is refused before it is built. -1 when there is no such array
+// (the reading itself then says what is wrong).
+qint64 öğrenciSayısı(const QByteArray &b)
+{
+    int derinlik = 0;
+    bool metinde = false, kaçış = false, öğrenciAnahtarı = false, dizide = false, boşDeğil = false;
+    qsizetype metinBaşı = 0;
+    QByteArrayView sonMetin;
+    qint64 virgül = 0;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const char c = b[i];
+        if (metinde) {
+            if (kaçış)
+                kaçış = false;
+            else if (c == '\\')
+                kaçış = true;
+            else if (c == '"') {
+                metinde = false;
+                sonMetin = QByteArrayView(b).sliced(metinBaşı, i - metinBaşı);
+            }
+            continue;
+        }
+        if (dizide && derinlik == 2 && c != ']' && c != ',' && c != ' ' && c != '\n' &&
+            c != '\r' && c != '\t')
+            boşDeğil = true;
+        switch (c) {
+        case '"':
+            metinde = true;
+            metinBaşı = i + 1;
+            break;
+        case ':':
+            if (derinlik == 1)
+                öğrenciAnahtarı = sonMetin == "ogrenciler";
+            break;
+        case ',':
+            if (dizide && derinlik == 2)
+                ++virgül;
+            else if (derinlik == 1)
+                öğrenciAnahtarı = false;
+            break;
+        case '[':
+        case '{':
+            ++derinlik;
+            if (c == '[' && derinlik == 2 && öğrenciAnahtarı)
+                dizide = true;
+            break;
+        case ']':
+        case '}':
+            if (dizide && derinlik == 2)
+                return boşDeğil ? virgül + 1 : 0;
+            --derinlik;
+            break;
+        default:
+            break;
+        }
+    }
+    return -1;
 }
 
 QJsonArray hücreler(const QStringList &l)
@@ -194,6 +255,11 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
             *hata = neden;
         return std::nullopt;
     };
+    if (const qint64 n = öğrenciSayısı(bytes); n > kSınavDosyasıEnFazlaÖğrenci) {
+        Okuyucu k;
+        k.sınırAşıldı(QStringLiteral("öğrenci"), kSınavDosyasıEnFazlaÖğrenci, n);
+        return red(k.hata);
+    }
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &pe);
     if (pe.error != QJsonParseError::NoError || !doc.isObject())
@@ -353,8 +419,9 @@ std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hat
     const std::optional<QByteArray> bytes = readBounded(f, kEnBüyükDosya);
     if (!bytes) {
         if (hata)
-            *hata = QStringLiteral("%1 dosyası bir sınav dosyası için çok büyük.")
-                        .arg(QFileInfo(yol).fileName());
+            *hata = QStringLiteral("%1 dosyası bir sınav dosyası için çok büyük (%2 MB'tan büyük).")
+                        .arg(QFileInfo(yol).fileName())
+                        .arg(kEnBüyükDosya / (1024 * 1024));
         return std::nullopt;
     }
     return SınavDosyasıÇöz(*bytes, hata);

@@ -338,31 +338,34 @@ void ExamFileTest::textsAreWrittenWithoutPadding()
 
 void ExamFileTest::holdsNoMoreThanItsLimits()
 {
-    // Far more students than a school has are refused at once, the limit named.
+    // Far more students than a school has are refused, the limit named; the names hold what
+    // could be taken for the list's own commas and brackets.
     auto dosya = [](int öğrenci) {
-        QByteArray b = "{\"bicim\":\"pusula-sinav\",\"surum\":1,\"tur\":\"test\",\"sinav\":{},"
-                       "\"ogrenciler\":[";
+        QByteArray b = "{\"bicim\":\"pusula-sinav\",\"surum\":1,\"tur\":\"test\",\"sinav\":{\"sinif\":\"[9A]\"},"
+                       "\"ogrenciler\": [\n";
         for (int i = 0; i < öğrenci; ++i)
-            b += (i ? ",{\"no\":\"" : "{\"no\":\"") + QByteArray::number(i + 1) + "\",\"cevaplar\":[\"A\"]}";
+            b += (i ? ",\n{\"no\":\"" : "{\"no\":\"") + QByteArray::number(i + 1) +
+                 "\",\"ad\":\"A, [B] {C} \\\"D\\\\\",\"cevaplar\":[\"A\",null]}";
         return b + "]}";
     };
     QString hata;
     QVERIFY(!SınavDosyasıÇöz(dosya(kSınavDosyasıEnFazlaÖğrenci + 1), &hata));
     QCOMPARE(hata, QString("Bir sınav dosyasında en fazla 200.000 öğrenci olabilir; bu dosyada "
                            "200.001 öğrenci var."));
-    // A school of 100 000 opens.
-    const std::optional<SınavDosyası> okul = SınavDosyasıÇöz(dosya(100000), &hata);
+    const std::optional<SınavDosyası> okul = SınavDosyasıÇöz(dosya(kSınavDosyasıEnFazlaÖğrenci), &hata);
     QVERIFY2(okul, qPrintable(hata));
-    QCOMPARE(okul->öğrenciler.size(), 100000);
-    // As the program writes it (a line a student), a file of the most students with 50 questions
-    // each stays under the size an exam file may have (160 MB).
+    QCOMPARE(okul->öğrenciler.size(), kSınavDosyasıEnFazlaÖğrenci);
+    QCOMPARE(okul->öğrenciler.last().ad, QString("A, [B] {C} \"D\\"));
+    QVERIFY(SınavDosyasıÇöz(dosya(0), &hata));
+    // As the program writes it (a line a student), a file of the most students with 40
+    // questions each stays under the size an exam file may have (64 MB).
     SınavDosyası d = örnekTest();
     d.öğrenciler.clear();
     for (int i = 0; i < 1000; ++i)
         d.öğrenciler.append({QString::number(10000 + i), "12F", "ABDULKADİR KARAMUSTAFAOĞLU", "D",
-                             QStringList(50, "C"), false});
+                             QStringList(40, "C"), false});
     const qint64 öğrenciBaşına = SınavDosyasıMetni(d).size() / 1000;
-    QVERIFY2(öğrenciBaşına * kSınavDosyasıEnFazlaÖğrenci < 160LL * 1024 * 1024,
+    QVERIFY2(öğrenciBaşına * kSınavDosyasıEnFazlaÖğrenci < 64LL * 1024 * 1024,
              qPrintable(QString::number(öğrenciBaşına)));
 }
 
