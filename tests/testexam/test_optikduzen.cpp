@@ -1099,6 +1099,25 @@ void TestOptikDuzen::settingsWindowShowsTheValuesInForce()
         QCOMPARE(gridValues(settings), (QStringList{"2", "4", "7"} + defaults.mid(3)));
         settings->close();
     }
+    {
+        // A file that is there but cannot be read (far too large): the defaults are shown, and
+        // the teacher is told they are not the file's.
+        TestPenceresi w;
+        QFile büyük(ayarYolu());
+        QVERIFY(büyük.open(QIODevice::WriteOnly) && büyük.resize(65LL * 1024 * 1024));
+        büyük.close();
+        w.script.clear();
+        w.get<QPushButton>("Command1")->click();
+        QWidget *settings = settingsWindow();
+        QVERIFY(settings);
+        QCOMPARE(gridValues(settings), defaults);
+        QCOMPARE(w.script.log().size(), 1);
+        QCOMPARE(w.script.log().last().icon, Icon::Error);
+        QVERIFY2(w.script.log().last().text.startsWith("Optik okuyucu ayarları okunamadı; varsayılan "
+                                                       "değerler gösteriliyor."),
+                 qPrintable(w.script.log().last().text));
+        settings->close();
+    }
 }
 
 // The closing message of an import comes when the statistics already count the new class.
