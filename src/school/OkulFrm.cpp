@@ -273,7 +273,7 @@ void OkulFrm::KlasörüAç()
 void OkulFrm::closeEvent(QCloseEvent *e)
 {
     if (m_çalışıyor) {
-        // A run ends between classes, with whole files; then the window may close.
+        // A run stops between classes, leaving the folder as it was; then the window may close.
         İptal();
         e->ignore();
         return;
