@@ -16,7 +16,31 @@ function(pusula_gzip source target)
         DEPENDS ${source} VERBATIM)
 endfunction()
 
+# The changelog's date is the last commit's, so two builds of one version give the same
+# package: SOURCE_DATE_EPOCH when the builder sets it, else the last commit's time, else (a source
+# tree without its history) the time the changelog template was last changed.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(PUSULA_SOURCE_DATE $ENV{SOURCE_DATE_EPOCH})
+else()
+    find_package(Git QUIET)
+    if(GIT_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE PUSULA_SOURCE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
+            RESULT_VARIABLE git_result ERROR_QUIET)
+        if(NOT git_result EQUAL 0)
+            unset(PUSULA_SOURCE_DATE)
+        endif()
+    endif()
+    if(NOT PUSULA_SOURCE_DATE)
+        file(TIMESTAMP ${PROJECT_SOURCE_DIR}/assets/debian/changelog.in PUSULA_SOURCE_DATE "%s" UTC)
+    endif()
+endif()
+# string(TIMESTAMP) takes its time from SOURCE_DATE_EPOCH when it is set.
+set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${PUSULA_SOURCE_DATE})
 string(TIMESTAMP PUSULA_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 configure_file(${PROJECT_SOURCE_DIR}/assets/debian/changelog.in
     ${PUSULA_PACKAGE_FILES}/changelog @ONLY)
 pusula_gzip(${PUSULA_PACKAGE_FILES}/changelog ${PUSULA_PACKAGE_FILES}/changelog.gz)
@@ -53,7 +77,9 @@ dağılımını ve grafiğini, her kitapçık için madde analizini ve konu anal
 klasik (yazılı) sınavlarda soru puanlarını, kazanımları ve konu analizini
 hesaplar.
 
-Raporlar önizlenir, yazdırılır ve PDF olarak kaydedilir. Klasik sınav
-dosyaları (.kls1, .kls2) çift tıklanınca programda açılır.")
+Raporlar önizlenir, yazdırılır ve PDF olarak kaydedilir. Bütün bir sınavı
+tutan sınav dosyaları (.pusula) ile klasik sınav dosyaları (.kls1, .kls2)
+çift tıklanınca kendi pencerelerinde açılır. Komut satırından da (pusula
+analiz, klasik, okul) pencere açmadan çalışır.")
 
 include(CPack)

@@ -13,10 +13,13 @@
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFrm.h"
 #include "widgets/ReportPreview.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,6 +222,22 @@ int main(int argc, char *argv[])
         answers->setCurrent(3, 9);
         saveNarrow(frm, dir, "girmedi-uzun-ad.png");
     }
+    // The closing question over unsaved work, as the real message box shows it; Escape is İptal
+    // and the window stays, then Hayır lets it close.
+    {
+        QtPrompts real;
+        setPrompts(&real);
+        QTimer::singleShot(300, [&dir] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                save(box, dir, "kapanis-sorusu.png");
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        if (frm->close())
+            qWarning("the window closed on Escape");
+        setPrompts(&quiet);
+    }
+    quiet.queueAnswer(Answer::No);
     frm->close();
 
     // One class of a school's optical file with its key: the item quality page and report.

@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
 #include "classic/ClassicExam.h"
+#include "core/FileNames.h"
 #include "core/NumberText.h"
+#include "core/OutputSet.h"
+#include "core/SafeWrite.h"
+#include "core/ScoreLimits.h"
 #include "export/Json.h"
 #include "reports/PdfQueue.h"
 #include "reports/Reports.h"
@@ -15,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
 #include <optional>
@@ -82,16 +85,24 @@ const SeçenekTanımı okulSeçenekleri[] = {
     {"json", "DOSYA|-", "Sınıfların ve okulun sonuçlarını JSON olarak yazar (- ise ekrana)."},
 };
 
+// Every option's text starts in one column, two blanks past the longest option.
 template <size_t N> QString seçenekListesi(const SeçenekTanımı (&liste)[N])
 {
-    QString out;
+    QList<std::pair<QString, QString>> satırlar;
     for (const SeçenekTanımı &s : liste) {
         QString sol = QStringLiteral("  --") + QString::fromUtf8(s.ad);
         if (s.değer)
             sol += QStringLiteral(" ") + QString::fromUtf8(s.değer);
-        out += sol.leftJustified(30) + QString::fromUtf8(s.açıklama) + QStringLiteral("\n");
+        satırlar.append({sol, QString::fromUtf8(s.açıklama)});
     }
-    return out + QStringLiteral("  --help                      Bu yardımı gösterir.\n");
+    satırlar.append({QStringLiteral("  --help"), QStringLiteral("Bu yardımı gösterir.")});
+    qsizetype sütun = 0;
+    for (const auto &[sol, açıklama] : satırlar)
+        sütun = std::max(sütun, sol.size() + 2);
+    QString out;
+    for (const auto &[sol, açıklama] : satırlar)
+        out += sol.leftJustified(sütun) + açıklama + QStringLiteral("\n");
+    return out;
 }
 
 QString genelYardım()
@@ -119,8 +130,12 @@ QString analizYardımı()
                "grubunun madde analizini ve güvenirliğini hesaplar. Raporları PDF, sonuçları "
                "JSON olarak yazar; ikisi de verilmezse özeti ekrana yazar.\n\nSeçenekler:\n") +
            seçenekListesi(analizSeçenekleri) +
-           QStringLiteral("\nSayılarda ondalık ayırıcı olarak virgül ya da nokta kullanılabilir "
-                          "(72,5 ya da 72.5).\n");
+           QStringLiteral("\n--sinav-dosyasi ile verilen --okul-adi, --yil, --donem, --sinav, --ders, "
+                          "--ogretmen, --en-fazla-puan ve --basari-siniri, raporlarda ve sonuçlarda "
+                          "dosyadaki sınav bilgilerinin yerine geçer; dosya değişmez.\n"
+                          "Sayılarda ondalık ayırıcı olarak virgül ya da nokta kullanılabilir "
+                          "(72,5 ya da 72.5). En fazla puan 0'dan büyük, başarı sınırı 0 ile en "
+                          "fazla puan arasında olmalı.\n");
 }
 
 QString klasikYardımı()
@@ -180,10 +195,21 @@ double sayıSeçeneği(const QCommandLineParser &p, const char *ad, double varsa
     return *v;
 }
 
+// The maximum score and pass mark as the windows' fields take them; refused naming the options.
+void puanlarıDenetle(double enFazla, double sınır)
+{
+    const QString hata = PuanSınırları::Hata(enFazla, sınır, QStringLiteral("--en-fazla-puan"),
+                                             QStringLiteral("--basari-siniri"));
+    if (!hata.isEmpty())
+        throw Hata{hata};
+}
+
+// Where the files go. Checked before anything is written, so a bad folder writes nothing.
 struct Hedefler {
     QString pdfKlasörü; // empty: no PDFs
     QString json;       // empty: no JSON; "-": standard output
     bool belgeler = false; // the result slips among the PDFs
+    QStringList girdiler;  // the files read: no output may replace one of them
 };
 
 // A folder the outputs can go to: it exists or can be made in a folder that does, and a file
@@ -198,6 +224,11 @@ void yazılabilirMi(const QString &klasör)
         throw Hata{QStringLiteral("Bu klasöre yazılamıyor: %1").arg(klasör)};
 }
 
+bool jsonDosyası(const Hedefler &h)
+{
+    return !h.json.isEmpty() && h.json != QStringLiteral("-");
+}
+
 void hedefleriDenetle(const Hedefler &h)
 {
     if (!h.pdfKlasörü.isEmpty()) {
@@ -205,7 +236,7 @@ void hedefleriDenetle(const Hedefler &h)
             throw Hata{QStringLiteral("--pdf ile bir klasör verilmeli; bu bir dosya: %1").arg(h.pdfKlasörü)};
         yazılabilirMi(h.pdfKlasörü);
     }
-    if (!h.json.isEmpty() && h.json != QStringLiteral("-")) {
+    if (jsonDosyası(h)) {
         if (QFileInfo(h.json).isDir())
             throw Hata{QStringLiteral("--json ile bir dosya verilmeli; bu bir klasör: %1").arg(h.json)};
         yazılabilirMi(QFileInfo(h.json).absolutePath());
@@ -216,37 +247,86 @@ void hedefleriDenetle(const Hedefler &h)
 // hold.
 QString dosyaAdı(const QString &ad)
 {
-    return OkulSınavı::DosyaAdı(ad) + QStringLiteral(".pdf");
+    return FileNames::safe(ad) + QStringLiteral(".pdf");
 }
 
 // Hands each report to the given function as soon as it is built.
 using BelgeÜretici =
     std::function<void(const std::function<void(const QString &, ReportDocument)> &)>;
 
-void yaz(const Hedefler &h, const BelgeÜretici &belgeler,
-         const QJsonObject &json, QTextStream &çıktı)
+// The outputs of one command, all or nothing: each file is written beside its target first and
+// they are moved into place together once every one is whole. On a failure nothing has changed.
+class Çıktılar
 {
-    if (!h.pdfKlasörü.isEmpty()) {
-        if (!QDir().mkpath(h.pdfKlasörü))
-            throw Hata{QStringLiteral("PDF klasörü oluşturulamadı: %1").arg(h.pdfKlasörü)};
-        // Drawn on every core while the next report is built.
-        PdfQueue pdfler;
-        if (belgeler)
-            belgeler([&](const QString &ad, ReportDocument belge) {
-                pdfler.add(std::move(belge), QDir(h.pdfKlasörü).filePath(dosyaAdı(ad)));
-            });
+public:
+    // The JSON's place is taken first: an output that is one of the inputs is refused before a
+    // single report is drawn.
+    explicit Çıktılar(const Hedefler &h) : m_h(h), m_set(h.girdiler)
+    {
+        if (jsonDosyası(h))
+            m_jsonYeri = yer(h.json);
+    }
+
+    // Where `hedef` is written now.
+    QString yer(const QString &hedef)
+    {
         QString hata;
-        if (!pdfler.finish(&hata))
+        const std::optional<QString> yer = m_set.stage(hedef, &hata);
+        if (!yer)
+            throw Hata{hata};
+        return *yer;
+    }
+    OutputSet &set() { return m_set; }
+
+    // The PDFs of `belgeler` into the PDF folder, drawn on every core while the next report is
+    // built.
+    void pdfler(const BelgeÜretici &belgeler)
+    {
+        if (m_h.pdfKlasörü.isEmpty() || !belgeler)
+            return;
+        PdfQueue kuyruk;
+        QString hata;
+        belgeler([&](const QString &ad, ReportDocument belge) {
+            const QString hedef = QDir(m_h.pdfKlasörü).filePath(dosyaAdı(ad));
+            const std::optional<QString> yer = hata.isEmpty() ? m_set.stage(hedef, &hata) : std::nullopt;
+            if (yer)
+                kuyruk.add(std::move(belge), *yer, hedef);
+        });
+        if (hata.isEmpty())
+            kuyruk.finish(&hata);
+        if (!hata.isEmpty())
             throw Hata{hata};
     }
-    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    if (h.json == QStringLiteral("-")) {
-        çıktı << QString::fromUtf8(bytes);
-    } else if (!h.json.isEmpty()) {
-        QSaveFile f(h.json);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-            throw Hata{QStringLiteral("JSON dosyası yazılamadı: %1").arg(h.json)};
+
+    // The JSON, then every file moved into place; the JSON on standard output comes last, so a
+    // failure prints nothing.
+    void bitir(const QJsonObject &json, QTextStream &çıktı)
+    {
+        const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+        if (jsonDosyası(m_h)) {
+            const SafeWrite::Result w = SafeWrite::replace(m_jsonYeri, bytes);
+            if (!w.ok)
+                throw Hata{QStringLiteral("JSON dosyası yazılamadı: %1 (%2)").arg(m_h.json, w.reason)};
+        }
+        QString hata;
+        if (!m_set.commit(&hata))
+            throw Hata{hata};
+        if (m_h.json == QStringLiteral("-"))
+            çıktı << QString::fromUtf8(bytes);
     }
+
+private:
+    const Hedefler &m_h;
+    OutputSet m_set;
+    QString m_jsonYeri;
+};
+
+void yaz(const Hedefler &h, const BelgeÜretici &belgeler, const QJsonObject &json,
+         QTextStream &çıktı)
+{
+    Çıktılar ç(h);
+    ç.pdfler(belgeler);
+    ç.bitir(json, çıktı);
 }
 
 QString dosyaYok(const QString &yol)
@@ -256,6 +336,8 @@ QString dosyaYok(const QString &yol)
 
 // ---- pusula analiz -----------------------------------------------------------------------
 
+// Reads an exam file given with --sinav-dosyasi in place of the command's own files; the
+// other files' options would contradict it.
 bool sınavDosyasıVerildi(const QCommandLineParser &p, std::initializer_list<const char *> yerine)
 {
     if (!p.isSet(QStringLiteral("sinav-dosyasi")))
@@ -272,9 +354,32 @@ bool sınavDosyasıVerildi(const QCommandLineParser &p, std::initializer_list<co
 int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı);
 int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kaynak, QTextStream &çıktı);
 
+// The exam header options given on the command line; with an exam file they replace its own.
+void başlığıAl(const QCommandLineParser &p, SınavBilgisi &b)
+{
+    const std::pair<const char *, QString *> alanlar[] = {
+        {"okul-adi", &b.okul}, {"yil", &b.öğretimYılı}, {"donem", &b.dönem},
+        {"sinav", &b.sınavAdı}, {"ders", &b.ders},      {"ogretmen", &b.öğretmen}};
+    for (const auto &[ad, alan] : alanlar)
+        if (p.isSet(QString::fromUtf8(ad)))
+            *alan = p.value(QString::fromUtf8(ad));
+}
+
+// The optical layout: the file of --duzen, or the default positions reading every question of
+// the key.
+OptikDüzen düzenAl(const QCommandLineParser &p, int soruSayısı)
+{
+    QString hata;
+    const std::optional<OptikDüzen> düzen =
+        AnahtarİçinDüzen(p.value(QStringLiteral("duzen")), soruSayısı, &hata);
+    if (!düzen)
+        throw Hata{hata};
+    return *düzen;
+}
+
 int analiz(QCommandLineParser &p, QTextStream &çıktı)
 {
-    if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen"}))
+    if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen", "sinif"}))
         return analizSınavDosyası(p, çıktı);
     const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
     if (sonuç == optik)
@@ -286,22 +391,16 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
     const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
 
     TestSınavı e;
-    e.sınav.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
-    e.sınav.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
-    e.sınav.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
-                p.value(QStringLiteral("donem")),    p.value(QStringLiteral("sinav")),
-                p.value(QStringLiteral("sinif")),    p.value(QStringLiteral("ders")),
-                p.value(QStringLiteral("ogretmen"))};
-    const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
-                         p.isSet(QStringLiteral("belgeler"))};
+    e.sınav.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", PuanSınırları::kEnFazlaPuan);
+    e.sınav.başarıSınırı = sayıSeçeneği(p, "basari-siniri", PuanSınırları::kBaşarıSınırı);
+    puanlarıDenetle(e.sınav.enFazlaPuan, e.sınav.başarıSınırı);
+    e.sınav.başlık.sınıf = p.value(QStringLiteral("sinif"));
+    başlığıAl(p, e.sınav.başlık);
+    Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
+                   p.isSet(QStringLiteral("belgeler")), {anahtarYolu, cevapYolu}};
+    if (p.isSet(QStringLiteral("duzen")))
+        hedef.girdiler << p.value(QStringLiteral("duzen"));
 
-    OptikDüzen düzen; // the default layout
-    if (p.isSet(QStringLiteral("duzen"))) {
-        const QString yol = p.value(QStringLiteral("duzen"));
-        if (!QFileInfo(yol).isFile())
-            throw Hata{dosyaYok(yol)};
-        TAyOku(yol, düzen);
-    }
     for (const QString &yol : {anahtarYolu, cevapYolu})
         if (!QFileInfo(yol).isFile())
             throw Hata{dosyaYok(yol)};
@@ -310,6 +409,7 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
         throw Hata{hata};
     if (e.soruSayısı() <= 0)
         throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
+    const OptikDüzen düzen = düzenAl(p, e.soruSayısı());
     if (!e.CevaplarıOku(cevapYolu, düzen, e.sınav.başlık.sınıf, &hata))
         throw Hata{hata};
     return testSonuçları(e, hedef, cevapYolu, çıktı);
@@ -322,13 +422,15 @@ int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı)
     QString hata;
     if (!e.SınavDosyasınıOku(yol, &hata))
         throw Hata{hata};
-    // The numbers given on the command line win over the file's.
+    // What is given on the command line wins over the file's header, in the outputs only.
     e.sınav.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", e.sınav.enFazlaPuan);
     e.sınav.başarıSınırı = sayıSeçeneği(p, "basari-siniri", e.sınav.başarıSınırı);
+    puanlarıDenetle(e.sınav.enFazlaPuan, e.sınav.başarıSınırı);
+    başlığıAl(p, e.sınav.başlık);
     if (e.soruSayısı() <= 0)
         throw Hata{QStringLiteral("Sınav dosyasında cevap anahtarı yok: %1").arg(yol)};
     return testSonuçları(e, {p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
-                             p.isSet(QStringLiteral("belgeler"))},
+                             p.isSet(QStringLiteral("belgeler")), {yol}},
                          yol,
                          çıktı);
 }
@@ -358,8 +460,10 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
 {
     KlasikSınavı k;
     QString kaynak;
+    QStringList girdiler;
     if (sınavDosyasıVerildi(p, {"puan-degerleri", "sinif-dosyasi"})) {
         kaynak = p.value(QStringLiteral("sinav-dosyasi"));
+        girdiler << kaynak;
         if (!k.SınavDosyasınıOku(kaynak))
             throw Hata{k.hata()};
     } else {
@@ -374,14 +478,18 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
         if (!k.PuanDeğerleriniOku(kls1) || !k.SınıfıOku(kls2))
             throw Hata{k.hata()};
         kaynak = kls2;
+        girdiler << kls1 << kls2;
     }
-    std::optional<double> sınır;
-    if (p.isSet(QStringLiteral("basari-siniri")))
-        sınır = sayıSeçeneği(p, "basari-siniri", 50);
     const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
-                         p.isSet(QStringLiteral("belgeler"))};
-    if (sınır)
-        k.BaşarıSınırıBelirle(*sınır);
+                         p.isSet(QStringLiteral("belgeler")), girdiler};
+    if (p.isSet(QStringLiteral("basari-siniri"))) {
+        const double sınır = sayıSeçeneği(p, "basari-siniri", PuanSınırları::kBaşarıSınırı);
+        const QString hata = PuanSınırları::Hata(k.sınav.enFazlaPuan, sınır, QStringLiteral("En fazla puan"),
+                                                 QStringLiteral("--basari-siniri"));
+        if (!hata.isEmpty())
+            throw Hata{hata};
+        k.BaşarıSınırıBelirle(sınır);
+    }
     if (!k.Hesapla())
         throw Hata{k.hata()};
     const Sınıfİstatistikleri &ist = k.sonuç().istatistik.kayıt;
@@ -423,46 +531,46 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
         optik ? QStringList{p.value(QStringLiteral("optik"))} : p.values(QStringLiteral("sonuc"));
     const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
     OkulSınavı o;
-    o.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
-    o.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
-    o.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
-                p.value(QStringLiteral("donem")),    p.value(QStringLiteral("sinav")),
-                QString(),                           p.value(QStringLiteral("ders")),
-                p.value(QStringLiteral("ogretmen"))};
+    o.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", PuanSınırları::kEnFazlaPuan);
+    o.başarıSınırı = sayıSeçeneği(p, "basari-siniri", PuanSınırları::kBaşarıSınırı);
+    puanlarıDenetle(o.enFazlaPuan, o.başarıSınırı);
+    başlığıAl(p, o.başlık);
     const QString çıktıKlasörü = p.value(QStringLiteral("cikti"));
-    const Hedefler hedef{çıktıKlasörü, p.value(QStringLiteral("json"))};
-    OptikDüzen düzen;
-    if (p.isSet(QStringLiteral("duzen"))) {
-        const QString yol = p.value(QStringLiteral("duzen"));
-        if (!QFileInfo(yol).isFile())
-            throw Hata{dosyaYok(yol)};
-        TAyOku(yol, düzen);
-    }
+    Hedefler hedef{çıktıKlasörü, p.value(QStringLiteral("json")), false,
+                   QStringList{anahtarYolu} + cevapYolları};
+    if (p.isSet(QStringLiteral("duzen")))
+        hedef.girdiler << p.value(QStringLiteral("duzen"));
     for (const QString &yol : QStringList{anahtarYolu} + cevapYolları)
         if (!QFileInfo(yol).isFile())
             throw Hata{dosyaYok(yol)};
     QString hata;
-    if (!o.AnahtarıOku(anahtarYolu, &hata) || !o.SonuçlarıOku(cevapYolları, düzen, &hata))
+    if (!o.AnahtarıOku(anahtarYolu, &hata))
+        throw Hata{hata};
+    const OptikDüzen düzen = düzenAl(p, o.soruSayısı());
+    if (!o.SonuçlarıOku(cevapYolları, düzen, &hata))
         throw Hata{hata};
     o.Hesapla();
     hedefleriDenetle(hedef);
 
     QJsonObject sınıflar;
-    for (const QString &ad : o.sınıflar()) {
+    const QStringList adlar = o.sınıflar(), klasörler = o.klasörAdları();
+    for (int i = 0; i < adlar.size(); ++i) {
+        const QString &ad = adlar[i];
         const TestSınavı &s = o.sınıf(ad);
-        sınıflar.insert(ad, QJsonObject{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
-                                        {"gruplar", GruplarJson(s.sonuç())}});
+        QJsonObject sınıf{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
+                          {"gruplar", GruplarJson(s.sonuç())}};
+        if (!çıktıKlasörü.isEmpty())
+            sınıf.insert(QStringLiteral("klasor"), klasörler[i]);
+        sınıflar.insert(ad, sınıf);
     }
     const QJsonObject json{
         {"siniflar", sınıflar},
         {"okul", QJsonObject{{"istatistik", İstatistikJson(o.okul().sonuç().istatistik)},
                              {"okunamayan_satir", o.okunamayanSatır()}}}};
-    if (!çıktıKlasörü.isEmpty()) {
-        QStringList yazılanlar;
-        if (!o.Yaz(çıktıKlasörü, &yazılanlar, &hata))
-            throw Hata{hata};
-    }
-    yaz(Hedefler{QString(), hedef.json}, {}, json, çıktı);
+    Çıktılar ç(hedef);
+    if (!çıktıKlasörü.isEmpty() && !o.Yaz(ç.set(), çıktıKlasörü, &hata))
+        throw Hata{hata};
+    ç.bitir(json, çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 sınıf, %2 öğrenci. Okul ortalaması %3.\n")
                      .arg(o.sınıflar().size())
@@ -529,7 +637,10 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
             return analiz(p, çıktı);
         return komut == QStringLiteral("klasik") ? klasik(p, çıktı) : okul(p, çıktı);
     } catch (const Hata &h) {
-        hata << h.metin << Qt::endl;
+        // One line, whatever the message it carries was built for.
+        QString satır = h.metin;
+        satır.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        hata << satır << Qt::endl;
         return 1;
     }
 }

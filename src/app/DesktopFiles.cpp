@@ -58,6 +58,7 @@ Plan plan(const QStringList &arguments)
         const QString suffix = suffixOf(arg);
         Window window = Window::Menu;
         QString *place = nullptr;
+        std::optional<SınavDosyası> sınav;
         if (info.isFile() && suffix == QLatin1String("kls2")) {
             window = Window::Classic;
             place = &p.classFile;
@@ -70,7 +71,7 @@ Plan plan(const QStringList &arguments)
         } else if (info.isFile() && suffix == QLatin1String(SınavDosyası::kUzantı)) {
             // The file says whose exam it is; one that cannot be read is told with its reason.
             QString hata;
-            const std::optional<SınavDosyası> sınav = SınavDosyasıOku(arg, &hata);
+            sınav = SınavDosyasıOku(arg, &hata);
             if (!sınav) {
                 unreadable << arg + QStringLiteral("\n") + hata;
                 continue;
@@ -88,6 +89,8 @@ Plan plan(const QStringList &arguments)
         }
         p.window = window;
         *place = info.absoluteFilePath();
+        if (place == &p.examFile)
+            p.exam = std::move(sınav);
     }
     if (!p.classFile.isEmpty() && p.pointValues.isEmpty())
         p.pointValues = pointValuesBeside(p.classFile);

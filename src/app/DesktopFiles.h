@@ -1,8 +1,11 @@
 #pragma once
 // What the program does with files given to it by the desktop (a double-click, "Birlikte aç",
 // `pusula DOSYA`): which window opens them, and with which files. The decision needs no window.
+#include "core/ExamFile.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace DesktopFiles {
 
@@ -14,6 +17,7 @@ struct Plan {
     QString classFile;   // the classic window's .kls2
     QString results;     // the test window's results or optical reader file
     QString examFile;    // a whole exam (.pusula) of either window, opened alone
+    std::optional<SınavDosyası> exam; // that exam as it was read to choose its window: read once
     QString message;     // told over the main menu or the opened window; empty: nothing to tell
 };
 

@@ -13,7 +13,9 @@ QWidget *open(const DesktopFiles::Plan &plan)
         auto *w = new KlasikFrm;
         w->show();
         window = w;
-        if (!plan.examFile.isEmpty())
+        if (plan.exam)
+            w->SınavDosyasınıYükle(plan.examFile, *plan.exam);
+        else if (!plan.examFile.isEmpty())
             w->SınavDosyasınıAç(plan.examFile);
         if (!plan.pointValues.isEmpty())
             w->PuanDeğerleriDosyasınıAç(plan.pointValues);
@@ -23,7 +25,9 @@ QWidget *open(const DesktopFiles::Plan &plan)
         auto *w = new TestFrm;
         w->show();
         window = w;
-        if (!plan.examFile.isEmpty())
+        if (plan.exam)
+            w->SınavDosyasınıYükle(plan.examFile, *plan.exam);
+        else if (!plan.examFile.isEmpty())
             w->SınavDosyasınıAç(plan.examFile);
         // The teacher chose this very file: no word about a class filter left empty.
         if (!plan.results.isEmpty())

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopFiles.h"
 #include "app/OpenFiles.h"
+#include "core/ProcessSetup.h"
 #include "widgets/QtPrompts.h"
 
 #include "widgets/Windows.h"
@@ -17,19 +18,20 @@ int main(int argc, char *argv[])
         argümanlar << QString::fromLocal8Bit(argv[i]);
     if (CommandLine::isCommand(argümanlar)) {
         // The command line draws its reports off screen: no display is needed.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        ProcessSetup::offscreenForCommands();
         // Standard error carries the command's own Turkish line, not the toolkit's notes.
         qInstallMessageHandler([](QtMsgType tür, const QMessageLogContext &, const QString &m) {
             if (tür == QtFatalMsg)
                 QTextStream(stderr) << m << Qt::endl;
         });
         QGuiApplication app(argc, argv);
+        ProcessSetup::locale();
         QTextStream çıktı(stdout), hata(stderr);
         return CommandLine::run(QGuiApplication::arguments(), çıktı, hata);
     }
 
     QApplication app(argc, argv);
+    ProcessSetup::locale();
     QApplication::setApplicationName(QStringLiteral("Pusula"));
     QApplication::setOrganizationName(QStringLiteral("Pusula"));
     // The program ends only through the main menu, never because its last window closed.

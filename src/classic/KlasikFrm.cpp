@@ -307,7 +307,9 @@ void KlasikFrm::buildControls()
     connect(BtnSatırSil, &QPushButton::clicked, this, &KlasikFrm::SatırSil);
     connect(BtnKapat, &QPushButton::clicked, this, &QWidget::close);
     connect(BtnExcell, &QPushButton::clicked, this, [this] {
-        auto *w = new FrmExcelKlasik(this, GridCevaplar, [this] { AktarımSonrası(); });
+        auto *w = new FrmExcelKlasik(this, GridCevaplar, [this] { AktarımSonrası(); }, [this](bool *sordu) {
+            return KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), false, sordu);
+        });
         w->show();
     });
     connect(ComboGrafik, &QComboBox::currentTextChanged, MSChart1, &ScoreChart::setStyleByName);
@@ -539,23 +541,30 @@ void KlasikFrm::TabloOluştur()
     GridleriHazırla();
 }
 
-void KlasikFrm::closeEvent(QCloseEvent *e)
+bool KlasikFrm::KaydedilmemişİşiSor(const QString &soru, bool puanDeğerleriDahil, bool *sordu)
 {
-    bool kapanır;
     if (!m_sınavYolu.isEmpty() && m_sınavSonKayıt) {
         // An exam kept in its own file is saved there, marks and all.
-        kapanır = KapanırkenKaydet(m_sınavİzi.isDirty(), [this] { return SınavıYaz(m_sınavYolu); });
-    } else {
-        const bool puanDeğerleri = m_puanDeğeriİzi.isDirty(), sınıf = m_sınıfİzi.isDirty();
-        // The "Girmedi" marks are kept by the exam file alone.
-        const bool işaretler =
-            StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
-        kapanır = KapanırkenKaydet(puanDeğerleri || sınıf || işaretler, [&] {
+        return KaydedilmemişİşSorusu(m_sınavİzi.isDirty(), soru,
+                                     [this] { return SınavıYaz(m_sınavYolu); }, sordu);
+    }
+    const bool puanDeğerleri = puanDeğerleriDahil && m_puanDeğeriİzi.isDirty();
+    const bool sınıf = m_sınıfİzi.isDirty();
+    // The "Girmedi" marks are kept by the exam file alone.
+    const bool işaretler =
+        StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
+    return KaydedilmemişİşSorusu(
+        puanDeğerleri || sınıf || işaretler, soru,
+        [&] {
             return (!puanDeğerleri || PuanDeğerleriniKaydet()) && (!sınıf || SınıfıKaydet()) &&
                    (!işaretler || SınavıKaydet());
-        });
-    }
-    if (!kapanır) {
+        },
+        sordu);
+}
+
+void KlasikFrm::closeEvent(QCloseEvent *e)
+{
+    if (!KaydedilmemişİşiSor(KapanışSorusu(), true)) {
         e->ignore();
         return;
     }

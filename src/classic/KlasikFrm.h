@@ -79,6 +79,13 @@ public:
     bool SınavıKaydet();                 // "Sınavı Kaydet"
     void SınavıAç();                     // "Sınavı Aç"
     bool SınavDosyasınıAç(const QString &yol);
+    // The same with the exam already read (a double-click reads the file once).
+    bool SınavDosyasınıYükle(const QString &yol, const SınavDosyası &d);
+    // Before work would be lost (the window closing, another exam or class coming in): asks to
+    // save what changed since it was last built, opened or saved, as KaydedilmemişİşSorusu
+    // does. Without `puanDeğerleriDahil` the point values stay, so only the class counts.
+    // true: go on.
+    bool KaydedilmemişİşiSor(const QString &soru, bool puanDeğerleriDahil, bool *sordu = nullptr);
     bool SınavıYaz(const QString &yol);
     void GirmediDeğiştir(int row);       // marks or unmarks a student who did not sit the exam
     // What the spreadsheet import runs once the students are in the sheet.

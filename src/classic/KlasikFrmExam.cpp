@@ -58,13 +58,18 @@ bool KlasikFrm::SınavDosyasınıAç(const QString &yol)
 {
     const std::optional<SınavDosyası> d =
         ExamFileDialogs::PencereİçinOku(yol, SınavDosyası::Tür::Klasik);
-    if (!d)
+    return d && SınavDosyasınıYükle(yol, *d);
+}
+
+bool KlasikFrm::SınavDosyasınıYükle(const QString &yol, const SınavDosyası &d)
+{
+    if (!KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), true))
         return false;
-    SınavıYükle(*d);
+    SınavıYükle(d);
     m_sınavYolu = yol;
     m_sınavSonKayıt = true;
     m_sınavİzi.markClean();
-    RecentExams::ekle(yol, d->sınıf, d->ders);
+    RecentExams::ekle(yol, d.sınıf, d.ders);
     return true;
 }
 

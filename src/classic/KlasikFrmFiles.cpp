@@ -154,7 +154,7 @@ void KlasikFrm::SınıfıAç()
 void KlasikFrm::SınıfDosyasınıAç(const QString &path)
 {
     const std::optional<QStringList> lines = dosyaSatırları(path);
-    if (!lines)
+    if (!lines || !KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), false))
         return;
     TopluKomut toplu(m_otoKayıtKapısı);
     WaitCursor wait;

@@ -4,6 +4,8 @@
 
 #include "core/BoundedRead.h"
 #include "core/NumberText.h"
+#include "core/SafeWrite.h"
+#include "core/ScoreLimits.h"
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
 
@@ -12,16 +14,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLocale>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
 const QString kBiçim = QStringLiteral("pusula-sinav");
-// No class has this many rows; a larger file is not an exam.
+// A file of the most students with 50 questions each, as the program writes it, stays under
+// this size; a larger file is not an exam.
 constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
-constexpr int kEnFazlaSoru = 1000;
+constexpr int kEnFazlaSoru = kSınavDosyasıEnFazlaSoru;
 const char *const kGruplar[4] = {"A", "B", "C", "D"};
 
 // A cell's text as JSON: a number when the text is one and reads back as the same text, so
@@ -50,6 +54,67 @@ std::optional<QString> hücreMetni(const QJsonValue &v)
     return std::nullopt;
 }
 
+// How many students a document holds, counted without building it: the elements of the
+// top-level "ogrenciler" array. Building a document takes many times its size in memory, so a
+// file of a million students is refused before it is built. -1 when there is no such array
+// (the reading itself then says what is wrong).
+qint64 öğrenciSayısı(const QByteArray &b)
+{
+    int derinlik = 0;
+    bool metinde = false, kaçış = false, öğrenciAnahtarı = false, dizide = false, boşDeğil = false;
+    qsizetype metinBaşı = 0;
+    QByteArrayView sonMetin;
+    qint64 virgül = 0;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const char c = b[i];
+        if (metinde) {
+            if (kaçış)
+                kaçış = false;
+            else if (c == '\\')
+                kaçış = true;
+            else if (c == '"') {
+                metinde = false;
+                sonMetin = QByteArrayView(b).sliced(metinBaşı, i - metinBaşı);
+            }
+            continue;
+        }
+        if (dizide && derinlik == 2 && c != ']' && c != ',' && c != ' ' && c != '\n' &&
+            c != '\r' && c != '\t')
+            boşDeğil = true;
+        switch (c) {
+        case '"':
+            metinde = true;
+            metinBaşı = i + 1;
+            break;
+        case ':':
+            if (derinlik == 1)
+                öğrenciAnahtarı = sonMetin == "ogrenciler";
+            break;
+        case ',':
+            if (dizide && derinlik == 2)
+                ++virgül;
+            else if (derinlik == 1)
+                öğrenciAnahtarı = false;
+            break;
+        case '[':
+        case '{':
+            ++derinlik;
+            if (c == '[' && derinlik == 2 && öğrenciAnahtarı)
+                dizide = true;
+            break;
+        case ']':
+        case '}':
+            if (dizide && derinlik == 2)
+                return boşDeğil ? virgül + 1 : 0;
+            --derinlik;
+            break;
+        default:
+            break;
+        }
+    }
+    return -1;
+}
+
 QJsonArray hücreler(const QStringList &l)
 {
     QJsonArray a;
@@ -62,6 +127,15 @@ QJsonArray hücreler(const QStringList &l)
 struct Okuyucu {
     QString hata;
     bool iyi() const { return hata.isEmpty(); }
+    // A file larger than a file may be: told with the limit, so the teacher knows it is no
+    // damage.
+    void sınırAşıldı(const QString &ne, qint64 enFazla, qint64 dosyada)
+    {
+        if (hata.isEmpty())
+            hata = QStringLiteral("Bir sınav dosyasında en fazla %1 %2 olabilir; bu dosyada %3 %2 var.")
+                       .arg(sayı(enFazla), ne, sayı(dosyada));
+    }
+    static QString sayı(qint64 n) { return QLocale(QLocale::Turkish, QLocale::Turkey).toString(n); }
     void bozuk(const QString &neresi)
     {
         if (hata.isEmpty())
@@ -76,7 +150,7 @@ struct Okuyucu {
             bozuk(QStringLiteral("\"%1\" bir metin değil").arg(QLatin1String(ad)));
             return {};
         }
-        return v.toString();
+        return v.toString().trimmed();
     }
     QString hücre(const QJsonObject &o, const char *ad)
     {
@@ -90,8 +164,12 @@ struct Okuyucu {
         QStringList l;
         if (v.isUndefined() || v.isNull())
             return l;
-        if (!v.isArray() || v.toArray().size() > enFazla) {
+        if (!v.isArray()) {
             bozuk(QStringLiteral("\"%1\" listesi").arg(ad));
+            return l;
+        }
+        if (v.toArray().size() > enFazla) {
+            sınırAşıldı(QStringLiteral("soru"), enFazla, v.toArray().size());
             return l;
         }
         for (const QJsonValue &e : v.toArray()) {
@@ -116,13 +194,13 @@ QByteArray SınavDosyasıMetni(const SınavDosyası &d)
     o.insert(QStringLiteral("surum"), SınavDosyası::kSürüm);
     o.insert(QStringLiteral("tur"), test ? QStringLiteral("test") : QStringLiteral("klasik"));
     QJsonObject başlık;
-    başlık.insert(QStringLiteral("okul"), d.okul);
-    başlık.insert(QStringLiteral("ogretimYili"), d.öğretimYılı);
-    başlık.insert(QStringLiteral("donem"), d.dönem);
-    başlık.insert(QStringLiteral("sinavAdi"), d.sınavAdı);
-    başlık.insert(QStringLiteral("sinif"), d.sınıf);
-    başlık.insert(QStringLiteral("ders"), d.ders);
-    başlık.insert(QStringLiteral("ogretmen"), d.öğretmen);
+    başlık.insert(QStringLiteral("okul"), d.okul.trimmed());
+    başlık.insert(QStringLiteral("ogretimYili"), d.öğretimYılı.trimmed());
+    başlık.insert(QStringLiteral("donem"), d.dönem.trimmed());
+    başlık.insert(QStringLiteral("sinavAdi"), d.sınavAdı.trimmed());
+    başlık.insert(QStringLiteral("sinif"), d.sınıf.trimmed());
+    başlık.insert(QStringLiteral("ders"), d.ders.trimmed());
+    başlık.insert(QStringLiteral("ogretmen"), d.öğretmen.trimmed());
     başlık.insert(QStringLiteral("soruSayisi"), hücreDeğeri(d.soruSayısı));
     başlık.insert(QStringLiteral("enFazlaPuan"), hücreDeğeri(d.enFazlaPuan));
     başlık.insert(QStringLiteral("basariSiniri"), hücreDeğeri(d.başarıSınırı));
@@ -143,25 +221,31 @@ QByteArray SınavDosyasıMetni(const SınavDosyası &d)
         for (qsizetype i = 0; i < std::max(d.puanDeğerleri.size(), d.kazanımlar.size()); ++i) {
             QJsonObject s;
             s.insert(QStringLiteral("puan"), hücreDeğeri(d.puanDeğerleri.value(i)));
-            s.insert(QStringLiteral("kazanim"), d.kazanımlar.value(i));
+            s.insert(QStringLiteral("kazanim"), d.kazanımlar.value(i).trimmed());
             sorular.append(s);
         }
         o.insert(QStringLiteral("sorular"), sorular);
     }
-    QJsonArray öğrenciler;
+    // One line per student: a school's file stays a few megabytes, and still reads well.
+    QByteArray metin = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    metin.chop(3); // "\n}\n"
+    metin += ",\n    \"ogrenciler\": [";
+    bool ilk = true;
     for (const SınavDosyası::Öğrenci &ö : d.öğrenciler) {
         QJsonObject s;
-        s.insert(QStringLiteral("no"), ö.no);
-        s.insert(QStringLiteral("sinif"), ö.sınıf);
-        s.insert(QStringLiteral("ad"), ö.ad);
-        s.insert(QStringLiteral("grup"), ö.grup);
+        s.insert(QStringLiteral("no"), ö.no.trimmed());
+        s.insert(QStringLiteral("sinif"), ö.sınıf.trimmed());
+        s.insert(QStringLiteral("ad"), ö.ad.trimmed());
+        s.insert(QStringLiteral("grup"), ö.grup.trimmed());
         s.insert(test ? QStringLiteral("cevaplar") : QStringLiteral("puanlar"), hücreler(ö.cevaplar));
         if (ö.girmedi)
             s.insert(QStringLiteral("girmedi"), true);
-        öğrenciler.append(s);
+        metin += ilk ? "\n        " : ",\n        ";
+        metin += QJsonDocument(s).toJson(QJsonDocument::Compact);
+        ilk = false;
     }
-    o.insert(QStringLiteral("ogrenciler"), öğrenciler);
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    metin += "\n    ]\n}\n";
+    return metin;
 }
 
 std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QString *hata)
@@ -171,6 +255,11 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
             *hata = neden;
         return std::nullopt;
     };
+    if (const qint64 n = öğrenciSayısı(bytes); n > kSınavDosyasıEnFazlaÖğrenci) {
+        Okuyucu k;
+        k.sınırAşıldı(QStringLiteral("öğrenci"), kSınavDosyasıEnFazlaÖğrenci, n);
+        return red(k.hata);
+    }
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &pe);
     if (pe.error != QJsonParseError::NoError || !doc.isObject())
@@ -213,13 +302,27 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
     d.soruSayısı = k.hücre(b, "soruSayisi");
     d.enFazlaPuan = k.hücre(b, "enFazlaPuan");
     d.başarıSınırı = k.hücre(b, "basariSiniri");
+    // A file without a maximum score or a pass mark takes a new exam's; one that is not a
+    // number is refused, as the window's field would refuse it.
+    for (auto [alan, ad, boşken] : {std::tuple{&d.enFazlaPuan, "en fazla puan", PuanSınırları::kEnFazlaPuan},
+                                    std::tuple{&d.başarıSınırı, "başarı sınırı", PuanSınırları::kBaşarıSınırı}}) {
+        if (!k.iyi())
+            break;
+        if (alan->trimmed().isEmpty())
+            *alan = NumberText::plain(boşken);
+        else if (!NumberText::isNumber(*alan))
+            return red(QStringLiteral("Sınav dosyasındaki %1 bir sayı değil: \"%2\".")
+                           .arg(QString::fromUtf8(ad), *alan));
+    }
     d.grafik = k.metin(o, "grafik");
     const QJsonValue oto = o.value(QStringLiteral("otomatikKayit"));
     if (!oto.isUndefined() && !oto.isBool())
         k.bozuk(QStringLiteral("\"otomatikKayit\" evet/hayır değil"));
     d.otomatikKayıt = oto.toBool();
     const int soru = NumberText::isNumber(d.soruSayısı) ? int(NumberText::value(d.soruSayısı)) : 0;
-    if (soru < 0 || soru > kEnFazlaSoru)
+    if (soru > kEnFazlaSoru)
+        k.sınırAşıldı(QStringLiteral("soru"), kEnFazlaSoru, soru);
+    if (soru < 0)
         k.bozuk(QStringLiteral("soru sayısı"));
     // Lists are as long as the table had columns, which may differ from a count being typed;
     // they are bounded by the largest exam the program builds.
@@ -249,8 +352,10 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
         }
     } else {
         const QJsonValue sv = o.value(QStringLiteral("sorular"));
-        if (!sv.isUndefined() && (!sv.isArray() || sv.toArray().size() > kEnFazlaSoru))
+        if (!sv.isUndefined() && !sv.isArray())
             k.bozuk(QStringLiteral("sorular"));
+        if (sv.toArray().size() > kEnFazlaSoru)
+            k.sınırAşıldı(QStringLiteral("soru"), kEnFazlaSoru, sv.toArray().size());
         for (const QJsonValue &e : sv.toArray()) {
             if (!e.isObject()) {
                 k.bozuk(QStringLiteral("sorular"));
@@ -263,6 +368,11 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
     const QJsonValue öv = o.value(QStringLiteral("ogrenciler"));
     if (!öv.isUndefined() && !öv.isArray())
         k.bozuk(QStringLiteral("öğrenci listesi"));
+    // Counted before a single student is built: a file of a million rows is refused at once.
+    if (öv.toArray().size() > kSınavDosyasıEnFazlaÖğrenci)
+        k.sınırAşıldı(QStringLiteral("öğrenci"), kSınavDosyasıEnFazlaÖğrenci, öv.toArray().size());
+    if (!k.iyi())
+        return red(k.hata);
     const QString cevapAdı = test ? QStringLiteral("cevaplar") : QStringLiteral("puanlar");
     for (const QJsonValue &e : öv.toArray()) {
         if (!k.iyi())
@@ -291,14 +401,10 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
 
 bool SınavDosyasıYaz(const QString &yol, const SınavDosyası &d, QString *hata)
 {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(SınavDosyasıMetni(d)) < 0 || !f.commit()) {
-        if (hata)
-            *hata = QStringLiteral("%1 dosyası kaydedilemedi: %2")
-                        .arg(QFileInfo(yol).fileName(), f.errorString());
-        return false;
-    }
-    return true;
+    const SafeWrite::Result w = SafeWrite::replace(yol, SınavDosyasıMetni(d));
+    if (!w.ok && hata)
+        *hata = QStringLiteral("%1 dosyası kaydedilemedi: %2").arg(QFileInfo(yol).fileName(), w.reason);
+    return w.ok;
 }
 
 std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hata)
@@ -313,8 +419,9 @@ std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hat
     const std::optional<QByteArray> bytes = readBounded(f, kEnBüyükDosya);
     if (!bytes) {
         if (hata)
-            *hata = QStringLiteral("%1 dosyası bir sınav dosyası için çok büyük.")
-                        .arg(QFileInfo(yol).fileName());
+            *hata = QStringLiteral("%1 dosyası bir sınav dosyası için çok büyük (%2 MB'tan büyük).")
+                        .arg(QFileInfo(yol).fileName())
+                        .arg(kEnBüyükDosya / (1024 * 1024));
         return std::nullopt;
     }
     return SınavDosyasıÇöz(*bytes, hata);

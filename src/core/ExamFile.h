@@ -45,11 +45,22 @@ struct SınavDosyası {
     bool operator==(const SınavDosyası &) const = default;
 };
 
-// The document as written: indented UTF-8 JSON.
+// The document as written: indented UTF-8 JSON. Text fields (the header's texts, a student's
+// number, class, name and group) are written without blanks at their ends: an optical
+// reader's fields come padded ("9A "), and other programs read the file.
 QByteArray SınavDosyasıMetni(const SınavDosyası &);
 // Reads a document; nothing (and `hata` says why in Turkish) for anything that is not a whole,
-// valid exam file of this version or an older one.
+// valid exam file of this version or an older one, or that holds more students or questions
+// than an exam file may (the message names the limit). Text fields come back without blanks at
+// their ends (files written before they were trimmed have them). A maximum score or pass mark
+// left empty comes back as a new exam's (100, 50); one that is not a number is refused, naming
+// the field.
 std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &, QString *hata);
+
+// The most students and questions an exam file holds: far more than a whole school, and few
+// enough that opening a file never takes minutes or gigabytes.
+constexpr int kSınavDosyasıEnFazlaÖğrenci = 200000;
+constexpr int kSınavDosyasıEnFazlaSoru = 1000;
 
 // Writes atomically (a failed save leaves the old file whole); false with `hata` on failure.
 bool SınavDosyasıYaz(const QString &yol, const SınavDosyası &, QString *hata);

@@ -1,11 +1,11 @@
 #include "LineFile.h"
 
 #include "core/BoundedRead.h"
+#include "core/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -75,25 +75,6 @@ QString shownCharacter(const QString &character)
                            category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
     if (invisible) return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
     return character;
-}
-
-// Why a file cannot be created, in the teacher's words where the folder tells it; the system's
-// own reason otherwise.
-QString folderProblem(const QString &path, const QString &systemReason)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("Klasör bulunamadı: %1").arg(nativePath(folder.absoluteFilePath()));
-    if (!folder.isDir())
-        return QStringLiteral("Klasör yolu bir dosyayı gösteriyor: %1")
-            .arg(nativePath(folder.absoluteFilePath()));
-    if (info.isDir())
-        return QStringLiteral("Bu adla bir klasör var; başka bir ad seçiniz.");
-    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-        return QStringLiteral("Bu klasöre yazma izni yok ya da dosya salt okunur (%1).")
-            .arg(systemReason);
-    return systemReason;
 }
 
 // Today's Notepad and most Linux editors save UTF-8 without a mark. Turkish text in
@@ -265,14 +246,8 @@ WriteResult write(const QString &path, const QStringList &lines)
         return WriteResult{
             false, QStringLiteral("Dosya kaydedilemedi: %1\n%2").arg(nativePath(path), reason)};
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failure(folderProblem(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit()) return failure(file.errorString());
+    const SafeWrite::Result written = SafeWrite::replace(path, bytes);
+    if (!written.ok) return failure(written.reason);
     result.ok = true;
     return result;
 }

@@ -375,6 +375,11 @@ double roundHalfAway(double v, int decimals)
     return toDouble(d);
 }
 
+QString date(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 double roundHalfEven(double v)
 {
     if (!std::isfinite(v)) return v;

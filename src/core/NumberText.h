@@ -1,6 +1,7 @@
 #pragma once
 // Number text: every number the program shows lives in a cell or field as text, so reading
 // and writing it must round-trip under the user's number format (QLocale()).
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -27,6 +28,9 @@ QString whole(double v, const QLocale &locale = QLocale());
 // "###.##": at most two decimals, trailing decimal zeros dropped, no leading zero, and the
 // decimal separator always present (66.666… → "66,67", 0.5 → ",5", 75 → "75,").
 QString hashes2(double v, const QLocale &locale = QLocale());
+
+// A date as the program prints it, Turkish on any machine: "15.12.2026".
+QString date(const QDate &d);
 
 // Rounding as shown values round: to `decimals` places on the decimal value the number
 // shows (so 1.005 → 1.01, 2.675 → 2.68), halves away from zero.

@@ -8,7 +8,7 @@ class SilentPrompts : public Prompts
 public:
     Answer message(Icon, const QString &, const QString &, Buttons b) override
     {
-        return b == Buttons::Ok ? Answer::Ok : Answer::No;
+        return b == Buttons::Ok ? Answer::Ok : b == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
     }
     std::optional<QString> openFile(const QString &, const QString &, const QString &) override
     {
@@ -67,7 +67,7 @@ Answer ScriptedPrompts::message(Icon icon, const QString &title, const QString &
         return Answer::Ok;
     if (m_answers.isEmpty()) {
         ++m_unexpected;
-        return Answer::No;
+        return b == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
     }
     return m_answers.takeFirst();
 }

@@ -5,8 +5,9 @@
 #include <optional>
 
 enum class Icon { None, Information, Question, Error };
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+// YesNoCancel: "Evet", "Hayır", "İptal"; Escape and the box's close button are İptal.
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
 
 // A file dialog is recorded with icon None, its title, and the proposed name as text.
 struct PromptRecord {
@@ -34,8 +35,9 @@ QString shownMessageText(const QString &text);
 Prompts &prompts();
 void setPrompts(Prompts *); // not owned; nullptr restores the silent default
 
-// Records every prompt and answers from queues that a test fills. A Yes/No question or a
-// file dialog with nothing queued counts as unexpected and gets No or a cancel.
+// Records every prompt and answers from queues that a test fills. A question or a file dialog
+// with nothing queued counts as unexpected and gets No (Cancel where the question offers it)
+// or a cancelled dialog.
 class ScriptedPrompts : public Prompts
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Prompts.h"
+#include "core/SafeWrite.h"
 #include "core/SaveFlow.h"
 #include "item/ItemAnalysis.h"
 #include "item/ItemQuality.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
@@ -19,6 +19,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <optional>
 
@@ -108,15 +110,10 @@ bool hataVer(QString *hata, const QString &yol, const QString &neden)
     return false;
 }
 
-// Every write of the program replaces the file whole.
 bool dosyayaYaz(const QString &yol, const QByteArray &bytes, QString *hata)
 {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly))
-        return hataVer(hata, yol, f.errorString());
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        return hataVer(hata, yol, f.errorString());
-    return true;
+    const SafeWrite::Result w = SafeWrite::replace(yol, bytes);
+    return w.ok || hataVer(hata, yol, w.reason);
 }
 
 // --- .csv -------------------------------------------------------------------------------
@@ -162,8 +159,41 @@ QString xlsxHatası(lxw_error e)
     }
 }
 
+// libxlsxwriter formats its numbers with the C library, which follows LC_NUMERIC: under a
+// Turkish locale "8,625" would make the workbook one a spreadsheet program refuses. The
+// process keeps LC_NUMERIC at "C"; this holds it for the writer's thread even if something
+// (a desktop's file dialog) set it from the environment since.
+class CSayıYereli
+{
+public:
+    CSayıYereli()
+    {
+        // The thread's locale as it is, with C numbers.
+        const locale_t şimdiki = duplocale(uselocale(locale_t(nullptr)));
+        m_c = şimdiki ? newlocale(LC_NUMERIC_MASK, "C", şimdiki) : locale_t(nullptr);
+        if (!m_c && şimdiki)
+            freelocale(şimdiki);
+        if (m_c)
+            m_önceki = uselocale(m_c);
+    }
+    ~CSayıYereli()
+    {
+        if (m_c) {
+            uselocale(m_önceki);
+            freelocale(m_c);
+        }
+    }
+    CSayıYereli(const CSayıYereli &) = delete;
+    CSayıYereli &operator=(const CSayıYereli &) = delete;
+
+private:
+    locale_t m_c = nullptr;
+    locale_t m_önceki = nullptr;
+};
+
 bool xlsxYaz(const QString &yol, const QList<DışaTablo> &tablolar, QString *hata)
 {
+    const CSayıYereli cSayıları;
     // libxlsxwriter writes to a path: the workbook is made in a private folder and then
     // replaces the teacher's file in one step.
     QTemporaryDir klasör;

@@ -65,10 +65,11 @@ QString sütunTablosu()
 } // namespace
 
 FrmExcel::FrmExcel(QWidget *owner, Sheet *hedefSheet, Hedef hedef, bool klasik,
-                   std::function<void()> sonra)
+                   std::function<void()> sonra, Önce önce)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_owner(owner), m_hedefSheet(hedefSheet), m_hedef(hedef), m_sonra(std::move(sonra))
+      m_owner(owner), m_hedefSheet(hedefSheet), m_hedef(hedef), m_sonra(std::move(sonra)),
+      m_önce(std::move(önce))
 {
     // A window of its own: a child of the disabled exam window would be disabled with it.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -379,7 +380,10 @@ void FrmExcel::Aktar()
     for (int r = 1; r < m_hedefSheet->rows(); ++r)
         mevcut += !m_hedefSheet->textRef(r, m_hedef.no).isEmpty() ||
                   !m_hedefSheet->textRef(r, m_hedef.ad).isEmpty();
-    if (mevcut > 0 &&
+    bool sordu = false;
+    if (m_önce && !m_önce(&sordu))
+        return;
+    if (!sordu && mevcut > 0 &&
         prompts().message(Icon::Question, QStringLiteral("Onayla"),
                           QStringLiteral("Tabloda %1 öğrenci var. Aktarılan öğrenciler onların "
                                          "yerine geçecek ve bu öğrencilerin bilgileri silinecek. "
@@ -418,14 +422,15 @@ void FrmExcel::closeEvent(QCloseEvent *e)
         m_owner->setEnabled(true);
 }
 
-FrmExcelTest::FrmExcelTest(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra)
-    : FrmExcel(owner, cevaplar, {0, 5, 6, 7}, false, std::move(sonra))
+FrmExcelTest::FrmExcelTest(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra, Önce önce)
+    : FrmExcel(owner, cevaplar, {0, 5, 6, 7}, false, std::move(sonra), std::move(önce))
 {
     setObjectName(QStringLiteral("FrmExcelTest"));
 }
 
-FrmExcelKlasik::FrmExcelKlasik(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra)
-    : FrmExcel(owner, cevaplar, {0, 2, 3, 4}, true, std::move(sonra))
+FrmExcelKlasik::FrmExcelKlasik(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra,
+                               Önce önce)
+    : FrmExcel(owner, cevaplar, {0, 2, 3, 4}, true, std::move(sonra), std::move(önce))
 {
     setObjectName(QStringLiteral("FrmExcelKlasik"));
 }

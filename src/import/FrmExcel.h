@@ -26,8 +26,12 @@ public:
         int sıra, no, sınıf, ad;
     };
     // `owner` is disabled while the wizard is open; `sonra` runs after a transfer (it resets
-    // the window's file path, so the next save asks for a name).
-    FrmExcel(QWidget *owner, Sheet *hedefSheet, Hedef hedef, bool klasik, std::function<void()> sonra);
+    // the window's file path, so the next save asks for a name). `önce` runs before one: the
+    // window asks about its unsaved work (false: stop; `sordu`: it asked, so the wizard does
+    // not ask again).
+    using Önce = std::function<bool(bool *sordu)>;
+    FrmExcel(QWidget *owner, Sheet *hedefSheet, Hedef hedef, bool klasik, std::function<void()> sonra,
+             Önce önce = {});
     ~FrmExcel() override;
 
     void İleri();
@@ -53,6 +57,7 @@ private:
     QPointer<Sheet> m_hedefSheet;
     Hedef m_hedef;
     std::function<void()> m_sonra;
+    Önce m_önce;
     std::unique_ptr<Workbook> m_workbook;
 
     QStackedWidget *m_pages;
@@ -71,12 +76,12 @@ class FrmExcelTest : public FrmExcel
 {
     Q_OBJECT
 public:
-    FrmExcelTest(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra);
+    FrmExcelTest(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra, Önce önce = {});
 };
 
 class FrmExcelKlasik : public FrmExcel
 {
     Q_OBJECT
 public:
-    FrmExcelKlasik(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra);
+    FrmExcelKlasik(QWidget *owner, Sheet *cevaplar, std::function<void()> sonra, Önce önce = {});
 };

@@ -2,11 +2,20 @@
 
 #include "reports/ReportPainter.h"
 
-#include <algorithm>
+#include <QDir>
 
-PdfQueue::PdfQueue()
+#include <algorithm>
+#include <exception>
+#include <new>
+
+PdfQueue::PdfQueue(Writer writer) : m_writer(std::move(writer))
 {
+    if (!m_writer)
+        m_writer = [](const ReportDocument &doc, const QString &path, QString *error) {
+            return writeReportPdf(doc, path, error);
+        };
     const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    m_capacity = int(n);
     for (unsigned i = 0; i < n; ++i)
         m_threads.emplace_back([this] { work(); });
 }
@@ -23,11 +32,13 @@ PdfQueue::~PdfQueue()
         t.join();
 }
 
-void PdfQueue::add(ReportDocument doc, const QString &path)
+void PdfQueue::add(ReportDocument doc, const QString &path, const QString &shownName)
 {
     {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back({std::move(doc), path, int(m_results.size())});
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [this] { return int(m_jobs.size()) < m_capacity; });
+        m_jobs.push_back({std::move(doc), path, shownName.isEmpty() ? path : shownName,
+                          int(m_results.size())});
         m_results.push_back({path, QString(), false});
         ++m_pending;
     }
@@ -46,9 +57,24 @@ void PdfQueue::work()
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
+        m_room.notify_one();
+        // A failure while drawing (memory running out on a huge class) fails this file, not
+        // the program: the other files go on and the caller is told which one it was.
+        const QString name = QDir::toNativeSeparators(job.shownName);
         QString error;
-        if (!writeReportPdf(job.doc, job.path, &error) && error.isEmpty())
-            error = job.path;
+        try {
+            if (!m_writer(job.doc, job.path, &error) && error.isEmpty())
+                error = QStringLiteral("PDF dosyası yazılamadı: %1").arg(name);
+            else if (!error.isEmpty() && job.shownName != job.path)
+                error.replace(QDir::toNativeSeparators(job.path), name);
+        } catch (const std::bad_alloc &) {
+            error = QStringLiteral("PDF dosyası yazılamadı: %1 (bellek yetmedi)").arg(name);
+        } catch (const std::exception &e) {
+            error = QStringLiteral("PDF dosyası yazılamadı: %1 (%2)").arg(name, QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            error = QStringLiteral("PDF dosyası yazılamadı: %1").arg(name);
+        }
+        job.doc = ReportDocument{}; // its pictures go now, not when the next job comes
         {
             std::lock_guard lock(m_mutex);
             m_results[size_t(job.index)].error = error;

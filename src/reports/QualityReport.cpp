@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <algorithm>
 
 namespace {

@@ -1,11 +1,13 @@
 #include "reports/ReportPainter.h"
 
+#include "core/SafeWrite.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
@@ -199,19 +201,20 @@ void paintReportPage(QPainter &painter, const ReportDocument &doc, int page)
 
 bool writeReportPdf(const ReportDocument &doc, const QString &path, QString *error)
 {
-    auto fail = [&] {
+    auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("PDF dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(path));
+            *error = QStringLiteral("PDF dosyası yazılamadı: %1 (%2)")
+                         .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
 
-    // Written beside the target and renamed over it, so a failed write keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-
+    // Drawn in memory and then written whole: the PDF writer does not look at what its device
+    // does with its bytes, so a half-written file would otherwise pass for a finished one.
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(doc.caption);
         writer.setCreator(QStringLiteral("Pusula"));
         // The items already include the margins; one unit is one twip.
@@ -221,22 +224,17 @@ bool writeReportPdf(const ReportDocument &doc, const QString &path, QString *err
         writer.setResolution(1440);
 
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return fail();
-        }
+        if (!painter.begin(&writer))
+            return fail(QStringLiteral("sayfa çizilemedi"));
         for (int i = 0; i < doc.pages.size(); ++i) {
             if (i > 0 && !writer.newPage()) {
                 painter.end();
-                file.cancelWriting();
-                return fail();
+                return fail(QStringLiteral("sayfa çizilemedi"));
             }
             paintReportPage(painter, doc, i);
         }
         painter.end();
     }
-
-    if (!file.commit())
-        return fail();
-    return true;
+    const SafeWrite::Result written = SafeWrite::replace(path, bytes);
+    return written.ok || fail(written.reason);
 }

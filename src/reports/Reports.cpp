@@ -10,7 +10,6 @@
 #include "stats/Interpretation.h"
 
 #include <QDate>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -903,6 +902,5 @@ RaporVerisi RaporVerisiHazırla(std::shared_ptr<const Sınav> sınav,
 
 QString RaporTarihi()
 {
-    // The program is Turkish: the date reads the same under any system language.
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return NumberText::date(QDate::currentDate());
 }

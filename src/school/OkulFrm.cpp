@@ -1,7 +1,9 @@
 #include "school/OkulFrm.h"
 
 #include "core/NumberText.h"
+#include "core/OutputSet.h"
 #include "core/Prompts.h"
+#include "core/ScoreLimits.h"
 #include "school/School.h"
 #include "testexam/OptikDuzen.h"
 #include "widgets/FormHelpers.h"
@@ -60,8 +62,11 @@ OkulFrm::OkulFrm(QWidget *parent) : QWidget(parent, Qt::Window)
                            QString());
     connect(findChild<QPushButton *>(QStringLiteral("BtnÇıktıSeç")), &QPushButton::clicked, this,
             &OkulFrm::klasörSeç);
-    // The layout in force in the test window is the one proposed.
-    TxtDüzen->setText(ayarYolu());
+    // The layout in force in the test window is the one proposed; without one, the default
+    // positions read as many answers as the key has questions.
+    if (QFileInfo::exists(ayarYolu()))
+        TxtDüzen->setText(ayarYolu());
+    TxtDüzen->setPlaceholderText(QStringLiteral("(boş: varsayılan düzen)"));
 
     auto *sınav = frame(this, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
     auto *form = new QFormLayout(sınav);
@@ -176,15 +181,31 @@ void OkulFrm::Başlat()
                    TxtSinavAdi->text(), QString(), CBoxDers->text(), TxtÖgretmen->text()};
     okul.enFazlaPuan = NumberText::value(TxtEFpuan->text());
     okul.başarıSınırı = NumberText::value(TxtBSiniri->text());
-    OptikDüzen düzen;
-    if (!TxtDüzen->text().isEmpty() && QFileInfo(TxtDüzen->text()).isFile())
-        TAyOku(TxtDüzen->text(), düzen);
-    QString hata;
-    if (!okul.AnahtarıOku(TxtAnahtar->text(), &hata) ||
-        !okul.OptikOku(TxtOptik->text(), düzen, &hata)) {
+    QString hata = PuanSınırları::Hata(okul.enFazlaPuan, okul.başarıSınırı,
+                                       QStringLiteral("En Fazla Puan"), QStringLiteral("Başarı Sınırı"));
+    if (!hata.isEmpty()) {
         uyar(hata);
         return;
     }
+    // The layout file named is read or refused; with none, the default positions read every
+    // question of the key.
+    std::optional<OptikDüzen> düzen;
+    if (!okul.AnahtarıOku(TxtAnahtar->text(), &hata) ||
+        !(düzen = AnahtarİçinDüzen(TxtDüzen->text().trimmed(), okul.soruSayısı(), &hata)) ||
+        !okul.OptikOku(TxtOptik->text(), *düzen, &hata)) {
+        uyar(hata);
+        return;
+    }
+    const QString klasör = TxtÇıktı->text();
+    const QDir önceki(klasör);
+    if (önceki.exists() && !önceki.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
+        prompts().message(Icon::Question, QStringLiteral("UYARI"),
+                          QStringLiteral("Çıktı klasöründe dosyalar var:\n%1\n\nAynı adlı dosyalar "
+                                         "(önceki bir okul analizinin sınıf klasörleri ve okul "
+                                         "özeti) yenileriyle değiştirilecek. Devam edilsin mi?")
+                              .arg(QDir::toNativeSeparators(klasör)),
+                          Buttons::YesNo) != Answer::Yes)
+        return;
     ListYazılanlar->clear();
     m_yazılanlar.clear();
     m_iptal = false;
@@ -201,18 +222,24 @@ void OkulFrm::Başlat()
             return !m_iptal;
         };
     };
+    // Everything is written beside the folder first and moved into place at the end: a stop or
+    // a failure leaves the folder as it was.
+    OutputSet çıktılar(okul.girdiler() + QStringList{TxtDüzen->text().trimmed()});
     const bool hesaplandı = okul.Hesapla(ilerleme(QStringLiteral("hesapla")));
-    const bool yazıldı =
-        hesaplandı && okul.Yaz(TxtÇıktı->text(), &m_yazılanlar, &hata, ilerleme(QStringLiteral("yaz")));
+    const bool yazıldı = hesaplandı &&
+                         okul.Yaz(çıktılar, klasör, &hata, ilerleme(QStringLiteral("yaz"))) &&
+                         !m_iptal && çıktılar.commit(&hata);
     çalışıyor(false);
+    if (yazıldı)
+        m_yazılanlar = çıktılar.targets();
     for (const QString &yol : m_yazılanlar)
-        ListYazılanlar->addItem(QDir(TxtÇıktı->text()).relativeFilePath(yol));
+        ListYazılanlar->addItem(QDir(klasör).relativeFilePath(yol));
     BtnKlasörüAç->setEnabled(!m_yazılanlar.isEmpty());
-    if (m_iptal) {
-        LabelDurum->setText(QStringLiteral("İptal edildi; %1 dosya yazıldı.").arg(m_yazılanlar.size()));
+    if (m_iptal && !yazıldı) {
+        LabelDurum->setText(QStringLiteral("İptal edildi; hiçbir dosya yazılmadı."));
         prompts().message(Icon::Information, QStringLiteral("BİLGİ"),
-                          QStringLiteral("Okul analizi iptal edildi. Yazılan %1 dosya tamdır.")
-                              .arg(m_yazılanlar.size()),
+                          QStringLiteral("Okul analizi iptal edildi. Çıktı klasörü olduğu gibi "
+                                         "bırakıldı; hiçbir dosya yazılmadı."),
                           Buttons::Ok);
         return;
     }
@@ -246,7 +273,7 @@ void OkulFrm::KlasörüAç()
 void OkulFrm::closeEvent(QCloseEvent *e)
 {
     if (m_çalışıyor) {
-        // A run ends between classes, with whole files; then the window may close.
+        // A run stops between classes, leaving the folder as it was; then the window may close.
         İptal();
         e->ignore();
         return;

@@ -1,5 +1,6 @@
 #include "school/School.h"
 
+#include "core/FileNames.h"
 #include "core/LineFile.h"
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
@@ -11,7 +12,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -32,11 +32,20 @@ QString sınıfAdı(const QString &alan)
 
 QString OkulSınavı::DosyaAdı(const QString &ad)
 {
-    QString out = ad;
-    for (QChar &c : out)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = QLatin1Char('_');
-    return out.isEmpty() ? QStringLiteral("_") : out;
+    return FileNames::safe(ad);
+}
+
+QStringList OkulSınavı::girdiler() const
+{
+    QStringList out = m_cevapYolları;
+    if (!m_anahtarYolu.isEmpty())
+        out.prepend(m_anahtarYolu);
+    return out;
+}
+
+QStringList OkulSınavı::klasörAdları() const
+{
+    return FileNames::distinct(sınıflar());
 }
 
 bool OkulSınavı::AnahtarıOku(const QString &yol, QString *hata)
@@ -53,6 +62,7 @@ bool OkulSınavı::AnahtarıOku(const QString &yol, QString *hata)
     }
     m_anahtar = *a;
     m_anahtarVar = true;
+    m_anahtarYolu = yol;
     return true;
 }
 
@@ -101,6 +111,7 @@ bool OkulSınavı::SonuçlarıOku(const QStringList &yollar, const OptikDüzen &
                      [](const auto &a, const auto &b) { return DoğalSıradaÖnce(a.first, b.first); });
     m_düzen = düzen;
     m_okunamayan = okunamayan;
+    m_cevapYolları = yollar;
     m_sınıflar.clear();
     m_okul.reset();
     return true;
@@ -356,7 +367,7 @@ ReportDocument OkulSınavı::özetRaporu() const
     r.pageFooter.height = 300;
     r.pageFooter.controls << kutu(QStringLiteral("LBLTarih"), ReportItem::Kind::Label,
                                   QRect(0, 0, 3000, 250),
-                                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), 7,
+                                  NumberText::date(QDate::currentDate()), 7,
                                   false, sol, false);
 
     struct Kayıt {
@@ -423,54 +434,69 @@ ReportDocument OkulSınavı::özetRaporu() const
     return r.run();
 }
 
-bool OkulSınavı::Yaz(const QString &klasör, QStringList *yazılanlar, QString *hata,
+bool OkulSınavı::Yaz(OutputSet &çıktılar, const QString &klasör, QString *hata,
                      const std::function<bool(int, int, const QString &)> &ilerleme) const
 {
-    if (!QDir().mkpath(klasör)) {
-        *hata = QStringLiteral("Klasör oluşturulamadı: %1").arg(klasör);
-        return false;
-    }
     const QDir kök(klasör);
+    // Where a file of the output folder is written now; a message names the file as the
+    // teacher will find it, not the staging place.
+    QString yer;
+    auto hazırla = [&](const QString &ad) {
+        const std::optional<QString> y = çıktılar.stage(kök.filePath(ad), hata);
+        yer = y.value_or(QString());
+        return y.has_value();
+    };
+    auto gösterilen = [&](QString metin, const QString &ad) {
+        return metin.replace(QDir::toNativeSeparators(yer), QDir::toNativeSeparators(kök.filePath(ad)));
+    };
     // Documents are built here, one class after another; they are drawn into PDFs on every
-    // core meanwhile. A stop waits for what was queued, so only whole files remain.
+    // core meanwhile. A stop waits for what was queued.
     PdfQueue pdfler;
     auto bitir = [&](bool tamam) {
         QString pdfHatası;
         const bool pdfTamam = pdfler.finish(&pdfHatası);
-        *yazılanlar += pdfler.written();
         if (tamam && !pdfTamam)
             *hata = pdfHatası;
         return tamam && pdfTamam;
     };
+    hata->clear();
+    const QStringList klasörler = klasörAdları();
     const int n = int(m_sınıflar.size());
     for (int i = 0; i < n; ++i) {
         const TestSınavı &s = *m_sınıflar[size_t(i)];
         if (ilerleme && !ilerleme(i, n, s.sınav.başlık.sınıf))
             return bitir(false);
-        const QString alt = kök.filePath(DosyaAdı(s.sınav.başlık.sınıf));
-        if (!QDir().mkpath(alt)) {
-            *hata = QStringLiteral("Klasör oluşturulamadı: %1").arg(alt);
-            return bitir(false);
-        }
+        const QString alt = klasörler[i] + QLatin1Char('/');
         const QString sonuç =
-            QDir(alt).filePath(DosyaAdı(s.sınav.başlık.sınıf + QStringLiteral("-") + başlık.ders) +
-                               QStringLiteral(".txt"));
-        const LineFile::WriteResult w = LineFile::write(sonuç, SonuçSatırları(s.sınav, m_düzen));
+            alt + DosyaAdı(s.sınav.başlık.sınıf + QStringLiteral("-") + başlık.ders) + QStringLiteral(".txt");
+        if (!hazırla(sonuç))
+            return bitir(false);
+        const LineFile::WriteResult w = LineFile::write(yer, SonuçSatırları(s.sınav, m_düzen));
         if (!w.ok) {
-            *hata = w.error;
+            *hata = gösterilen(w.error, sonuç);
             return bitir(false);
         }
-        yazılanlar->append(sonuç);
+        bool hazır = true;
         s.raporlarıÜret([&](const QString &ad, ReportDocument belge) {
-            pdfler.add(std::move(belge), QDir(alt).filePath(DosyaAdı(ad) + QStringLiteral(".pdf")));
+            const QString pdf = alt + DosyaAdı(ad) + QStringLiteral(".pdf");
+            if (hazır && (hazır = hazırla(pdf)))
+                pdfler.add(std::move(belge), yer, kök.filePath(pdf));
         });
+        if (!hazır)
+            return bitir(false);
     }
-    pdfler.add(özetRaporu(), kök.filePath(QStringLiteral("Okul Özeti.pdf")));
+    const QString özet = QStringLiteral("Okul Özeti.pdf");
+    if (!hazırla(özet))
+        return bitir(false);
+    pdfler.add(özetRaporu(), yer, kök.filePath(özet));
     if (!bitir(true))
         return false;
-    const QString çizelge = kök.filePath(QStringLiteral("Okul Özeti.xlsx"));
-    if (!TablolarıYaz(çizelge, özetTabloları(), hata))
+    const QString çizelge = QStringLiteral("Okul Özeti.xlsx");
+    if (!hazırla(çizelge))
         return false;
-    yazılanlar->append(çizelge);
+    if (!TablolarıYaz(yer, özetTabloları(), hata)) {
+        *hata = gösterilen(*hata, çizelge);
+        return false;
+    }
     return true;
 }

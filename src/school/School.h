@@ -2,6 +2,7 @@
 // A whole school's exam in one go: one optical reader's file (or several results files) and
 // one key in; every class analysed by the test exam engine, its results file and reports
 // written into a folder of its own, and a school summary that puts the classes side by side.
+#include "core/OutputSet.h"
 #include "export/Export.h"
 #include "testexam/TestExam.h"
 
@@ -60,12 +61,19 @@ public:
     ReportDocument özetRaporu() const;
 
     // Writes every class's folder (its results file and reports) and the summary (PDF and
-    // .xlsx) into `klasör`. `ilerleme` as above; a stop between classes leaves whole files
-    // only. The written files' paths go into `yazılanlar`. false: `hata` says why.
-    bool Yaz(const QString &klasör, QStringList *yazılanlar, QString *hata,
+    // .xlsx) for `klasör` into `çıktılar`: nothing is in place until the caller commits them,
+    // so a failure or a stop between classes (`ilerleme` as above) leaves the folder as it
+    // was. false: `hata` says why (empty for a stop).
+    bool Yaz(OutputSet &çıktılar, const QString &klasör, QString *hata,
              const std::function<bool(int, int, const QString &)> &ilerleme = {}) const;
+    // The folder of each class inside the output folder, in the order of sınıflar(): one of
+    // its own for every class, whatever its name holds ("9/A" and "9:A" become "9_A" and
+    // "9_A (2)"; ".." never leaves the output folder).
+    QStringList klasörAdları() const;
+    // The files read (the key and the students' files): no output may replace one of them.
+    QStringList girdiler() const;
 
-    // A folder or file name from a class name: characters a file name cannot hold become "_".
+    // A file name from a text: see FileNames::safe.
     static QString DosyaAdı(const QString &ad);
 
 private:
@@ -75,5 +83,7 @@ private:
     std::vector<std::unique_ptr<TestSınavı>> m_sınıflar;
     std::unique_ptr<TestSınavı> m_okul;
     int m_okunamayan = 0;
+    QString m_anahtarYolu;
+    QStringList m_cevapYolları;
     bool m_anahtarVar = false;
 };

@@ -159,18 +159,53 @@ void setAyarYoluForTests(const QString &path)
     testAyarYolu() = path;
 }
 
-bool TAyOku(const QString &path, OptikDüzen &layout)
+bool TAyOku(const QString &path, OptikDüzen &layout, QString *error)
 {
     if (!QFileInfo::exists(path)) {
         layout = OptikDüzen{};
         return true;
     }
     const LineFile::ReadResult file = LineFile::read(path);
-    if (!file.ok) return false;
+    if (!file.ok) {
+        if (error) *error = file.error;
+        return false;
+    }
     const qsizetype count = std::min<qsizetype>(file.lines.size(), kAlanSayısı);
     for (qsizetype k = 0; k < count; ++k)
         layout.setValue(int(k), alanDeğeri(NumberText::value(file.lines.at(k))));
     return true;
+}
+
+std::optional<OptikDüzen> AnahtarİçinDüzen(const QString &path, int soruSayısı, QString *error)
+{
+    auto red = [error](const QString &why) -> std::optional<OptikDüzen> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    OptikDüzen layout;
+    if (path.isEmpty()) {
+        layout.CevapSayısı = std::max(soruSayısı, 0);
+        return layout;
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path))
+        return red(QStringLiteral("Optik okuyucu ayarları okunamadı. Dosya bulunamadı: %1").arg(shown));
+    QString why;
+    if (QFileInfo(path).isDir() || !TAyOku(path, layout, &why))
+        return red(QStringLiteral("Optik okuyucu ayarları okunamadı: %1. %2")
+                       .arg(shown, why.isEmpty() ? QStringLiteral("Bu bir klasör.") : why)
+                       .simplified());
+    if (!layout.isValid())
+        return red(QStringLiteral("Optik okuyucu ayarları geçersiz: %1. Ayarları düzeltip yeniden "
+                                  "deneyiniz.")
+                       .arg(shown));
+    if (layout.CevapSayısı < soruSayısı)
+        return red(QStringLiteral("Optik okuyucu ayarları %1 cevap okuyor, cevap anahtarında %2 soru "
+                                  "var: son sorular her öğrencide boş kalırdı. Ayarlardaki cevap "
+                                  "sayısını en az %2 yapınız.")
+                       .arg(layout.CevapSayısı)
+                       .arg(soruSayısı));
+    return layout;
 }
 
 QList<std::optional<double>> TAySatırları(const QString &path)

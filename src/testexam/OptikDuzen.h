@@ -50,8 +50,15 @@ void setAyarYoluForTests(const QString &path);
 // Loads the layout from TAy.ayr: line k sets field k to the line's leading number, rounded
 // half to even and held within int; missing lines keep the field's value in `layout`, extra
 // lines are ignored. A missing file gives the defaults. Returns false (layout untouched) only
-// when the file exists but cannot be read.
-bool TAyOku(const QString &path, OptikDüzen &layout);
+// when the file exists but cannot be read; `error` (when given) then says why, in Turkish.
+bool TAyOku(const QString &path, OptikDüzen &layout, QString *error = nullptr);
+
+// The layout a run with a known key reads its optical or results files with (the command
+// line, the school): the settings file at `path` or, with no file given, the default
+// positions reading as many answers as the key has questions. Nothing (and a Turkish `error`)
+// when the file is missing, cannot be read or holds no usable layout, or when it reads fewer
+// answers than the key has questions: those would be blank for every student.
+std::optional<OptikDüzen> AnahtarİçinDüzen(const QString &path, int soruSayısı, QString *error);
 
 // The ten lines of TAy.ayr, read for the settings window: each line's leading number, or
 // nothing for a missing line. Empty when the file does not exist or cannot be read.

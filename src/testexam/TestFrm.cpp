@@ -304,11 +304,14 @@ void TestFrm::buildControls()
     connect(BtnYeni, &QPushButton::clicked, this, &TestFrm::Yeni);
     connect(BtnExcell, &QPushButton::clicked, this, [this] {
         // The students replace the class: the next save asks for a new name.
-        auto *w = new FrmExcelTest(this, GridCevaplar, [this] {
-            CvpYolu.clear();
-            m_sınavYolu.clear(); // another class: its exam file is no longer what is saved
-            satırDüğmeleri(true);
-        });
+        auto *w = new FrmExcelTest(
+            this, GridCevaplar,
+            [this] {
+                CvpYolu.clear();
+                m_sınavYolu.clear(); // another class: its exam file is no longer what is saved
+                satırDüğmeleri(true);
+            },
+            [this](bool *sordu) { return KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), false, sordu); });
         w->show();
     });
     connect(Command1, &QPushButton::clicked, this, &TestFrm::AyarlarıAç);
@@ -575,29 +578,35 @@ bool TestFrm::event(QEvent *e)
     return QWidget::event(e);
 }
 
-void TestFrm::closeEvent(QCloseEvent *e)
+bool TestFrm::KaydedilmemişİşiSor(const QString &soru, bool anahtarDahil, bool *sordu)
 {
-    bool kapanır;
     if (!m_sınavYolu.isEmpty() && m_sınavSonKayıt) {
         // An exam kept in its own file is saved there, marks and all.
-        kapanır = KapanırkenKaydet(m_sınavİzi.isDirty(), [this] { return SınavıYaz(m_sınavYolu); });
-    } else {
-        // An empty class or a key of blanks is no work to lose, whatever it was before.
-        const bool sonuçlar =
-            m_sonuçİzi.isDirty() && !SonuçSatırları(sınav(), Düzen).isEmpty();
-        const bool anahtar = m_anahtarİzi.isDirty() &&
-                             AnahtarSatırları(sınav()).join(QString()).trimmed().size() > 0;
-        // The "Girmedi" marks are kept by the exam file alone.
-        const bool işaretler =
-            std::any_of(sınav().öğrenciler.begin(), sınav().öğrenciler.end(),
-                        [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) &&
-            m_sınavİzi.isDirty();
-        kapanır = KapanırkenKaydet(sonuçlar || anahtar || işaretler, [&] {
+        return KaydedilmemişİşSorusu(m_sınavİzi.isDirty(), soru,
+                                     [this] { return SınavıYaz(m_sınavYolu); }, sordu);
+    }
+    // An empty class or a key of blanks is no work to lose, whatever it was before.
+    const Sınav &s = sınav();
+    const bool sonuçlar = m_sonuçİzi.isDirty() && !SonuçSatırları(s, Düzen).isEmpty();
+    const bool anahtar = anahtarDahil && m_anahtarİzi.isDirty() &&
+                         AnahtarSatırları(s).join(QString()).trimmed().size() > 0;
+    // The "Girmedi" marks are kept by the exam file alone.
+    const bool işaretler =
+        std::any_of(s.öğrenciler.begin(), s.öğrenciler.end(),
+                    [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) &&
+        m_sınavİzi.isDirty();
+    return KaydedilmemişİşSorusu(
+        sonuçlar || anahtar || işaretler, soru,
+        [&] {
             return (!sonuçlar || SonuçKaydet()) && (!anahtar || CevapKaydet()) &&
                    (!işaretler || SınavıKaydet());
-        });
-    }
-    if (!kapanır) {
+        },
+        sordu);
+}
+
+void TestFrm::closeEvent(QCloseEvent *e)
+{
+    if (!KaydedilmemişİşiSor(KapanışSorusu(), true)) {
         e->ignore();
         return;
     }

@@ -81,8 +81,15 @@ public:
     bool SınavıKaydet();                 // "Sınavı Kaydet"
     void SınavıAç();                     // "Sınavı Aç"
     bool SınavDosyasınıAç(const QString &yol);
+    // The same with the exam already read (a double-click reads the file once).
+    bool SınavDosyasınıYükle(const QString &yol, const SınavDosyası &d);
     bool SınavıYaz(const QString &yol);
     void GirmediDeğiştir(int row);       // marks or unmarks a student who did not sit the exam
+
+    // Before work would be lost (the window closing, another exam or class coming in): asks to
+    // save what changed since it was last built, opened or saved, as KaydedilmemişİşSorusu
+    // does. Without `anahtarDahil` the key stays, so only the students count. true: go on.
+    bool KaydedilmemişİşiSor(const QString &soru, bool anahtarDahil, bool *sordu = nullptr);
 
     // Row commands (TestFrmCommands.cpp).
     void SatırEkle();
@@ -157,6 +164,9 @@ private:
     bool m_sınavSonKayıt = false;
     // The layout came with an opened exam: it stays until the settings window is opened.
     bool m_sınavDüzeni = false;
+    // Why the settings file could not be read, when it exists but cannot be: the optical
+    // reader's file is then refused rather than read with a layout the teacher did not save.
+    QString m_ayarHatası;
     DirtyTracker m_sınavİzi{[this] {
         return QString::fromUtf8(SınavDosyasıMetni(sınavDosyası())).split(QLatin1Char('\n'));
     }};

@@ -55,13 +55,18 @@ bool TestFrm::SınavDosyasınıAç(const QString &yol)
 {
     const std::optional<SınavDosyası> d =
         ExamFileDialogs::PencereİçinOku(yol, SınavDosyası::Tür::Test);
-    if (!d)
+    return d && SınavDosyasınıYükle(yol, *d);
+}
+
+bool TestFrm::SınavDosyasınıYükle(const QString &yol, const SınavDosyası &d)
+{
+    if (!KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), true))
         return false;
-    SınavıYükle(*d);
+    SınavıYükle(d);
     m_sınavYolu = yol;
     m_sınavSonKayıt = true;
     m_sınavİzi.markClean();
-    RecentExams::ekle(yol, d->sınıf, d->ders);
+    RecentExams::ekle(yol, d.sınıf, d.ders);
     return true;
 }
 

@@ -32,7 +32,10 @@ void TestFrm::TxtAyarYükle()
     AyarYolu = ayarYolu();
     if (m_sınavDüzeni)
         return;
-    TAyOku(AyarYolu, Düzen);
+    m_ayarHatası.clear();
+    QString neden;
+    if (!TAyOku(AyarYolu, Düzen, &neden))
+        m_ayarHatası = neden.isEmpty() ? QStringLiteral("Dosya okunamadı: %1").arg(AyarYolu) : neden;
 }
 
 void TestFrm::soruSütunlarınıHazırla(int first, int count)
@@ -72,6 +75,15 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
     if (uyar)
         sınıfAdıUyarısı();
 
+    if (!m_sınavDüzeni && !m_ayarHatası.isEmpty()) {
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Optik okuyucu ayarları okunamadı; cevaplar alınmadı.\n%1\n"
+                                         "Ayarları \"*.txt Dosyası Veri Alma ve Kaydetme Ayarları "
+                                         "...\" ile yeniden kaydediniz.")
+                              .arg(m_ayarHatası),
+                          Buttons::Ok);
+        return;
+    }
     const OptikDüzen düzen = Düzen;
     PromptRecord red;
     const std::optional<OptikOkuma> okunan = OptikDosyasıOku(path, düzen, SınıfAdı, &red);
@@ -79,6 +91,8 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
         prompts().message(red.icon, red.title, red.text, Buttons::Ok);
         return;
     }
+    if (!KaydedilmemişİşiSor(ÖğrencilerDeğişmedenSorusu(), false))
+        return;
 
     TopluKomut toplu(*this);
     WaitCursor wait;

@@ -104,6 +104,15 @@ void TestFrmtxtAc::TxtAyarYükle()
     // values, so those are what the teacher sees and edits.
     const QList<std::optional<double>> lines = TAySatırları(ayarYolu());
     const std::array<int, 10> defaults = OptikDüzen{}.values();
+    // A file that is there but cannot be read is told: the values shown are then not the file's.
+    OptikDüzen denenen;
+    QString neden;
+    if (!TAyOku(ayarYolu(), denenen, &neden))
+        prompts().message(Icon::Error, QStringLiteral("UYARI"),
+                          QStringLiteral("Optik okuyucu ayarları okunamadı; varsayılan değerler "
+                                         "gösteriliyor. \"Kaydet\" ile ayarlar yeniden yazılır.\n%1")
+                              .arg(neden.isEmpty() ? ayarYolu() : neden),
+                          Buttons::Ok);
     for (int i = 0; i < 10; ++i) {
         const int row = 1 + i / 2, col = 1 + i % 2;
         Grid->setText(row, col,

@@ -202,15 +202,34 @@ bool DirtyTracker::isDirty() const
     return fingerprint(m_content()) != m_clean;
 }
 
+QString KapanışSorusu()
+{
+    return QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan önce kaydedilsin mi?");
+}
+
+QString ÖğrencilerDeğişmedenSorusu()
+{
+    return QStringLiteral("Kaydedilmemiş değişiklikler var. Tablodaki öğrencilerin yerine yenileri "
+                          "gelmeden önce kaydedilsin mi?");
+}
+
+bool KaydedilmemişİşSorusu(bool değişti, const QString &soru, const std::function<bool()> &kaydet,
+                           bool *sordu)
+{
+    if (sordu)
+        *sordu = değişti;
+    if (!değişti)
+        return true;
+    switch (prompts().message(Icon::Question, QStringLiteral("UYARI"), soru, Buttons::YesNoCancel)) {
+    case Answer::Yes: return kaydet();
+    case Answer::No: return true;
+    default: return false;
+    }
+}
+
 bool KapanırkenKaydet(bool değişti, const std::function<bool()> &kaydet)
 {
-    if (!değişti ||
-        prompts().message(Icon::Question, QStringLiteral("UYARI"),
-                          QStringLiteral("Kaydedilmemiş değişiklikler var. Pencere kapanmadan "
-                                         "önce kaydedilsin mi?"),
-                          Buttons::YesNo) != Answer::Yes)
-        return true;
-    return kaydet();
+    return KaydedilmemişİşSorusu(değişti, KapanışSorusu(), kaydet);
 }
 
 QWidget *scrollingContent(QWidget *window)

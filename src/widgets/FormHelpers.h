@@ -87,9 +87,18 @@ private:
     QByteArray m_clean;
 };
 
-// Closing an exam window: when `değişti`, asks whether to save first; Evet runs `kaydet`, and
-// a save that does not happen (its dialog cancelled, the file not writable) keeps the window
-// open. true: the window may close.
+// Unsaved work about to be lost (the window closing, its students replaced): when `değişti`,
+// asks `soru` with Evet, Hayır and İptal. Evet saves with `kaydet` and goes on only when the
+// save happened (not when its dialog was cancelled or the file could not be written); Hayır
+// lets the work go; İptal (Escape, the box's close button) keeps everything as it is.
+// true: go on. `sordu` (when given) tells whether the question was asked.
+bool KaydedilmemişİşSorusu(bool değişti, const QString &soru, const std::function<bool()> &kaydet,
+                           bool *sordu = nullptr);
+// The two questions both exam windows ask.
+QString KapanışSorusu();
+QString ÖğrencilerDeğişmedenSorusu();
+
+// Closing an exam window: KaydedilmemişİşSorusu with KapanışSorusu(). true: the window may close.
 bool KapanırkenKaydet(bool değişti, const std::function<bool()> &kaydet);
 
 // Puts a window's panels into a scroll area that fills the window, and returns the widget to

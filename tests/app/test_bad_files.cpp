@@ -3,6 +3,7 @@
 // (the window's silence, its usual message, or a Turkish refusal) and checks that nothing in
 // the folder changed.
 #include "support/GuiFixture.h"
+#include "widgets/FormHelpers.h"
 #include "classic/KlasikFrm.h"
 #include "core/LineFile.h"
 #include "core/Prompts.h"
@@ -135,8 +136,10 @@ Folder BadFilesTest::folder() const
 QStringList BadFilesTest::messages() const
 {
     QStringList out;
+    // The file dialogs, and the question about the typed student, are not about the file.
     for (const PromptRecord &r : script->log())
-        if (!r.title.endsWith(QStringLiteral("AÇ")) && !r.title.endsWith(QStringLiteral("KAYDET")))
+        if (!r.title.endsWith(QStringLiteral("AÇ")) && !r.title.endsWith(QStringLiteral("KAYDET")) &&
+            r.text != ÖğrencilerDeğişmedenSorusu())
             out << r.text;
     return out;
 }
@@ -213,6 +216,8 @@ void BadFilesTest::opticalFile()
     const Folder before = folder();
 
     script->queueFile(path);
+    if (students >= 0)
+        script->queueAnswer(Answer::No); // the typed student may go for the file's
     frm.CevaplarıAl();
 
     QVERIFY2(shown(message), qPrintable(messages().join('|')));
@@ -537,6 +542,8 @@ void BadFilesTest::classFile()
     const QString path = put("sinif.kls2", bytes, sparseSize);
     const Folder before = folder();
     script->queueFile(path);
+    if (students >= 0)
+        script->queueAnswer(Answer::No); // the typed student may go for the file's
     frm.SınıfıAç();
 
     QVERIFY2(shown(message), qPrintable(messages().join('|')));

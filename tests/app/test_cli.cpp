@@ -2,6 +2,8 @@
 // line with nothing written for every kind of bad input.
 #include "app/CommandLine.h"
 #include "testexam/OptikDuzen.h"
+#include "core/ExamFile.h"
+#include "core/LineFile.h"
 #include "testexam/TestExam.h"
 
 #include <QDir>
@@ -10,8 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 QString optik(const QString &ad)
@@ -38,6 +44,29 @@ Sonuç çalıştır(const QStringList &args)
     return {kod, çıktı, hata};
 }
 
+// Writes `lines` (Windows-1254, CR LF) as a fixture of the test's own.
+void yaz(const QString &yol, const QStringList &lines)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (const QString &l : lines)
+        f.write(LineFile::encode(l + "\r\n"));
+}
+
+QByteArray baytlar(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+// An optical reader's line in the default layout: number (5), class (3), name (20), group,
+// then the answers.
+QString optikSatırı(int no, const QString &sınıf, const QString &grup, const QString &cevaplar)
+{
+    return QString::number(no).rightJustified(5, '0') + sınıf.leftJustified(3).left(3) +
+           QStringLiteral("ÖĞRENCİ %1").arg(no).leftJustified(20) + grup + cevaplar;
+}
+
 QStringList dosyalar(const QString &klasör)
 {
     QStringList out;
@@ -61,7 +90,16 @@ private slots:
     void badInput_data();
     void badInput();
     void helpIsTurkish();
+    void helpTextsStartInOneColumn();
     void runsWithoutADisplay();
+    void scoreLimits_data();
+    void scoreLimits();
+    void examFileHeaderGivenOnTheCommandLine();
+    void layoutReadsEveryQuestionOfTheKey();
+    void outputNeverReplacesAnInput();
+    void classNamesStayInsideTheOutputFolder();
+    void fullDiskLeavesOutputsAsTheyWere_data();
+    void fullDiskLeavesOutputsAsTheyWere();
 };
 
 void CliTest::testExamToJsonAndPdf()
@@ -89,6 +127,12 @@ void CliTest::testExamToJsonAndPdf()
     e.Hesapla();
     const QJsonArray öğrenciler = j["ogrenciler"].toArray();
     QCOMPARE(öğrenciler.size(), 40);
+    // The optical reader pads its fields ("9A "); the results carry the texts alone.
+    for (const QJsonValue &ö : öğrenciler) {
+        QCOMPARE(ö.toObject()["sinif"].toString(), QString("9A"));
+        const QString ad = ö.toObject()["ad"].toString();
+        QVERIFY2(!ad.isEmpty() && ad == ad.trimmed(), qPrintable(ad));
+    }
     QCOMPARE(öğrenciler[0].toObject()["no"].toString(), e.sınav.öğrenciler[0].no.trimmed());
     QCOMPARE(öğrenciler[0].toObject()["puan"].toDouble(), e.sonuç().öğrenciler[0].puan);
     const QJsonObject ist = j["istatistik"].toObject();
@@ -259,6 +303,47 @@ void CliTest::badInput_data()
     QTest::newRow("json onto a folder")
         << QStringList{"analiz", "--optik", dosya, "--anahtar", anahtar, "--json", "@"}
         << "--json ile bir dosya verilmeli; bu bir klasör:";
+    QTest::newRow("class with an exam file")
+        << QStringList{"analiz", "--sinav-dosyasi", PUSULA_TEST_DATA "/exam/test-9a-girmedi.pusula",
+                       "--sinif", "9A"}
+        << "--sinav-dosyasi ile --sinif birlikte verilemez.";
+    QTest::newRow("negative maximum")
+        << QStringList{"analiz", "--optik", dosya, "--anahtar", anahtar, "--en-fazla-puan", "-100"}
+        << "--en-fazla-puan 0'dan büyük olmalı: -100.";
+    QTest::newRow("maximum of 0")
+        << QStringList{"analiz", "--optik", dosya, "--anahtar", anahtar, "--en-fazla-puan", "0"}
+        << "--en-fazla-puan 0'dan büyük olmalı: 0.";
+    QTest::newRow("pass mark over the maximum")
+        << QStringList{"analiz", "--optik", dosya, "--anahtar", anahtar, "--basari-siniri", "150"}
+        << "--basari-siniri 0 ile en fazla puan (100) arasında olmalı: 150.";
+    QTest::newRow("pass mark over a maximum given")
+        << QStringList{"analiz", "--optik", dosya, "--anahtar", anahtar, "--en-fazla-puan", "20",
+                       "--basari-siniri", "25,5"}
+        << "--basari-siniri 0 ile en fazla puan (20) arasında olmalı: 25,5.";
+    QTest::newRow("negative pass mark")
+        << QStringList{"analiz", "--optik", dosya, "--anahtar", anahtar, "--basari-siniri", "-1"}
+        << "--basari-siniri 0 ile en fazla puan (100) arasında olmalı: -1.";
+    QTest::newRow("school: maximum of 0")
+        << QStringList{"okul", "--optik", dosya, "--anahtar", anahtar, "--en-fazla-puan", "0",
+                       "--cikti", "@/okul", "--json", "@/okul.json"}
+        << "--en-fazla-puan 0'dan büyük olmalı: 0.";
+    QTest::newRow("classic: pass mark over the maximum")
+        << QStringList{"klasik", "--puan-degerleri", klasik("fizik-9a-puan-degerleri.kls1"),
+                       "--sinif-dosyasi", klasik("fizik-9a-klasik.kls2"), "--basari-siniri", "150",
+                       "--json", "@/sonuc.json"}
+        << "--basari-siniri 0 ile en fazla puan (100) arasında olmalı: 150.";
+    QTest::newRow("layout reading fewer answers than the key")
+        << QStringList{"analiz", "--optik", dosya, "--duzen", optik("TAy.ayr"), "--anahtar",
+                       optik("answer-key-40-questions.txt")}
+        << "Optik okuyucu ayarları 20 cevap okuyor, cevap anahtarında 40 soru var";
+    QTest::newRow("school: layout reading fewer answers than the key")
+        << QStringList{"okul", "--optik", dosya, "--duzen", optik("TAy.ayr"), "--anahtar",
+                       optik("answer-key-40-questions.txt"), "--cikti", "@/okul"}
+        << "Optik okuyucu ayarları 20 cevap okuyor, cevap anahtarında 40 soru var";
+    QTest::newRow("school: missing layout")
+        << QStringList{"okul", "--optik", dosya, "--duzen", optik("yok.ayr"), "--anahtar", anahtar,
+                       "--cikti", "@/okul"}
+        << "Dosya bulunamadı:";
     QTest::newRow("classic: missing class file")
         << QStringList{"klasik", "--puan-degerleri", klasik("yok.kls1")} << "--sinif-dosyasi DOSYA verilmeli.";
     QTest::newRow("classic: file not found")
@@ -303,32 +388,315 @@ void CliTest::helpIsTurkish()
     QVERIFY(çalıştır({"analiz", "--help"}).çıktı.contains("--en-fazla-puan SAYI"));
 }
 
+void CliTest::helpTextsStartInOneColumn()
+{
+    for (const QString &komut : {QStringLiteral("analiz"), QStringLiteral("klasik"), QStringLiteral("okul")}) {
+        const QStringList satırlar = çalıştır({komut, "--help"}).çıktı.split('\n');
+        qsizetype sütun = -1;
+        int seçenek = 0;
+        for (const QString &satır : satırlar) {
+            if (!satır.startsWith("  --"))
+                continue;
+            ++seçenek;
+            // The text starts after the option (and its value) and two blanks at least.
+            const QRegularExpressionMatch m =
+                QRegularExpression("^  --\\S+( \\S+)?(  +)\\S").match(satır);
+            QVERIFY2(m.hasMatch(), qPrintable(komut + ": " + satır));
+            const qsizetype burada = m.capturedEnd(2);
+            if (sütun < 0)
+                sütun = burada;
+            QVERIFY2(burada == sütun, qPrintable(komut + ": " + satır));
+        }
+        QVERIFY(seçenek > 5);
+    }
+    // With an exam file, the header options replace the file's in the outputs.
+    QVERIFY(çalıştır({"analiz", "--help"}).çıktı.contains("dosyadaki sınav bilgilerinin yerine geçer"));
+}
+
 void CliTest::runsWithoutADisplay()
 {
-    // The real program, with neither a display nor a platform given.
-    QTemporaryDir dir;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.start(PUSULA_PROGRAM, {"analiz", "--optik", optik("optik-uc-sinif.txt"), "--duzen",
-                             optik("TAy.ayr"), "--anahtar", optik("cevap-anahtari-20.txt"),
-                             "--json", "-", "--pdf", dir.filePath("pdf")});
-    QVERIFY(p.waitForFinished(120000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
-    const QJsonObject j = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    QCOMPARE(j["ogrenciler"].toArray().size(), 120);
-    QVERIFY(!dosyalar(dir.filePath("pdf")).isEmpty());
+    // The real program, with neither a display nor a platform given, and with the platform of
+    // a desktop session that has no display.
+    for (const char *platform : {"", "xcb"}) {
+        QTemporaryDir dir;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (*platform)
+            env.insert("QT_QPA_PLATFORM", platform);
+        p.setProcessEnvironment(env);
+        p.start(PUSULA_PROGRAM, {"analiz", "--optik", optik("optik-uc-sinif.txt"), "--duzen",
+                                 optik("TAy.ayr"), "--anahtar", optik("cevap-anahtari-20.txt"),
+                                 "--json", "-", "--pdf", dir.filePath("pdf")});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        const QJsonObject j = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        QCOMPARE(j["ogrenciler"].toArray().size(), 120);
+        QVERIFY(!dosyalar(dir.filePath("pdf")).isEmpty());
 
-    // A failure: one Turkish line on standard error, non-zero.
-    p.start(PUSULA_PROGRAM, {"analiz", "--optik", optik("yok.txt"), "--anahtar", optik("cevap-anahtari-20.txt")});
-    QVERIFY(p.waitForFinished(60000));
-    QVERIFY(p.exitCode() != 0);
+        // A failure: one Turkish line on standard error, non-zero.
+        p.start(PUSULA_PROGRAM, {"analiz", "--optik", optik("yok.txt"), "--anahtar", optik("cevap-anahtari-20.txt")});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(p.exitCode() != 0);
+        const QString hata = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(hata.startsWith("Dosya bulunamadı:") && hata.count('\n') == 1, qPrintable(hata));
+    }
+}
+
+void CliTest::scoreLimits_data()
+{
+    QTest::addColumn<QString>("enFazla");
+    QTest::addColumn<QString>("sınır");
+    QTest::addColumn<double>("beklenenEnFazla");
+    QTest::addColumn<double>("beklenenSınır");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("neither: a new exam's") << "" << "" << 100.0 << 50.0 << "";
+    QTest::newRow("no pass mark") << "80" << "" << 80.0 << 50.0 << "";
+    QTest::newRow("no maximum") << "" << "40" << 100.0 << 40.0 << "";
+    QTest::newRow("maximum not a number") << "yüz" << "50" << 0.0 << 0.0
+                                          << "Sınav dosyasındaki en fazla puan bir sayı değil: \"yüz\".";
+    QTest::newRow("pass mark not a number") << "100" << "yarım" << 0.0 << 0.0
+                                            << "Sınav dosyasındaki başarı sınırı bir sayı değil: \"yarım\".";
+}
+
+void CliTest::scoreLimits()
+{
+    QFETCH(QString, enFazla);
+    QFETCH(QString, sınır);
+    QFETCH(double, beklenenEnFazla);
+    QFETCH(double, beklenenSınır);
+    QFETCH(QString, mesaj);
+    SınavDosyası d;
+    d.tür = SınavDosyası::Tür::Test;
+    d.sınıf = "9A";
+    d.ders = "Fizik";
+    d.enFazlaPuan = enFazla;
+    d.başarıSınırı = sınır;
+    d.anahtarlar = {QStringList{"A", "B"}, QStringList{"A", "B"}, QStringList{"A", "B"},
+                    QStringList{"A", "B"}};
+    d.öğrenciler = {{"1", "9A", "ALİ", "A", {"A", "B"}, false}, {"2", "9A", "CAN", "A", {"A", ""}, false}};
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("sinav.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, d, nullptr));
+    const Sonuç s = çalıştır({"analiz", "--sinav-dosyasi", yol, "--json", "-"});
+    if (!mesaj.isEmpty()) {
+        QVERIFY(s.kod != 0);
+        QCOMPARE(s.hata.trimmed(), mesaj);
+        return;
+    }
+    QVERIFY2(s.kod == 0, qPrintable(s.hata));
+    const QJsonObject j = QJsonDocument::fromJson(s.çıktı.toUtf8()).object();
+    QCOMPARE(j["sinav"].toObject()["en_fazla_puan"].toDouble(), beklenenEnFazla);
+    QCOMPARE(j["sinav"].toObject()["basari_siniri"].toDouble(), beklenenSınır);
+    QCOMPARE(j["ogrenciler"].toArray()[0].toObject()["puan"].toDouble(), beklenenEnFazla);
+}
+
+void CliTest::examFileHeaderGivenOnTheCommandLine()
+{
+    SınavDosyası d;
+    d.tür = SınavDosyası::Tür::Test;
+    d.okul = "Atatürk Lisesi";
+    d.sınıf = "9A";
+    d.ders = "Fizik";
+    d.öğretmen = "AYŞE YILMAZ";
+    d.enFazlaPuan = "100";
+    d.başarıSınırı = "50";
+    d.anahtarlar = {QStringList{"A", "B"}, QStringList{"A", "B"}, QStringList{"A", "B"},
+                    QStringList{"A", "B"}};
+    d.öğrenciler = {{"1", "9A", "ALİ", "A", {"A", "B"}, false}, {"2", "9A", "CAN", "A", {"A", ""}, false}};
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("sinav.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, d, nullptr));
+    const QByteArray önce = baytlar(yol);
+    const Sonuç s = çalıştır({"analiz", "--sinav-dosyasi", yol, "--okul-adi", "Fen Lisesi", "--ders",
+                              "Kimya", "--en-fazla-puan", "20", "--basari-siniri", "10", "--pdf",
+                              dir.filePath("pdf"), "--json", "-"});
+    QVERIFY2(s.kod == 0, qPrintable(s.hata));
+    const QJsonObject sınav = QJsonDocument::fromJson(s.çıktı.toUtf8()).object()["sinav"].toObject();
+    QCOMPARE(sınav["okul"].toString(), QString("Fen Lisesi"));
+    QCOMPARE(sınav["ders"].toString(), QString("Kimya"));
+    QCOMPARE(sınav["ogretmen"].toString(), QString("AYŞE YILMAZ")); // not given: the file's
+    QCOMPARE(sınav["sinif"].toString(), QString("9A"));
+    QCOMPARE(sınav["en_fazla_puan"].toDouble(), 20.0);
+    QVERIFY(dosyalar(dir.filePath("pdf")).contains("9A-Kimya Test Analiz.pdf"));
+    QCOMPARE(baytlar(yol), önce); // the file itself is not changed
+}
+
+void CliTest::layoutReadsEveryQuestionOfTheKey()
+{
+    // A key of 25 questions; the student of group A answers all 25 right.
+    QTemporaryDir dir;
+    const QString anahtar = dir.filePath("anahtar.txt"), cevaplar = dir.filePath("optik.txt");
+    const QString a = "ABCDEABCDEABCDEABCDEABCDE";
+    yaz(anahtar, {a, QString(a).replace('A', 'B'), QString(a).replace('A', 'C'), QString(a).replace('A', 'D')});
+    yaz(cevaplar, {optikSatırı(1, "9A", "A", a), optikSatırı(2, "9A", "A", a.left(20) + "EEEEE")});
+    const Sonuç s = çalıştır({"analiz", "--optik", cevaplar, "--anahtar", anahtar, "--json", "-"});
+    QVERIFY2(s.kod == 0, qPrintable(s.hata));
+    const QJsonArray öğrenciler = QJsonDocument::fromJson(s.çıktı.toUtf8()).object()["ogrenciler"].toArray();
+    QCOMPARE(öğrenciler[0].toObject()["dogru"].toInt(), 25);
+    QCOMPARE(öğrenciler[0].toObject()["bos"].toInt(), 0);
+    QCOMPARE(öğrenciler[1].toObject()["dogru"].toInt(), 21); // E at question 25 is right
+    QCOMPARE(öğrenciler[1].toObject()["yanlis"].toInt(), 4);
+
+    // A layout reading 20 answers would leave 21–25 blank for everyone: refused, both numbers told.
+    const Sonuç dar = çalıştır({"analiz", "--optik", cevaplar, "--duzen", optik("TAy.ayr"), "--anahtar",
+                                anahtar, "--json", "-"});
+    QVERIFY(dar.kod != 0);
+    QVERIFY2(dar.hata.contains("20 cevap okuyor") && dar.hata.contains("25 soru"), qPrintable(dar.hata));
+    QVERIFY(dar.çıktı.isEmpty());
+    // A layout that reads them all is taken.
+    const QString düzen = dir.filePath("TAy.ayr");
+    yaz(düzen, {"001", "005", "006", "003", "009", "020", "029", "001", "030", "025"});
+    const Sonuç geniş = çalıştır({"analiz", "--optik", cevaplar, "--duzen", düzen, "--anahtar", anahtar,
+                                  "--json", "-"});
+    QVERIFY2(geniş.kod == 0, qPrintable(geniş.hata));
+}
+
+void CliTest::outputNeverReplacesAnInput()
+{
+    QTemporaryDir dir;
+    // The exam file given as the JSON, spelt another way or through a link.
+    SınavDosyası d;
+    d.tür = SınavDosyası::Tür::Test;
+    d.sınıf = "9A";
+    d.anahtarlar = {QStringList{"A"}, QStringList{"A"}, QStringList{"A"}, QStringList{"A"}};
+    d.öğrenciler = {{"1", "9A", "ALİ", "A", {"A"}, false}};
+    const QString yol = dir.filePath("sinav.pusula");
+    QVERIFY(SınavDosyasıYaz(yol, d, nullptr));
+    QVERIFY(QFile::link(yol, dir.filePath("bağ.pusula")));
+    const QByteArray önce = baytlar(yol);
+    for (const QString &json : {yol, dir.path() + "/./sinav.pusula", dir.filePath("bağ.pusula")}) {
+        const Sonuç s = çalıştır({"analiz", "--sinav-dosyasi", yol, "--pdf", dir.filePath("pdf"),
+                                  "--json", json});
+        QVERIFY(s.kod != 0);
+        QVERIFY2(s.hata.contains("üzerine yazılamaz") && s.hata.count('\n') == 1, qPrintable(s.hata));
+        QCOMPARE(baytlar(yol), önce);
+        QVERIFY(!QFileInfo::exists(dir.filePath("pdf")));
+    }
+
+    // The school run again over last week's folder, reading the results files it wrote there.
+    const QString çıktı = dir.filePath("okul");
+    const QStringList ortak{"--anahtar", optik("cevap-anahtari-20.txt"), "--duzen", optik("TAy.ayr"),
+                            "--ders", "Fizik", "--cikti", çıktı};
+    QCOMPARE(çalıştır(QStringList{"okul", "--optik", optik("optik-uc-sinif.txt")} + ortak).kod, 0);
+    const QStringList yazılanlar = dosyalar(çıktı);
+    const QByteArray sonuç9A = baytlar(çıktı + "/9A/9A-Fizik.txt");
+    QCOMPARE(sonuç9A.count("\r\n"), 40);
+    const Sonuç yeniden = çalıştır(QStringList{"okul", "--sonuc", çıktı + "/9A/9A-Fizik.txt", "--sonuc",
+                                               çıktı + "/9B/9B-Fizik.txt"} + ortak);
+    QVERIFY(yeniden.kod != 0);
+    QVERIFY2(yeniden.hata.contains("üzerine yazılamaz") && yeniden.hata.contains("9A-Fizik.txt"),
+             qPrintable(yeniden.hata));
+    QCOMPARE(baytlar(çıktı + "/9A/9A-Fizik.txt"), sonuç9A);
+    QCOMPARE(dosyalar(çıktı), yazılanlar);
+}
+
+void CliTest::classNamesStayInsideTheOutputFolder()
+{
+    QTemporaryDir girdi, dir;
+    const QString cevaplar = girdi.filePath("optik.txt");
+    const QString a = "BDDEBCDEBBDBCEDECEBD"; // group A of the key
+    yaz(cevaplar, {optikSatırı(1, "..", "A", a), optikSatırı(2, ".", "A", a), optikSatırı(3, "9/A", "A", a),
+                   optikSatırı(4, "9:A", "A", a), optikSatırı(5, "   ", "A", a), optikSatırı(6, "9/A", "A", a)});
+    const QString çıktı = dir.filePath("okul/çıktı");
+    const Sonuç s = çalıştır({"okul", "--optik", cevaplar, "--anahtar", optik("cevap-anahtari-20.txt"),
+                              "--ders", "Fizik", "--cikti", çıktı, "--json", dir.filePath("okul.json")});
+    QVERIFY2(s.kod == 0, qPrintable(s.hata));
+
+    // Nothing outside the output folder but the JSON asked for.
+    QStringList dışarıda;
+    for (const QString &f : dosyalar(dir.path()))
+        if (!f.startsWith("okul/çıktı/") && f != "okul.json")
+            dışarıda << f;
+    QCOMPARE(dışarıda, QStringList());
+    // A folder of its own for every class.
+    QStringList klasörler = QDir(çıktı).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    klasörler.sort();
+    QCOMPARE(klasörler, QStringList({"9_A", "9_A (2)", "Sınıfsız", "_", "__"}));
+    const QJsonObject sınıflar =
+        QJsonDocument::fromJson(baytlar(dir.filePath("okul.json"))).object()["siniflar"].toObject();
+    QCOMPARE(sınıflar.size(), 5);
+    QCOMPARE(sınıflar["9/A"].toObject()["istatistik"].toObject()["ogrenci_sayisi"].toInt(), 2);
+    QStringList söylenen;
+    for (const QJsonValue &v : sınıflar)
+        söylenen << v.toObject()["klasor"].toString();
+    söylenen.sort();
+    QCOMPARE(söylenen, klasörler);
+    // Each folder holds its class's results file and reports, the summary stays beside them.
+    for (const QString &k : klasörler)
+        QVERIFY2(dosyalar(çıktı + "/" + k).size() > 1, qPrintable(k));
+    QVERIFY(QFileInfo::exists(çıktı + "/Okul Özeti.xlsx"));
+}
+
+namespace {
+// Files larger than `bytes` cannot be written by this process or the programs it starts while
+// it lives: writes past it come back short, as on a full disk.
+class DosyaSınırı
+{
+public:
+    explicit DosyaSınırı(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_eski);
+        m_eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = m_eski;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~DosyaSınırı()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_eski);
+        std::signal(SIGXFSZ, m_eskiSinyal);
+    }
+
+private:
+    rlimit m_eski{};
+    void (*m_eskiSinyal)(int) = nullptr;
+};
+} // namespace
+
+void CliTest::fullDiskLeavesOutputsAsTheyWere_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("eskiler");
+    const QStringList ortak{"--optik", optik("optik-uc-sinif.txt"), "--duzen", optik("TAy.ayr"),
+                            "--anahtar", optik("cevap-anahtari-20.txt"), "--ders", "Fizik"};
+    QTest::newRow("a class: PDFs and JSON")
+        << QStringList{"analiz", "--sinif", "9A", "--belgeler", "--pdf", "@/pdf", "--json", "@/sonuc.json"} + ortak
+        << QStringList{"pdf/9A-Fizik Puanlar.pdf", "sonuc.json"};
+    QTest::newRow("a school")
+        << QStringList{"okul", "--cikti", "@/okul", "--json", "@/okul.json"} + ortak
+        << QStringList{"okul/9A/9A-Fizik.txt", "okul/Okul Özeti.xlsx", "okul/eski notlar.txt", "okul.json"};
+}
+
+void CliTest::fullDiskLeavesOutputsAsTheyWere()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, eskiler);
+    QTemporaryDir dir;
+    for (QString &a : args)
+        a.replace("@", dir.path());
+    for (const QString &eski : eskiler) {
+        QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(eski)).absolutePath()));
+        yaz(dir.filePath(eski), {"eski: " + eski});
+    }
+    const QStringList önce = dosyalar(dir.path());
+    QProcess p;
+    {
+        // Large enough for the program to start, too small for its larger reports.
+        DosyaSınırı sınır(64 * 1024);
+        p.start(PUSULA_PROGRAM, args);
+        QVERIFY(p.waitForStarted());
+    }
+    QVERIFY(p.waitForFinished(240000));
     const QString hata = QString::fromUtf8(p.readAllStandardError());
-    QVERIFY2(hata.startsWith("Dosya bulunamadı:") && hata.count('\n') == 1, qPrintable(hata));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() != 0, qPrintable(hata));
+    QVERIFY2(hata.count('\n') == 1, qPrintable(hata));
+    QCOMPARE(dosyalar(dir.path()), önce);
+    for (const QString &eski : eskiler)
+        QCOMPARE(baytlar(dir.filePath(eski)), LineFile::encode("eski: " + eski + "\r\n"));
 }
 
 QTEST_MAIN(CliTest)

@@ -50,6 +50,7 @@ private slots:
     void planChoosesTheWindow();
     void classFileOpensInTheClassicWindow();
     void examFileOpensInItsWindow();
+    void examFileIsReadOnce();
     void resultsFileOpensInTheTestWindow();
     void missingFileIsToldOverTheMenu();
     void dropOnTheClassicWindow();
@@ -301,6 +302,30 @@ void DesktopTest::examFileOpensInItsWindow()
     QCOMPARE(child<QLineEdit>(w, "TxtSoruSayisi")->text(), "4");
     QCOMPARE(child<Sheet>(w, "GridCevaplar")->rows(), 4);
     QCOMPARE(child<Sheet>(w, "GridCevaplar")->text(3, 4), "Çağrı İnce");
+    QCOMPARE(script->unexpected(), 0);
+    for (const PromptRecord &r : script->log())
+        QVERIFY2(r.icon != Icon::Error, qPrintable(r.text));
+}
+
+void DesktopTest::examFileIsReadOnce()
+{
+    // A double-click reads the exam once: to choose its window, and that reading is what the
+    // window shows. The file is gone by the time the window opens, and nothing is missed.
+    SınavDosyası d;
+    d.tür = SınavDosyası::Tür::Test;
+    d.sınıf = "9A";
+    d.ders = "Fizik";
+    d.anahtarlar = {QStringList{"A"}, QStringList{"A"}, QStringList{"A"}, QStringList{"A"}};
+    d.öğrenciler = {{"12", "9A", "ŞULE ÖZTÜRK", "A", {"A"}, false}};
+    const QString exam = dir->filePath(QStringLiteral("9A fizik.pusula"));
+    QVERIFY(SınavDosyasıYaz(exam, d, nullptr));
+    const DesktopFiles::Plan plan = DesktopFiles::plan({QStringLiteral("pusula"), exam});
+    QVERIFY(QFile::remove(exam));
+    auto *w = qobject_cast<TestFrm *>(OpenFiles::open(plan));
+    QVERIFY(w);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    windows << w;
+    QCOMPARE(child<Sheet>(w, "GridCevaplar")->text(1, 7), "ŞULE ÖZTÜRK");
     QCOMPARE(script->unexpected(), 0);
     for (const PromptRecord &r : script->log())
         QVERIFY2(r.icon != Icon::Error, qPrintable(r.text));

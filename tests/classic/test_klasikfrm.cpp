@@ -2,6 +2,7 @@
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
 #include "classic/KlasikFrm.h"
+#include "core/ExamFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "import/FrmExcel.h"
@@ -71,6 +72,8 @@ private slots:
     void cancelledSavesAreNoError();
     void closingAsksBeforeLosingWork_data();
     void closingAsksBeforeLosingWork();
+    void replacingTheClassAsksFirst_data();
+    void replacingTheClassAsksFirst();
     void fitsASmallScreen();
 
 private:
@@ -717,8 +720,14 @@ void KlasikFrmTest::importRefreshesTheStatistics()
     list->setCurrentItem(list->findItems("Metin Numara", Qt::MatchExactly).value(0));
     click(w, "ileriButon");
     click(w, "OsenXPButton4");
-    script->queueAnswer(Answer::Yes); // the two students typed before are replaced
+    // The two students typed before were never saved: asked whether to save them first (Evet,
+    // Hayır, İptal), and Hayır lets them be replaced without a second question.
+    script->queueAnswer(Answer::No);
     click(w, "OsenXPButton6");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(script->log().at(script->log().size() - 2).text,
+             "Kaydedilmemiş değişiklikler var. Tablodaki öğrencilerin yerine yenileri gelmeden önce "
+             "kaydedilsin mi?");
     QCOMPARE(script->log().last().text, "Aktarma işlemi başarıyla tamamlandı...");
     QCOMPARE(scores()->rows(), 9);
     QCOMPARE(countAtMessage, "8");
@@ -815,6 +824,8 @@ void KlasikFrmTest::closingAsksBeforeLosingWork_data()
     QTest::newRow("a point value, Evet") << "value" << true << "Evet" << true;
     QTest::newRow("saved after the change") << "saved" << false << "" << true;
     QTest::newRow("a class file opened") << "opened" << false << "" << true;
+    // Escape and the box's close button answer İptal: the window and the work stay.
+    QTest::newRow("typed a point, İptal") << "point" << true << "İptal" << false;
 }
 
 void KlasikFrmTest::closingAsksBeforeLosingWork()
@@ -847,6 +858,7 @@ void KlasikFrmTest::closingAsksBeforeLosingWork()
     } else if (change == "opened") {
         scores()->setText(1, 7, "9");
         script->queueFile(classFile);
+        script->queueAnswer(Answer::No); // the typed point may go: the file comes in
         get<QPushButton>("BtnÖgrCevapAç")->click();
         script->clear();
     }
@@ -856,11 +868,15 @@ void KlasikFrmTest::closingAsksBeforeLosingWork()
         script->queueFile(answer == "Evet" ? std::optional<QString>(saved) : std::nullopt);
     } else if (answer == "Hayır") {
         script->queueAnswer(Answer::No);
+    } else if (answer == "İptal") {
+        script->queueAnswer(Answer::Cancel);
     }
     const bool closed = frm->close();
     QTEST(closed, "closes");
     QTEST(!frm->isVisible(), "closes");
     QTEST(menu->isVisible(), "closes");
+    if (answer == "İptal")
+        QCOMPARE(scores()->text(1, 7), "8"); // nothing lost
     QFETCH(bool, asks);
     QCOMPARE(!script->log().isEmpty() && script->log().at(0).icon == Icon::Question, asks);
     if (asks)
@@ -873,6 +889,60 @@ void KlasikFrmTest::closingAsksBeforeLosingWork()
         if (change == "point")
             QCOMPARE(bytesOf(written), QByteArray("\"1*13*101**Ali**5*8*\"\r\n"));
     }
+}
+
+void KlasikFrmTest::replacingTheClassAsksFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    for (const char *command : {"class file", "exam file"}) {
+        QTest::addRow("%s, İptal", command) << command << "İptal";
+        QTest::addRow("%s, Hayır", command) << command << "Hayır";
+        QTest::addRow("%s, Evet", command) << command << "Evet";
+    }
+}
+
+void KlasikFrmTest::replacingTheClassAsksFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    const QString classFile = write("9A.kls2", "\"1*5*101**Ali**5**\"\r\n");
+    script->queueFile(classFile);
+    get<QPushButton>("BtnÖgrCevapAç")->click();
+    script->clear();
+    QVERIFY(scores()->setData(scores()->index(1, 7), "8", Qt::EditRole)); // unsaved
+    QString gelen;
+    if (command == "class file") {
+        gelen = write("9B.kls2", "\"1*7*202**Can**4**\"\r\n");
+    } else {
+        SınavDosyası d;
+        d.tür = SınavDosyası::Tür::Klasik;
+        d.sınıf = "9B";
+        d.puanDeğerleri = {"50", "50"};
+        d.öğrenciler = {{"202", "9B", "CAN", "", {"40", "30"}, false}};
+        gelen = dir->filePath("9B.pusula");
+        QVERIFY(SınavDosyasıYaz(gelen, d, nullptr));
+    }
+    const QString saved = dir->filePath("kayit");
+    script->queueAnswer(answer == "İptal" ? Answer::Cancel : answer == "Hayır" ? Answer::No : Answer::Yes);
+    if (answer == "Evet")
+        script->queueFile(saved);
+    if (command == "class file")
+        frm->SınıfDosyasınıAç(gelen);
+    else
+        frm->SınavDosyasınıAç(gelen);
+    QCOMPARE(script->log().at(0).icon, Icon::Question);
+    QCOMPARE(script->log().at(0).text,
+             "Kaydedilmemiş değişiklikler var. Tablodaki öğrencilerin yerine yenileri gelmeden önce "
+             "kaydedilsin mi?");
+    if (answer == "İptal") {
+        QCOMPARE(script->log().size(), 1);
+        QCOMPARE(scores()->text(1, 7), "8"); // nothing lost, nothing read
+    } else {
+        QCOMPARE(scores()->text(1, 2), "202");
+    }
+    QCOMPARE(QFile::exists(saved + ".kls2"), answer == "Evet");
+    QCOMPARE(script->unexpected(), 0);
 }
 
 void KlasikFrmTest::fitsASmallScreen()

@@ -83,18 +83,34 @@ QByteArray testMetni(const std::function<void(QJsonObject &)> &değiştir)
     return QJsonDocument(o).toJson();
 }
 
-void aynıTablo(const Sheet &a, const Sheet &b, const char *ad)
+// `b` shows what `a` showed; with `kırpılmış`, its texts without the blanks at their ends (an
+// optical reader's padded fields come back from an exam file trimmed).
+void aynıTablo(const Sheet &a, const Sheet &b, const char *ad, bool kırpılmış = false)
 {
     QVERIFY2(a.rows() == b.rows() && a.cols() == b.cols(), ad);
     for (int r = 0; r < a.rows(); ++r)
         for (int c = 0; c < a.cols(); ++c) {
             const QString yer = QStringLiteral("%1 (%2, %3)").arg(ad).arg(r).arg(c);
-            QVERIFY2(a.text(r, c) == b.text(r, c),
+            const QString beklenen = kırpılmış ? a.text(r, c).trimmed() : a.text(r, c);
+            QVERIFY2(beklenen == b.text(r, c),
                      qPrintable(yer + ": " + a.text(r, c) + " | " + b.text(r, c)));
             QVERIFY2(a.background(r, c) == b.background(r, c), qPrintable(yer + " background"));
             QVERIFY2(a.foreground(r, c) == b.foreground(r, c), qPrintable(yer + " text colour"));
             QVERIFY2(a.isChecked(r, c) == b.isChecked(r, c), qPrintable(yer + " mark"));
         }
+}
+
+// An exam as a file gives it back: its texts without blanks at their ends.
+SınavDosyası kırpılmış(SınavDosyası d)
+{
+    for (QString *t : {&d.okul, &d.öğretimYılı, &d.dönem, &d.sınavAdı, &d.sınıf, &d.ders, &d.öğretmen})
+        *t = t->trimmed();
+    for (QString &k : d.kazanımlar)
+        k = k.trimmed();
+    for (SınavDosyası::Öğrenci &ö : d.öğrenciler)
+        for (QString *t : {&ö.no, &ö.sınıf, &ö.ad, &ö.grup})
+            *t = t->trimmed();
+    return d;
 }
 
 // Everything a teacher sees of an exam window, to compare before and after.
@@ -151,6 +167,8 @@ private slots:
     void writtenByHandIsRead();
     void refusesWhatItCannotReadWhole_data();
     void refusesWhatItCannotReadWhole();
+    void textsAreWrittenWithoutPadding();
+    void holdsNoMoreThanItsLimits();
     void testWindowReopensAsItWasLeft();
     void classicWindowReopensAsItWasLeft();
     void badFileLeavesTheWindowAlone_data();
@@ -174,14 +192,18 @@ void ExamFileTest::readsBackFieldForField()
     QString hata;
     const std::optional<SınavDosyası> geri = SınavDosyasıÇöz(SınavDosyasıMetni(d), &hata);
     QVERIFY2(geri, qPrintable(hata));
-    QVERIFY(*geri == d);
+    // A pass mark left empty comes back as a new exam's.
+    SınavDosyası beklenen = d;
+    if (beklenen.başarıSınırı.isEmpty())
+        beklenen.başarıSınırı = "50";
+    QVERIFY(*geri == beklenen);
     // And through a file, written atomically.
     QTemporaryDir dir;
     const QString yol = dir.filePath("sınav.pusula");
     QVERIFY(SınavDosyasıYaz(yol, d, &hata));
     const std::optional<SınavDosyası> dosyadan = SınavDosyasıOku(yol, &hata);
     QVERIFY2(dosyadan, qPrintable(hata));
-    QVERIFY(*dosyadan == d);
+    QVERIFY(*dosyadan == beklenen);
 }
 
 void ExamFileTest::numbersAreNumbersForOtherPrograms()
@@ -263,7 +285,7 @@ void ExamFileTest::refusesWhatItCannotReadWhole_data()
         QJsonObject s = o["sinav"].toObject();
         s["soruSayisi"] = 5000;
         o["sinav"] = s;
-    }) << "soru sayısı";
+    }) << "en fazla 1.000 soru olabilir; bu dosyada 5.000 soru var.";
     QTest::newRow("layout cut short") << testMetni([](QJsonObject &o) {
         o["optikDuzen"] = QJsonArray{1, 5, 6};
     }) << "optik düzen";
@@ -281,6 +303,72 @@ void ExamFileTest::refusesWhatItCannotReadWhole()
     QString hata;
     QVERIFY(!SınavDosyasıÇöz(metin, &hata));
     QVERIFY2(hata.contains(mesaj), qPrintable(hata));
+}
+
+void ExamFileTest::textsAreWrittenWithoutPadding()
+{
+    // An optical reader's fields come padded; the file holds the texts alone, one student a line.
+    SınavDosyası d = örnekTest();
+    d.okul = "Atatürk Anadolu Lisesi  ";
+    d.öğrenciler[0].sınıf = "9A ";
+    d.öğrenciler[0].ad = "ŞULE ÖZTÜRK         ";
+    d.öğrenciler[0].no = " 12";
+    const QByteArray metin = SınavDosyasıMetni(d);
+    const QJsonObject o = QJsonDocument::fromJson(metin).object();
+    QCOMPARE(o["sinav"].toObject()["okul"].toString(), QString("Atatürk Anadolu Lisesi"));
+    const QJsonObject ilk = o["ogrenciler"].toArray()[0].toObject();
+    QCOMPARE(ilk["sinif"].toString(), QString("9A"));
+    QCOMPARE(ilk["ad"].toString(), QString("ŞULE ÖZTÜRK"));
+    QCOMPARE(ilk["no"].toString(), QString("12"));
+    QVERIFY(metin.contains("\n        {\"ad\":\"ŞULE ÖZTÜRK\","));
+    QCOMPARE(SınavDosyasıÇöz(metin, nullptr)->öğrenciler[0].ad, QString("ŞULE ÖZTÜRK"));
+
+    // A file written before, with the padding in it, still opens, its texts trimmed.
+    QJsonObject eski = o;
+    QJsonArray öğrenciler = eski["ogrenciler"].toArray();
+    QJsonObject padli = öğrenciler[0].toObject();
+    padli["sinif"] = "9A ";
+    padli["ad"] = "ŞULE ÖZTÜRK         ";
+    öğrenciler[0] = padli;
+    eski["ogrenciler"] = öğrenciler;
+    QString hata;
+    const std::optional<SınavDosyası> okunan = SınavDosyasıÇöz(QJsonDocument(eski).toJson(), &hata);
+    QVERIFY2(okunan, qPrintable(hata));
+    QCOMPARE(okunan->öğrenciler[0].sınıf, QString("9A"));
+    QCOMPARE(okunan->öğrenciler[0].ad, QString("ŞULE ÖZTÜRK"));
+}
+
+void ExamFileTest::holdsNoMoreThanItsLimits()
+{
+    // Far more students than a school has are refused, the limit named; the names hold what
+    // could be taken for the list's own commas and brackets.
+    auto dosya = [](int öğrenci) {
+        QByteArray b = "{\"bicim\":\"pusula-sinav\",\"surum\":1,\"tur\":\"test\",\"sinav\":{\"sinif\":\"[9A]\"},"
+                       "\"ogrenciler\": [\n";
+        for (int i = 0; i < öğrenci; ++i)
+            b += (i ? ",\n{\"no\":\"" : "{\"no\":\"") + QByteArray::number(i + 1) +
+                 "\",\"ad\":\"A, [B] {C} \\\"D\\\\\",\"cevaplar\":[\"A\",null]}";
+        return b + "]}";
+    };
+    QString hata;
+    QVERIFY(!SınavDosyasıÇöz(dosya(kSınavDosyasıEnFazlaÖğrenci + 1), &hata));
+    QCOMPARE(hata, QString("Bir sınav dosyasında en fazla 200.000 öğrenci olabilir; bu dosyada "
+                           "200.001 öğrenci var."));
+    const std::optional<SınavDosyası> okul = SınavDosyasıÇöz(dosya(kSınavDosyasıEnFazlaÖğrenci), &hata);
+    QVERIFY2(okul, qPrintable(hata));
+    QCOMPARE(okul->öğrenciler.size(), kSınavDosyasıEnFazlaÖğrenci);
+    QCOMPARE(okul->öğrenciler.last().ad, QString("A, [B] {C} \"D\\"));
+    QVERIFY(SınavDosyasıÇöz(dosya(0), &hata));
+    // As the program writes it (a line a student), a file of the most students with 40
+    // questions each stays under the size an exam file may have (64 MB).
+    SınavDosyası d = örnekTest();
+    d.öğrenciler.clear();
+    for (int i = 0; i < 1000; ++i)
+        d.öğrenciler.append({QString::number(10000 + i), "12F", "ABDULKADİR KARAMUSTAFAOĞLU", "D",
+                             QStringList(40, "C"), false});
+    const qint64 öğrenciBaşına = SınavDosyasıMetni(d).size() / 1000;
+    QVERIFY2(öğrenciBaşına * kSınavDosyasıEnFazlaÖğrenci < 64LL * 1024 * 1024,
+             qPrintable(QString::number(öğrenciBaşına)));
 }
 
 void ExamFileTest::testWindowReopensAsItWasLeft()
@@ -321,10 +409,10 @@ void ExamFileTest::testWindowReopensAsItWasLeft()
     script->queueFile(yol);
     click(sonra, "BtnSınavıAç");
     QCOMPARE(script->unexpected(), 0);
-    QVERIFY(sonra->sınavDosyası() == kayıt);
+    QVERIFY(sonra->sınavDosyası() == kırpılmış(kayıt));
     QCOMPARE(sonra->Düzen, önce->Düzen);
     for (const char *ad : {"GridCevaplar", "GridCevapAnahtari", "Gridistatistik", "GridPuanlar"})
-        aynıTablo(*child<Sheet>(önce, ad), *child<Sheet>(sonra, ad), ad);
+        aynıTablo(*child<Sheet>(önce, ad), *child<Sheet>(sonra, ad), ad, true);
     aynıGörünüm(a, görünüm(sonra));
     QVERIFY(StudentRows::Girmedi(*child<Sheet>(sonra, "GridCevaplar"), 2, 5));
 

@@ -42,6 +42,7 @@ private slots:
     void readsAndTransfersIntoTheTestWindow_data();
     void readsAndTransfersIntoTheTestWindow();
     void headerRowCanBeLeftOut();
+    void unsavedClassIsAskedAboutFirst();
     void badFileKeepsThePage();
     void classicTargetColumns();
 
@@ -194,6 +195,27 @@ void FrmExcelTestCase::readsAndTransfersIntoTheTestWindow()
     QVERIFY(frm->CvpYolu.isEmpty());
     QVERIFY(frm->isEnabled());
     QVERIFY(!wizard("FrmExcelTest"));
+}
+
+void FrmExcelTestCase::unsavedClassIsAskedAboutFirst()
+{
+    // A student typed and never saved: İptal (or Escape) keeps the class and the wizard.
+    Sheet *answers = get<Sheet>("GridCevaplar");
+    answers->setRows(2);
+    answers->setText(1, 5, "7");
+    answers->setText(1, 7, "Yazılan öğrenci");
+    FrmExcel *w = openTest();
+    choose(w, "sinif-listesi-libreoffice.xlsx", "9-A");
+    script->queueAnswer(Answer::Cancel);
+    click(w, "OsenXPButton6");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(script->log().last().icon, Icon::Question);
+    QCOMPARE(script->log().last().text,
+             "Kaydedilmemiş değişiklikler var. Tablodaki öğrencilerin yerine yenileri gelmeden önce "
+             "kaydedilsin mi?");
+    QCOMPARE(answers->rows(), 2);
+    QCOMPARE(answers->text(1, 7), "Yazılan öğrenci");
+    QVERIFY(wizard("FrmExcelTest"));
 }
 
 void FrmExcelTestCase::headerRowCanBeLeftOut()

@@ -1,3 +1,4 @@
+#include "reports/PdfQueue.h"
 #include "reports/Report.h"
 #include "reports/ReportPainter.h"
 
@@ -8,6 +9,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <new>
+#include <stdexcept>
+#include <thread>
 
 using Kind = ReportItem::Kind;
 
@@ -155,6 +161,8 @@ private slots:
     void pdfFollowsOrientation();
     void pdfWriteFailsWithMessage();
     void pdfReplacesExistingFile();
+    void pdfQueueSurvivesAFailingDocument();
+    void pdfQueueHoldsFewDocuments();
     void textStaysInsideItsRect_data();
     void textStaysInsideItsRect();
     void textLines_data();
@@ -490,7 +498,9 @@ void ReportEngineTest::pdfWriteFailsWithMessage()
     const QString path = dir.filePath("yok/liste.pdf");
     QString error;
     QVERIFY(!writeReportPdf(ListReport(2).report.run(), path, &error));
-    QCOMPARE(error, "PDF dosyası yazılamadı: " + QDir::toNativeSeparators(path));
+    QVERIFY2(error.startsWith("PDF dosyası yazılamadı: " + QDir::toNativeSeparators(path)),
+             qPrintable(error));
+    QVERIFY2(error.contains("Klasör bulunamadı"), qPrintable(error)); // and why
     QVERIFY(!QFile::exists(path));
 }
 
@@ -743,6 +753,66 @@ void ReportEngineTest::wordsAreNeverBroken()
     QCOMPARE(inkBands(image, box), lines);
     const QRect ink = inkBounds(image, box);
     QVERIFY(ink.left() > box.left() && ink.right() < box.right());
+}
+
+void ReportEngineTest::pdfQueueSurvivesAFailingDocument()
+{
+    // Drawing one document runs out of memory, another throws: each fails its own file and is
+    // told by name; the program goes on and the other files are written.
+    QTemporaryDir dir;
+    PdfQueue queue([](const ReportDocument &doc, const QString &path, QString *error) {
+        if (doc.caption == "bellek")
+            throw std::bad_alloc();
+        if (doc.caption == "hata")
+            throw std::runtime_error("bozuk resim");
+        return writeReportPdf(doc, path, error);
+    });
+    ReportDocument iyi = ListReport(2).report.run();
+    ReportDocument bellek = iyi, hata = iyi;
+    bellek.caption = "bellek";
+    hata.caption = "hata";
+    queue.add(iyi, dir.filePath("1.pdf"));
+    queue.add(bellek, dir.filePath("2.pdf"), "Okul/9A/9A-Fizik Puanlar.pdf");
+    queue.add(hata, dir.filePath("3.pdf"));
+    queue.add(iyi, dir.filePath("4.pdf"));
+    QString error;
+    QVERIFY(!queue.finish(&error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators("Okul/9A/9A-Fizik Puanlar.pdf")) &&
+                 error.contains("bellek yetmedi"),
+             qPrintable(error));
+    QCOMPARE(queue.written(), QStringList({dir.filePath("1.pdf"), dir.filePath("4.pdf")}));
+    QVERIFY(QFile::exists(dir.filePath("4.pdf")));
+    QVERIFY(!QFile::exists(dir.filePath("2.pdf")) && !QFile::exists(dir.filePath("3.pdf")));
+}
+
+void ReportEngineTest::pdfQueueHoldsFewDocuments()
+{
+    // While drawing is held up, the builder is held too: it never gets more than the queue's
+    // capacity ahead of the documents being drawn, however many it has to give.
+    std::atomic<bool> release{false};
+    std::atomic<int> drawing{0};
+    PdfQueue queue([&](const ReportDocument &, const QString &, QString *) {
+        ++drawing;
+        while (!release)
+            std::this_thread::yield();
+        return true;
+    });
+    std::atomic<int> added{0};
+    const ReportDocument doc = ListReport(1).report.run();
+    std::thread builder([&] {
+        for (int i = 0; i < 200; ++i) {
+            queue.add(doc, QString::number(i));
+            ++added;
+        }
+    });
+    QTRY_VERIFY(added > 0);
+    QTest::qWait(300); // room for a builder that is not held to run ahead
+    const int ahead = added;
+    QVERIFY2(ahead <= drawing + queue.capacity(), qPrintable(QString::number(ahead)));
+    release = true;
+    builder.join();
+    QVERIFY(queue.finish(nullptr));
+    QCOMPARE(queue.written().size(), 200);
 }
 
 QTEST_MAIN(ReportEngineTest)

@@ -84,7 +84,10 @@ private slots:
     void summaryEqualsEachClassOwnAnalysis();
     void windowAndCommandLineWriteTheSame();
     void classWithoutGroupsStillGetsItsScoreList();
-    void stoppingBetweenClassesLeavesWholeFiles();
+    void stoppingBetweenClassesWritesNothing();
+    void windowRefusesWhatCannotBeRun_data();
+    void windowRefusesWhatCannotBeRun();
+    void windowAsksBeforeRunningOverAnEarlierFolder();
 };
 
 void SchoolTest::summaryEqualsEachClassOwnAnalysis()
@@ -223,14 +226,14 @@ void SchoolTest::classWithoutGroupsStillGetsItsScoreList()
     QCOMPARE(o.özet().first().not_, "3 öğrencinin kitapçığı A–D dışında; A kitapçığının "
                                     "anahtarıyla puanlandı.");
     QCOMPARE(o.sınıf("9A").sonuç().grupHarfleri(), QStringList{"A"});
-    QStringList yazılanlar;
-    QVERIFY2(o.Yaz(dir.filePath("out"), &yazılanlar, &hata), qPrintable(hata));
+    OutputSet çıktılar(o.girdiler());
+    QVERIFY2(o.Yaz(çıktılar, dir.filePath("out"), &hata) && çıktılar.commit(&hata), qPrintable(hata));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Puanlar.pdf"));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Madde Analizi - A Grubu.pdf"));
 }
 
-void SchoolTest::stoppingBetweenClassesLeavesWholeFiles()
+void SchoolTest::stoppingBetweenClassesWritesNothing()
 {
     QTemporaryDir dir;
     const QString dosya = okulDosyası(dir, 3, 4, 0);
@@ -242,22 +245,87 @@ void SchoolTest::stoppingBetweenClassesLeavesWholeFiles()
     QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
     QVERIFY(o.OptikOku(dosya, düzen, &hata));
     QVERIFY(o.Hesapla());
-    QStringList sorulan, yazılanlar;
-    // "İptal" while the first class is being written: the second is never started.
-    const bool bitti = o.Yaz(dir.filePath("out"), &yazılanlar, &hata,
+    // Last week's run is in the folder.
+    QVERIFY(QDir().mkpath(dir.filePath("out/9A")));
+    LineFile::write(dir.filePath("out/9A/9A-Fizik.txt"), {"eski"});
+    const QStringList önce = dosyalar(dir.filePath("out"));
+    QStringList sorulan;
+    // "İptal" while the first class is being written: the second is never started, and the
+    // folder stays as it was.
+    OutputSet çıktılar(o.girdiler());
+    const bool bitti = o.Yaz(çıktılar, dir.filePath("out"), &hata,
                              [&](int i, int, const QString &sınıf) {
                                  sorulan << sınıf;
                                  return i == 0;
                              });
     QVERIFY(!bitti);
+    QVERIFY(hata.isEmpty()); // a stop is no failure
     QCOMPARE(sorulan, (QStringList{"9A", "9B"}));
-    const QStringList yazılan = dosyalar(dir.filePath("out"));
-    QVERIFY(!yazılan.isEmpty());
-    for (const QString &f : yazılan)
-        QVERIFY2(f.startsWith("9A/"), qPrintable(f));
-    QCOMPARE(yazılan.size(), yazılanlar.size());
-    for (const QString &f : yazılanlar)
-        QVERIFY(QFileInfo(f).size() > 0);
+    QCOMPARE(dosyalar(dir.filePath("out")), önce);
+    QCOMPARE(LineFile::read(dir.filePath("out/9A/9A-Fizik.txt")).lines, QStringList{"eski"});
+}
+
+void SchoolTest::windowRefusesWhatCannotBeRun_data()
+{
+    QTest::addColumn<QString>("düzen");
+    QTest::addColumn<QString>("enFazla");
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("layout file missing") << "@/yok.ayr" << "100" << "Dosya bulunamadı:";
+    QTest::newRow("layout file unreadable: a folder") << "@" << "100" << "Optik okuyucu ayarları okunamadı";
+    QTest::newRow("layout reading fewer answers than the key")
+        << "@/dar.ayr" << "100" << "Optik okuyucu ayarları 10 cevap okuyor, cevap anahtarında 20 soru var";
+    QTest::newRow("maximum of 0") << "" << "0" << "En Fazla Puan 0'dan büyük olmalı: 0.";
+}
+
+void SchoolTest::windowRefusesWhatCannotBeRun()
+{
+    QFETCH(QString, düzen);
+    QFETCH(QString, enFazla);
+    QFETCH(QString, mesaj);
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 2, 3, 0);
+    LineFile::write(dir.filePath("dar.ayr"), {"1", "5", "6", "3", "9", "20", "29", "1", "30", "10"});
+    openWindow();
+    get<QLineEdit>("TxtOptik")->setText(dosya);
+    get<QLineEdit>("TxtDüzen")->setText(QString(düzen).replace("@", dir.path()));
+    get<QLineEdit>("TxtAnahtar")->setText(dir.filePath("anahtar.txt"));
+    get<QLineEdit>("TxtÇıktı")->setText(dir.filePath("out"));
+    get<QLineEdit>("TxtEFpuan")->setText(enFazla);
+    click("BtnBaşlat");
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().last().title, "UYARI");
+    QVERIFY2(script->log().last().text.contains(mesaj), qPrintable(script->log().last().text));
+    QVERIFY(!QFileInfo::exists(dir.filePath("out")));
+}
+
+void SchoolTest::windowAsksBeforeRunningOverAnEarlierFolder()
+{
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 2, 3, 0);
+    QVERIFY(QDir().mkpath(dir.filePath("out/9A")));
+    LineFile::write(dir.filePath("out/9A/9A-Fizik.txt"), {"eski"});
+    openWindow();
+    // No layout file: the default positions, as many answers as the key has questions.
+    get<QLineEdit>("TxtDüzen")->clear();
+    get<QLineEdit>("TxtOptik")->setText(dosya);
+    get<QLineEdit>("TxtAnahtar")->setText(dir.filePath("anahtar.txt"));
+    get<QLineEdit>("TxtÇıktı")->setText(dir.filePath("out"));
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    script->queueAnswer(Answer::No);
+    click("BtnBaşlat");
+    QCOMPARE(script->log().size(), 1);
+    QCOMPARE(script->log().last().icon, Icon::Question);
+    QVERIFY2(script->log().last().text.startsWith("Çıktı klasöründe dosyalar var:"),
+             qPrintable(script->log().last().text));
+    QCOMPARE(dosyalar(dir.filePath("out")), QStringList{"9A/9A-Fizik.txt"});
+
+    script->queueAnswer(Answer::Yes);
+    click("BtnBaşlat");
+    QCOMPARE(script->unexpected(), 0);
+    QVERIFY2(script->log().last().text.startsWith("Okul analizi tamamlandı."),
+             qPrintable(script->log().last().text));
+    QVERIFY(dosyalar(dir.filePath("out")).contains("9B/9B-Fizik Test Analiz.pdf"));
+    QVERIFY(LineFile::read(dir.filePath("out/9A/9A-Fizik.txt")).lines.size() == 3);
 }
 
 QTEST_MAIN(SchoolTest)

@@ -149,10 +149,13 @@ struct TestPenceresi {
             qFatal("cannot copy %s", qPrintable(from));
         return to;
     }
-    // "Aç..." of the answer area on `path`.
+    // "Aç..." of the answer area on `path`. A student typed before and never saved may go: the
+    // question asked before the file's students replace him is answered Hayır.
     void import(const QString &path)
     {
         script.queueFile(path);
+        if (typedStudentStays())
+            script.queueAnswer(Answer::No);
         get<QPushButton>("BtnÖgrenciCevapAl")->click();
     }
     QStringList messages() const
@@ -1090,6 +1093,25 @@ void TestOptikDuzen::settingsWindowShowsTheValuesInForce()
         QWidget *settings = settingsWindow();
         QVERIFY(settings);
         QCOMPARE(gridValues(settings), (QStringList{"2", "4", "7"} + defaults.mid(3)));
+        settings->close();
+    }
+    {
+        // A file that is there but cannot be read (far too large): the defaults are shown, and
+        // the teacher is told they are not the file's.
+        TestPenceresi w;
+        QFile büyük(ayarYolu());
+        QVERIFY(büyük.open(QIODevice::WriteOnly) && büyük.resize(65LL * 1024 * 1024));
+        büyük.close();
+        w.script.clear();
+        w.get<QPushButton>("Command1")->click();
+        QWidget *settings = settingsWindow();
+        QVERIFY(settings);
+        QCOMPARE(gridValues(settings), defaults);
+        QCOMPARE(w.script.log().size(), 1);
+        QCOMPARE(w.script.log().last().icon, Icon::Error);
+        QVERIFY2(w.script.log().last().text.startsWith("Optik okuyucu ayarları okunamadı; varsayılan "
+                                                       "değerler gösteriliyor."),
+                 qPrintable(w.script.log().last().text));
         settings->close();
     }
 }

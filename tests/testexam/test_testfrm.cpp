@@ -2,6 +2,7 @@
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
 #include "core/LineFile.h"
+#include "core/ExamFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "testexam/TestFrm.h"
@@ -41,6 +42,8 @@ private slots:
     void closingShowsTheMainMenu();
     void closingAsksBeforeUnsavedWorkIsLost_data();
     void closingAsksBeforeUnsavedWorkIsLost();
+    void replacingTheStudentsAsksFirst_data();
+    void replacingTheStudentsAsksFirst();
     void fitsASmallScreen();
 
 private:
@@ -401,6 +404,8 @@ void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost_data()
     QTest::newRow("answer typed, Evet") << "answer" << "Evet" << true << true;
     QTest::newRow("answer typed, Evet, dialog cancelled") << "answer" << "Evet iptal" << true << false;
     QTest::newRow("key typed, Evet") << "key" << "Evet" << true << true;
+    // Escape and the box's close button answer İptal: the window and the work stay.
+    QTest::newRow("answer typed, İptal") << "answer" << "İptal" << true << false;
 }
 
 void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost()
@@ -431,10 +436,14 @@ void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost()
         script->queueFile(answer == "Evet" ? std::optional<QString>(saved) : std::nullopt);
     } else if (answer == "Hayır") {
         script->queueAnswer(Answer::No);
+    } else if (answer == "İptal") {
+        script->queueAnswer(Answer::Cancel);
     }
     const bool closed = frm->close();
     QTEST(closed, "closes");
     QTEST(!frm->isVisible(), "closes");
+    if (answer == "İptal")
+        QCOMPARE(answers->text(1, 9), "A"); // nothing lost
     QFETCH(bool, asks);
     QCOMPARE(!script->log().isEmpty() && script->log().at(0).icon == Icon::Question, asks);
     if (asks)
@@ -443,6 +452,77 @@ void TestFrmTest::closingAsksBeforeUnsavedWorkIsLost()
     QCOMPARE(script->unexpected(), 0);
     if (answer == "Evet")
         QVERIFY(QFile::exists(saved));
+}
+
+void TestFrmTest::replacingTheStudentsAsksFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    for (const char *command : {"exam file", "optical file"}) {
+        QTest::addRow("%s, İptal", command) << command << "İptal";
+        QTest::addRow("%s, Hayır", command) << command << "Hayır";
+        QTest::addRow("%s, Evet", command) << command << "Evet";
+    }
+}
+
+void TestFrmTest::replacingTheStudentsAsksFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    get<QLineEdit>("CBoxSinif")->setText("9A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    setQuestions("2");
+    get<QPushButton>("BtnGöster")->click();
+    Sheet *answers = sheet("GridCevaplar");
+    answers->setRows(2);
+    answers->setText(1, 5, "7");
+    answers->setText(1, 9, "A");
+    // Other students to come in: an exam file, or an optical reader's file of the class.
+    const QString gelen = dir.filePath(command == "exam file" ? "9B.pusula" : "9A.txt");
+    if (command == "exam file") {
+        SınavDosyası d;
+        d.sınıf = "9B";
+        d.ders = "Fizik";
+        d.anahtarlar = {QStringList{"A", "B"}, QStringList{"A", "B"}, QStringList{"A", "B"},
+                        QStringList{"A", "B"}};
+        d.öğrenciler = {{"123", "9B", "YENİ ÖĞRENCİ", "A", {"A", "B"}, false}};
+        QVERIFY(SınavDosyasıYaz(gelen, d, nullptr));
+    } else {
+        QVERIFY(LineFile::write(gelen, {"001239A YENİ ÖĞRENCİ        AAB"}).ok);
+    }
+    const QString saved = dir.filePath("9A-Fizik.txt");
+    script->queueAnswer(answer == "İptal" ? Answer::Cancel : answer == "Hayır" ? Answer::No : Answer::Yes);
+    if (answer == "Evet")
+        script->queueFile(saved);
+    if (command == "exam file")
+        frm->SınavDosyasınıAç(gelen);
+    else
+        frm->CevaplarıDosyadanAl(gelen, false);
+    QCOMPARE(script->log().at(0).icon, Icon::Question);
+    QCOMPARE(script->log().at(0).text,
+             "Kaydedilmemiş değişiklikler var. Tablodaki öğrencilerin yerine yenileri gelmeden önce "
+             "kaydedilsin mi?");
+    if (answer == "İptal") {
+        QCOMPARE(script->log().size(), 1);
+        QCOMPARE(answers->text(1, 5), "7"); // nothing lost, nothing read
+        QCOMPARE(answers->text(1, 9), "A");
+    } else {
+        QCOMPARE(answers->text(1, 5), command == "exam file" ? "123" : "00123");
+    }
+    QCOMPARE(QFile::exists(saved), answer == "Evet");
+    if (answer == "Evet")
+        QVERIFY(LineFile::read(saved).lines.value(0).trimmed().startsWith("7"));
+    // Nothing unsaved since: the next class comes in without a word.
+    if (answer != "İptal") {
+        script->clear();
+        if (command == "exam file")
+            frm->SınavDosyasınıAç(gelen);
+        else
+            frm->CevaplarıDosyadanAl(gelen, false);
+        QVERIFY(script->log().isEmpty() || script->log().at(0).icon != Icon::Question);
+    }
+    QCOMPARE(script->unexpected(), 0);
 }
 
 void TestFrmTest::fitsASmallScreen()

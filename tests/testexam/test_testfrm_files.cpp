@@ -37,6 +37,7 @@ private slots:
     void importOfBadFiles_data();
     void importOfBadFiles();
     void importWithBrokenLayoutChangesNothing();
+    void importWithUnreadableLayoutIsRefused();
     void saveProposesNamesAndWritesBytes();
     void saveAsksBeforeReplacingAndCancelIsReported();
     void refusedSaveLeavesTheOldFile();
@@ -250,6 +251,32 @@ void TestFrmFilesTest::importWithBrokenLayoutChangesNothing()
     script->queueFile(dir->filePath("yok.txt"));
     click("BtnÖgrenciCevapAl");
     QCOMPARE(answers()->text(1, 5), "77");
+}
+
+void TestFrmFilesTest::importWithUnreadableLayoutIsRefused()
+{
+    // The settings file is there but cannot be read (here a folder of that name): the reader's
+    // file is not read with some other layout, and the teacher is told why.
+    classAndCourse("");
+    answers()->setRows(2);
+    answers()->setText(1, 5, "77");
+    QVERIFY(QDir().mkpath(dir->filePath("TAy.ayr")));
+    frm->TxtAyarYükle();
+    script->queueFile(dataFile("optik-uc-sinif.txt"));
+    click("BtnÖgrenciCevapAl");
+    QCOMPARE(answers()->text(1, 5), "77");
+    QCOMPARE(script->log().last().icon, Icon::Error);
+    QVERIFY2(script->log().last().text.startsWith("Optik okuyucu ayarları okunamadı; cevaplar alınmadı."),
+             qPrintable(script->log().last().text));
+    // Without a settings file the default layout reads it, as always.
+    QVERIFY(QDir().rmdir(dir->filePath("TAy.ayr")));
+    frm->TxtAyarYükle();
+    script->queueFile(dataFile("optik-uc-sinif.txt"));
+    script->queueAnswer(Answer::No); // the typed student may go
+    click("BtnÖgrenciCevapAl");
+    QCOMPARE(script->log().last().text, "Cevaplar alındı.");
+    QCOMPARE(script->unexpected(), 0);
+    QCOMPARE(answers()->rows(), 121);
 }
 
 void TestFrmFilesTest::saveProposesNamesAndWritesBytes()
