@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ScanCommands.h"
 #include "classic/ClassicExam.h"
 #include "core/NumberText.h"
 #include "core/StudentRow.h"
@@ -22,18 +23,34 @@
 
 namespace CommandLine {
 
+QString seçenekListesi(std::span<const SeçenekTanımı> liste)
+{
+    auto solu = [](const SeçenekTanımı &s) {
+        QString sol = QStringLiteral("  --") + QString::fromUtf8(s.ad);
+        if (s.değer)
+            sol += QStringLiteral(" ") + QString::fromUtf8(s.değer);
+        return sol;
+    };
+    // The texts start in one column, at least two blanks after the longest option.
+    qsizetype sütun = 30;
+    for (const SeçenekTanımı &s : liste)
+        sütun = std::max(sütun, solu(s).size() + 2);
+    QString out;
+    for (const SeçenekTanımı &s : liste)
+        out += solu(s).leftJustified(sütun) + QString::fromUtf8(s.açıklama) + QStringLiteral("\n");
+    return out + QStringLiteral("  --help").leftJustified(sütun) + QStringLiteral("Bu yardımı gösterir.\n");
+}
+
+void seçenekleriEkle(QCommandLineParser &p, std::span<const SeçenekTanımı> liste)
+{
+    for (const SeçenekTanımı &s : liste)
+        p.addOption(s.değer ? QCommandLineOption(QString::fromUtf8(s.ad), QString(),
+                                                 QString::fromUtf8(s.değer))
+                            : QCommandLineOption(QString::fromUtf8(s.ad)));
+    p.addOption(QCommandLineOption(QStringLiteral("help")));
+}
+
 namespace {
-
-// A failure of the command: one Turkish line, and nothing written.
-struct Hata {
-    QString metin;
-};
-
-struct SeçenekTanımı {
-    const char *ad;
-    const char *değer; // nullptr: a switch
-    const char *açıklama;
-};
 
 const SeçenekTanımı analizSeçenekleri[] = {
     {"sinav-dosyasi", "DOSYA.pusula", "Pusula'nın sınav dosyası; sonuç, anahtar ve sınav bilgileri yerine."},
@@ -82,18 +99,6 @@ const SeçenekTanımı okulSeçenekleri[] = {
     {"json", "DOSYA|-", "Sınıfların ve okulun sonuçlarını JSON olarak yazar (- ise ekrana)."},
 };
 
-template <size_t N> QString seçenekListesi(const SeçenekTanımı (&liste)[N])
-{
-    QString out;
-    for (const SeçenekTanımı &s : liste) {
-        QString sol = QStringLiteral("  --") + QString::fromUtf8(s.ad);
-        if (s.değer)
-            sol += QStringLiteral(" ") + QString::fromUtf8(s.değer);
-        out += sol.leftJustified(30) + QString::fromUtf8(s.açıklama) + QStringLiteral("\n");
-    }
-    return out + QStringLiteral("  --help                      Bu yardımı gösterir.\n");
-}
-
 QString genelYardım()
 {
     return QStringLiteral(
@@ -103,6 +108,8 @@ QString genelYardım()
         "  pusula analiz …        Bir test sınavını dosyalarından analiz eder.\n"
         "  pusula klasik …        Bir klasik (yazılı) sınavı dosyalarından analiz eder.\n"
         "  pusula okul …          Okulun bütün sınıflarının ortak sınavını tek seferde analiz eder.\n"
+        "  pusula form …          Sınıfın cevap kâğıtlarını basılacak PDF olarak hazırlar.\n"
+        "  pusula tara …          Taranmış ya da fotoğraflanmış cevap kâğıtlarını okur.\n"
         "  pusula KOMUT --help    Komutun bütün seçeneklerini açıklar.\n\n"
         "Komutlar pencere açmadan çalışır; ekran gerekmez. Başarıda 0 ile, bir hatada o hatayı "
         "anlatan tek bir satırla ve 0'dan farklı bir kodla biter; hata olursa hiçbir dosya "
@@ -143,15 +150,6 @@ QString okulYardımı()
                           "klasörüne sonuç dosyası ve raporları, çıktı klasörüne de sınıfları "
                           "yan yana koyan \"Okul Özeti\" (PDF ve .xlsx) yazılır.\n\nSeçenekler:\n") +
            seçenekListesi(okulSeçenekleri);
-}
-
-template <size_t N> void seçenekleriEkle(QCommandLineParser &p, const SeçenekTanımı (&liste)[N])
-{
-    for (const SeçenekTanımı &s : liste)
-        p.addOption(s.değer ? QCommandLineOption(QString::fromUtf8(s.ad), QString(),
-                                                 QString::fromUtf8(s.değer))
-                            : QCommandLineOption(QString::fromUtf8(s.ad)));
-    p.addOption(QCommandLineOption(QStringLiteral("help")));
 }
 
 // A number as a teacher writes it: "72,5" or "72.5"; nothing else in the text.
@@ -216,6 +214,8 @@ struct Hedefler {
     bool belgeler = false; // the result slips among the PDFs
 };
 
+} // namespace
+
 // A folder the outputs can go to: it exists or can be made in a folder that does, and a file
 // can be created in it (a trial file, removed at once).
 void yazılabilirMi(const QString &klasör)
@@ -227,6 +227,8 @@ void yazılabilirMi(const QString &klasör)
     if (!QFileInfo(var).isDir() || !deneme.open())
         throw Hata{QStringLiteral("Bu klasöre yazılamıyor: %1").arg(klasör)};
 }
+
+namespace {
 
 void hedefleriDenetle(const Hedefler &h)
 {
@@ -399,16 +401,9 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
 {
     if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen"}))
         return analizSınavDosyası(p, çıktı);
-    const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
-    if (sonuç == optik)
-        throw Hata{QStringLiteral("Öğrencilerin cevapları için --sonuc ya da --optik "
-                                  "seçeneklerinden biri verilmeli.")};
-    if (!p.isSet(QStringLiteral("anahtar")))
-        throw Hata{QStringLiteral("Cevap anahtarı için --anahtar DOSYA verilmeli.")};
-    const QString cevapYolu = p.value(sonuç ? QStringLiteral("sonuc") : QStringLiteral("optik"));
-    const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
-
     TestSınavı e;
+    OptikDüzen düzen;
+    testSınavınıOku(p, e, düzen, true);
     e.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
     e.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
     e.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
@@ -417,25 +412,10 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
                 p.value(QStringLiteral("ogretmen"))};
     const Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
                          p.isSet(QStringLiteral("belgeler"))};
-
-    OptikDüzen düzen; // the default layout
-    if (p.isSet(QStringLiteral("duzen"))) {
-        const QString yol = p.value(QStringLiteral("duzen"));
-        if (!QFileInfo(yol).isFile())
-            throw Hata{dosyaYok(yol)};
-        TAyOku(yol, düzen);
-    }
-    for (const QString &yol : {anahtarYolu, cevapYolu})
-        if (!QFileInfo(yol).isFile())
-            throw Hata{dosyaYok(yol)};
-    QString hata;
-    if (!e.AnahtarıOku(anahtarYolu, &hata))
-        throw Hata{hata};
-    if (e.soruSayısı() <= 0)
-        throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
-    if (!e.CevaplarıOku(cevapYolu, düzen, e.başlık.sınıf, &hata))
-        throw Hata{hata};
-    return testSonuçları(e, hedef, cevapYolu, çıktı);
+    return testSonuçları(e, hedef,
+                         p.value(p.isSet(QStringLiteral("sonuc")) ? QStringLiteral("sonuc")
+                                                                   : QStringLiteral("optik")),
+                         çıktı);
 }
 
 int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı)
@@ -633,13 +613,59 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
 
 } // namespace
 
+void testSınavınıOku(const QCommandLineParser &p, TestSınavı &e, OptikDüzen &düzen,
+                     bool anahtarGerekli)
+{
+    QString hata;
+    if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen"})) {
+        const QString yol = p.value(QStringLiteral("sinav-dosyasi"));
+        if (!e.SınavDosyasınıOku(yol, &hata))
+            throw Hata{hata};
+        // The layout the exam's students were kept with (the number's width).
+        if (const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata))
+            düzen = d->düzen;
+        return;
+    }
+    const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
+    if (sonuç == optik)
+        throw Hata{QStringLiteral("Öğrencilerin cevapları için --sonuc ya da --optik "
+                                  "seçeneklerinden biri verilmeli.")};
+    if (anahtarGerekli && !p.isSet(QStringLiteral("anahtar")))
+        throw Hata{QStringLiteral("Cevap anahtarı için --anahtar DOSYA verilmeli.")};
+    const QString cevapYolu = p.value(sonuç ? QStringLiteral("sonuc") : QStringLiteral("optik"));
+    const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
+
+    düzen = OptikDüzen(); // the default layout
+    if (p.isSet(QStringLiteral("duzen"))) {
+        const QString yol = p.value(QStringLiteral("duzen"));
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+        TAyOku(yol, düzen);
+    }
+    QStringList yollar{cevapYolu};
+    if (p.isSet(QStringLiteral("anahtar")))
+        yollar.prepend(anahtarYolu);
+    for (const QString &yol : yollar)
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+    if (p.isSet(QStringLiteral("anahtar"))) {
+        if (!e.AnahtarıOku(anahtarYolu, &hata))
+            throw Hata{hata};
+        if (e.soruSayısı() <= 0)
+            throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
+    }
+    if (!e.CevaplarıOku(cevapYolu, düzen, p.value(QStringLiteral("sinif")), &hata))
+        throw Hata{hata};
+}
+
 bool isCommand(const QStringList &argümanlar)
 {
     if (argümanlar.size() < 2)
         return false;
     const QString &ilk = argümanlar.at(1);
     return ilk == QStringLiteral("analiz") || ilk == QStringLiteral("klasik") ||
-           ilk == QStringLiteral("okul") ||
+           ilk == QStringLiteral("okul") || ilk == QStringLiteral("form") ||
+           ilk == QStringLiteral("tara") ||
            ilk == QStringLiteral("--help") || ilk == QStringLiteral("-h") ||
            ilk == QStringLiteral("yardim") || ilk == QStringLiteral("yardım");
 }
@@ -647,8 +673,9 @@ bool isCommand(const QStringList &argümanlar)
 int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
 {
     const QString komut = argümanlar.value(1);
+    const bool tarama = komut == QStringLiteral("form") || komut == QStringLiteral("tara");
     if (komut != QStringLiteral("analiz") && komut != QStringLiteral("klasik") &&
-        komut != QStringLiteral("okul")) {
+        komut != QStringLiteral("okul") && !tarama) {
         çıktı << genelYardım();
         return isCommand(argümanlar) ? 0 : 2;
     }
@@ -658,6 +685,8 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
         seçenekleriEkle(p, analizSeçenekleri);
     else if (komut == QStringLiteral("klasik"))
         seçenekleriEkle(p, klasikSeçenekleri);
+    else if (tarama)
+        seçenekleriEkle(p, ScanCommands::seçenekler(komut));
     else
         seçenekleriEkle(p, okulSeçenekleri);
     QStringList args = argümanlar;
@@ -676,6 +705,7 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
     if (p.isSet(QStringLiteral("help"))) {
         çıktı << (komut == QStringLiteral("analiz")   ? analizYardımı()
                   : komut == QStringLiteral("klasik") ? klasikYardımı()
+                  : tarama                            ? ScanCommands::yardım(komut)
                                                       : okulYardımı());
         return 0;
     }
@@ -687,6 +717,8 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
     try {
         if (komut == QStringLiteral("analiz"))
             return analiz(p, çıktı);
+        if (tarama)
+            return ScanCommands::run(komut, p, çıktı);
         return komut == QStringLiteral("klasik") ? klasik(p, çıktı) : okul(p, çıktı);
     } catch (const Hata &h) {
         hata << h.metin << Qt::endl;
