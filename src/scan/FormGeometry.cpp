@@ -65,7 +65,8 @@ std::optional<Geometri> FormGeometrisi(int soruSayısı, int haneSayısı)
     for (int i = 0; i < 4; ++i)
         g.köşeler[size_t(i)] = QRectF(merkezler[i] - QPointF(k / 2, k / 2), QSizeF(k, k));
     g.yönÇubuğu = QRectF(20, 10, 24, 4);
-    g.kodAlanı = QRectF(kSol, kÜst, kKodKenarı, kKodKenarı);
+    // A little in from the corner: 3 mm of white round the top-left mark.
+    g.kodAlanı = QRectF(kSol + 1, kÜst + 1.5, kKodKenarı, kKodKenarı);
 
     // The number's block stands at the right of the header, as wide as its digits, well
     // clear of the top-right mark.

@@ -19,7 +19,10 @@ constexpr int kEnFazlaHane = 10;   // digits of the student number
 constexpr int kSeçenekSayısı = 5;  // answers A–E
 constexpr int kKitapçıkSayısı = 4; // booklets A–D
 
+// moc (6.4) stops at some Turkish enumerators ("Kitapçık"); it never needs this one.
+#ifndef Q_MOC_RUN
 enum class Tür { Kitapçık, Cevap, Numara };
+#endif
 
 struct Baloncuk {
     Tür tür = Tür::Cevap;

@@ -671,7 +671,9 @@ SayfaOkuması oku(const cv::Mat &gri)
         s.okundu = true;
         return s;
     }
-    return okunamadı(QStringLiteral("sayfanın yönü bulunamadı"));
+    // Four marks were found but none of them made a page the right way up: one of the real
+    // marks is missing (cut off, covered) and others stood in for it.
+    return okunamadı(QStringLiteral("köşelerdeki dört kare işaret bulunamadı"));
 }
 
 } // namespace

@@ -14,11 +14,14 @@
 
 namespace Tarama {
 
+// moc (6.4) stops at some Turkish enumerators; it never needs this one.
+#ifndef Q_MOC_RUN
 enum class Durum {
     Boş,      // every bubble clearly empty
     İşaretli, // exactly one bubble clearly marked, the others clearly empty
     Şüpheli,  // anything else: the teacher decides
 };
+#endif
 
 struct Cevap {
     Durum durum = Durum::Boş;

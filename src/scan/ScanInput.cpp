@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -87,7 +88,8 @@ QStringList KlasördekiTaramalar(const QString &klasör)
         if (TaramaDosyasıMı(f.fileName()))
             out << f.absoluteFilePath();
     // A copier numbers its files: "tarama2" before "tarama10".
-    QCollator doğal;
+    // (The C locale's collator would compare code points.)
+    QCollator doğal(QLocale(QLocale::Turkish, QLocale::Turkey));
     doğal.setNumericMode(true);
     doğal.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(out.begin(), out.end(), [&doğal](const QString &a, const QString &b) {

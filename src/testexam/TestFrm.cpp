@@ -252,6 +252,15 @@ void TestFrm::buildControls()
                                      Label13->text(), Label16->text()),
                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Sonuçları"));
     });
+    // Paper answer forms: printed for the class, read back from a copier's scans or photos.
+    BtnCevapKağıtları = named(new WrapButton(QStringLiteral("Cevap Kâğıtları"), içerik), "BtnCevapKağıtları");
+    BtnCevapKağıtları->setToolTip(QStringLiteral("Sınıfın cevap kâğıtlarını basılacak PDF olarak hazırlar."));
+    BtnCevapKağıtları->setFixedWidth(118);
+    connect(BtnCevapKağıtları, &QPushButton::clicked, this, &TestFrm::CevapKağıtları);
+    BtnTaramaOku = named(new WrapButton(QStringLiteral("Taranmış Kâğıtları Oku"), içerik), "BtnTaramaOku");
+    BtnTaramaOku->setToolTip(QStringLiteral("Doldurulmuş cevap kâğıtlarını taramalardan ve fotoğraflardan okur."));
+    BtnTaramaOku->setFixedWidth(118);
+    connect(BtnTaramaOku, &QPushButton::clicked, this, &TestFrm::TaramaOku);
     BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
@@ -269,6 +278,9 @@ void TestFrm::buildControls()
     buttons->addWidget(CBoxSıra);
     buttons->addSpacing(12);
     buttons->addWidget(BtnTabloyaAktar);
+    buttons->addSpacing(12);
+    buttons->addWidget(BtnCevapKağıtları);
+    buttons->addWidget(BtnTaramaOku);
     buttons->addStretch(1);
     buttons->addWidget(BtnKapat);
     Command1->setFixedWidth(118);

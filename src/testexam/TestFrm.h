@@ -4,6 +4,7 @@
 #include "item/TestMaddeAnalizFrm.h"
 #include "core/ExamFile.h"
 #include "core/SaveFlow.h"
+#include "scan/TaramaIncelemeFrm.h"
 #include "stats/Statistics.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFiles.h"
@@ -75,6 +76,16 @@ public:
     void SatırSil();
     void Yeni();
     void AyarlarıAç();
+
+    // Answer forms and reading them back from scans (TestFrmTarama.cpp).
+    void CevapKağıtları(); // "Cevap Kâğıtları"
+    void TaramaOku();      // "Taranmış Kâğıtları Oku"
+    // The same once the scans are chosen.
+    void TaramalarıOku(const QStringList &yollar);
+    // The teacher's decision on a doubtful answer, written into the student's row and scored;
+    // false when the row is no longer in the sheet.
+    bool TaramaKararı(const Tarama::İnceleme &inceleme, const QString &cevap);
+    TaramaIncelemeFrm *taramaİncelemesi() const { return m_taramaİncelemesi; }
 
     // Item analysis and its interpretation.
     TestMaddeAnalizFrm *MaddeAnaliziAç(bool göster); // loads the item analysis window
@@ -152,6 +163,7 @@ private:
     DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(*GridCevaplar, Düzen); }};
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(*GridCevapAnahtari); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
+    QPointer<TaramaIncelemeFrm> m_taramaİncelemesi;
     QString m_açıklama;
     QString m_label13, m_label16;
     bool m_bekleyenYenileme = false;
@@ -190,6 +202,8 @@ private:
     QPushButton *BtnÖğrenciBelgeleri;
     QCheckBox *CBoxSıra;
     QPushButton *BtnKapat;
+    QPushButton *BtnCevapKağıtları;
+    QPushButton *BtnTaramaOku;
     QPlainTextEdit *TxtAciklama;
 
     // CEVAPLAR (Cevap Anahtarı)
