@@ -258,11 +258,12 @@ int tara(const QCommandLineParser &p, QTextStream &çıktı)
     const std::optional<QList<Tarama::Girdi>> sayfalar = Tarama::Girdiler(taramalar, &hata);
     if (!sayfalar)
         throw Hata{hata};
-    // Files of scans are not read again as their own outputs.
+    // A scan found in a folder is an input too.
     for (const Tarama::Girdi &g : *sayfalar)
-        for (const QString &çıkan : {json, sonuçYolu})
+        for (const auto &[seçenek, çıkan] : {std::pair{"json", json}, std::pair{"sonuc", sonuçYolu}})
             if (!çıkan.isEmpty() && QFileInfo(çıkan).absoluteFilePath() == QFileInfo(g.dosya).absoluteFilePath())
-                throw Hata{QStringLiteral("Çıktı dosyası taramalardan biri; üzerine yazılmaz: %1").arg(çıkan)};
+                throw Hata{QStringLiteral("--%1 ile verilen dosya girdilerden biri; üzerine yazılmaz: %2")
+                               .arg(QString::fromUtf8(seçenek), çıkan)};
 
     const Tarama::TaramaSonucu sonuç = Tarama::Ayıkla(Tarama::SayfalarıOku(*sayfalar), beklenti);
     if (sonuç.sayfalar.isEmpty()) {
