@@ -25,6 +25,7 @@ constexpr double kUzunKenar = 1754;
 // Larger images are decoded at a half or a quarter of their size (a phone's photo).
 constexpr qint64 kYarımPiksel = 12'000'000;
 constexpr qint64 kÇeyrekPiksel = 40'000'000;
+constexpr qint64 kEnÇokPiksel = 250'000'000; // a 200-megapixel phone's photo still reads
 
 enum class Tür { Pdf, Resim, Tiff, Başka };
 
@@ -43,7 +44,7 @@ Tür tür(const QString &yol)
 
 // Poppler's own notes on a damaged file are not the teacher's business: the program says
 // in Turkish what could not be read.
-void popplerSustur()
+void hazırla()
 {
     static std::once_flag bir;
     std::call_once(bir, [] { Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, {}); });
@@ -62,10 +63,14 @@ QImage qResim(const cv::Mat &m)
     return out;
 }
 
+// How to decode an image: at a half or a quarter for a large one; −1 for one claiming more
+// pixels than any camera takes (a damaged header), which is not decoded at all.
 int okumaKipi(const QString &yol)
 {
     const QSize boyut = QImageReader(yol).size();
     const qint64 piksel = qint64(boyut.width()) * boyut.height();
+    if (piksel > kEnÇokPiksel)
+        return -1;
     if (piksel > kÇeyrekPiksel)
         return cv::IMREAD_REDUCED_GRAYSCALE_4;
     if (piksel > kYarımPiksel)
@@ -105,7 +110,7 @@ std::optional<QList<Girdi>> Girdiler(const QStringList &yollar, QString *hata)
             *hata = metin;
         return std::nullopt;
     };
-    popplerSustur();
+    hazırla();
     QList<Girdi> out;
     for (const QString &yol : yollar) {
         const QFileInfo bilgi(yol);
@@ -160,11 +165,11 @@ QImage SayfaKaynağı::resim(const Girdi &g, QString *hata)
             *hata = metin;
         return QImage();
     };
+    hazırla();
     try {
         switch (tür(g.dosya)) {
         case Tür::Pdf: {
             if (m_pdfYolu != g.dosya || !m_pdf) {
-                popplerSustur();
                 m_pdf = Poppler::Document::load(g.dosya);
                 m_pdfYolu = g.dosya;
                 if (m_pdf) {
@@ -180,16 +185,20 @@ QImage SayfaKaynağı::resim(const Girdi &g, QString *hata)
             const std::unique_ptr<Poppler::Page> sayfa(m_pdf->page(g.sayfa - 1));
             if (!sayfa)
                 return hataVer(QStringLiteral("PDF sayfası okunamadı"));
+            // Whatever size the page claims, its picture stays about 1754 pixels long.
             const QSizeF boyut = sayfa->pageSizeF(); // points
             const double uzun = std::max(boyut.width(), boyut.height());
-            const double dpi = uzun > 0 ? std::clamp(kUzunKenar * 72.0 / uzun, 50.0, 200.0) : 150.0;
+            const double dpi = uzun > 0 ? std::clamp(kUzunKenar * 72.0 / uzun, 1.0, 200.0) : 150.0;
             QImage r = sayfa->renderToImage(dpi, dpi);
             if (r.isNull())
                 return hataVer(QStringLiteral("PDF sayfası çizilemedi"));
             return r;
         }
         case Tür::Resim: {
-            const cv::Mat m = cv::imread(yerelYol(g.dosya), okumaKipi(g.dosya));
+            const int kip = okumaKipi(g.dosya);
+            if (kip < 0)
+                return hataVer(QStringLiteral("resim bir sayfa için çok büyük"));
+            const cv::Mat m = cv::imread(yerelYol(g.dosya), kip);
             if (m.empty())
                 return hataVer(QStringLiteral("resim dosyası okunamadı"));
             return qResim(m);

@@ -336,42 +336,64 @@ QByteArray jpeg(const QImage &resim, int kalite)
     return QByteArray(reinterpret_cast<const char *>(tampon.data()), qsizetype(tampon.size()));
 }
 
+JpegPdf::JpegPdf(QIODevice &çıkış, double dpi) : m_çıkış(çıkış), m_dpi(dpi)
+{
+    const QByteArray baş = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    m_çıkış.write(baş);
+    m_yer = baş.size();
+    nesne(1, "<< /Type /Catalog /Pages 2 0 R >>");
+}
+
+void JpegPdf::nesne(int no, const QByteArray &gövde)
+{
+    m_yerler[no] = m_yer;
+    const QByteArray metin = QByteArray::number(no) + " 0 obj\n" + gövde + "\nendobj\n";
+    m_çıkış.write(metin);
+    m_yer += metin.size();
+}
+
+void JpegPdf::ekle(const QByteArray &jpeg, QSize boyut)
+{
+    const int ilk = 3 + 3 * m_sayfa++;
+    const double w = boyut.width() * 72.0 / m_dpi, h = boyut.height() * 72.0 / m_dpi;
+    nesne(ilk, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(w) + " " +
+                   QByteArray::number(h) + "] /Resources << /XObject << /Im0 " +
+                   QByteArray::number(ilk + 2) + " 0 R >> >> /Contents " +
+                   QByteArray::number(ilk + 1) + " 0 R >>");
+    const QByteArray içerik =
+        "q " + QByteArray::number(w) + " 0 0 " + QByteArray::number(h) + " 0 0 cm /Im0 Do Q";
+    nesne(ilk + 1, "<< /Length " + QByteArray::number(içerik.size()) + " >>\nstream\n" + içerik +
+                       "\nendstream");
+    nesne(ilk + 2, "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(boyut.width()) +
+                       " /Height " + QByteArray::number(boyut.height()) +
+                       " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length " +
+                       QByteArray::number(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream");
+}
+
+void JpegPdf::bitir()
+{
+    QByteArray sayfalar;
+    for (int i = 0; i < m_sayfa; ++i)
+        sayfalar += QByteArray::number(3 + 3 * i) + " 0 R ";
+    nesne(2, "<< /Type /Pages /Kids [" + sayfalar + "] /Count " + QByteArray::number(m_sayfa) + " >>");
+    const int adet = 3 + 3 * m_sayfa;
+    QByteArray xref = "xref\n0 " + QByteArray::number(adet) + "\n0000000000 65535 f \n";
+    for (int no = 1; no < adet; ++no)
+        xref += QByteArray::number(m_yerler.value(no)).rightJustified(10, '0') + " 00000 n \n";
+    xref += "trailer\n<< /Size " + QByteArray::number(adet) + " /Root 1 0 R >>\nstartxref\n" +
+            QByteArray::number(m_yer) + "\n%%EOF\n";
+    m_çıkış.write(xref);
+}
+
 QByteArray jpegPdf(const QList<QByteArray> &jpegler, const QList<QSize> &boyutlar, double dpi)
 {
-    QByteArray out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
-    QList<qint64> yerler;
-    auto nesne = [&](const QByteArray &gövde) {
-        yerler << out.size();
-        out += QByteArray::number(yerler.size()) + " 0 obj\n" + gövde + "\nendobj\n";
-    };
-    const int n = int(jpegler.size());
-    QByteArray sayfalar;
-    for (int i = 0; i < n; ++i)
-        sayfalar += QByteArray::number(3 + 3 * i) + " 0 R ";
-    nesne("<< /Type /Catalog /Pages 2 0 R >>");
-    nesne("<< /Type /Pages /Kids [" + sayfalar + "] /Count " + QByteArray::number(n) + " >>");
-    for (int i = 0; i < n; ++i) {
-        const double w = boyutlar[i].width() * 72.0 / dpi, h = boyutlar[i].height() * 72.0 / dpi;
-        nesne("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(w) + " " +
-              QByteArray::number(h) + "] /Resources << /XObject << /Im0 " +
-              QByteArray::number(5 + 3 * i) + " 0 R >> >> /Contents " +
-              QByteArray::number(4 + 3 * i) + " 0 R >>");
-        const QByteArray içerik =
-            "q " + QByteArray::number(w) + " 0 0 " + QByteArray::number(h) + " 0 0 cm /Im0 Do Q";
-        nesne("<< /Length " + QByteArray::number(içerik.size()) + " >>\nstream\n" + içerik +
-              "\nendstream");
-        nesne("<< /Type /XObject /Subtype /Image /Width " +
-              QByteArray::number(boyutlar[i].width()) + " /Height " +
-              QByteArray::number(boyutlar[i].height()) +
-              " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /DCTDecode /Length " +
-              QByteArray::number(jpegler[i].size()) + " >>\nstream\n" + jpegler[i] + "\nendstream");
-    }
-    const qint64 xref = out.size();
-    out += "xref\n0 " + QByteArray::number(yerler.size() + 1) + "\n0000000000 65535 f \n";
-    for (qint64 y : yerler)
-        out += QByteArray::number(y).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(yerler.size() + 1) +
-           " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QByteArray out;
+    QBuffer tampon(&out);
+    tampon.open(QIODevice::WriteOnly);
+    JpegPdf pdf(tampon, dpi);
+    for (int i = 0; i < jpegler.size(); ++i)
+        pdf.ekle(jpegler.at(i), boyutlar.at(i));
+    pdf.bitir();
     return out;
 }
 

@@ -10,7 +10,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QIODevice>
 #include <QList>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QString>
 
@@ -102,6 +104,22 @@ QByteArray jpeg(const QImage &resim, int kalite);
 bool tiffYaz(const QString &yol, const QList<QImage> &sayfalar);
 // A PDF whose every page is one JPEG, as a copier writes it, at `dpi`.
 QByteArray jpegPdf(const QList<QByteArray> &jpegler, const QList<QSize> &boyutlar, double dpi);
+// The same written page by page, for stacks too large to hold.
+class JpegPdf
+{
+public:
+    JpegPdf(QIODevice &çıkış, double dpi);
+    void ekle(const QByteArray &jpeg, QSize boyut);
+    void bitir();
+
+private:
+    void nesne(int no, const QByteArray &gövde);
+    QIODevice &m_çıkış;
+    double m_dpi;
+    qint64 m_yer = 0;
+    QMap<int, qint64> m_yerler;
+    int m_sayfa = 0;
+};
 
 // A small class's forms for the tests: header, students and blank forms.
 Form::Bilgi örnekSınav(int öğrenci, int soru, int boş);
