@@ -90,7 +90,13 @@ int read(const QString &yol)
     const double ms = double(t.nsecsElapsed()) / 1e6;
     if (u.doldurulan != girdiler->size())
         std::fprintf(stderr, "only %d of %d rows filled\n", u.doldurulan, int(girdiler->size()));
-    std::printf("scanread %d %.1f %ld\n", int(girdiler->size()), ms, peakKiB());
+    // Wall time, peak memory, and the processor time all threads took (on a shared machine the
+    // wall time also holds the other programs' turns).
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const double işlemci = (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+                           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    std::printf("scanread %d %.1f %ld %.1f\n", int(girdiler->size()), ms, peakKiB(), işlemci);
     return 0;
 }
 

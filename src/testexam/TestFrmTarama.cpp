@@ -2,6 +2,7 @@
 // forms back from scans into the answer sheet, with the doubtful answers left to the teacher.
 #include "core/EventPump.h"
 #include "core/ExamFile.h"
+#include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
@@ -129,6 +130,8 @@ void TestFrm::TaramalarıOku(const QStringList &yollar)
     }
     const Tarama::Uygulama u = Tarama::Uygula(d.öğrenciler, sonuç, SoruSayısı, CBoxSinif->text());
     {
+        // Every row scored and coloured as an opened exam's are; the statistics and the
+        // auto-save follow once, when the command ends.
         TopluKomut toplu(*this);
         QuietSheet quiet(*GridCevaplar);
         GridCevaplar->setCurrent(0, 0);
@@ -137,10 +140,14 @@ void TestFrm::TaramalarıOku(const QStringList &yollar)
         if (GridCevaplar->rows() < 2)
             GridCevaplar->setRows(2);
         SıraNumarala();
+        const double soruPuanı = NumberText::value(TxtSBpuan->text());
+        for (int r = 1; r < GridCevaplar->rows(); ++r)
+            SatırıPuanlaVeBoya(*GridCevaplar, r, *GridCevapAnahtari, SoruSayısı, soruPuanı);
         satırDüğmeleri(true);
+        m_istatistikÖnbelleği = StatsCache{};
+        GridCevaplar->setCurrent(1, sütunSoru1);
     }
-    TümünüPuanla();
-    GridCevaplar->setCurrent(1, sütunSoru1);
+    AçıklamaEkle();
 
     // A new reading replaces the last one's list: its rows were just written again.
     if (m_taramaİncelemesi)

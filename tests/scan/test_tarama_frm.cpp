@@ -198,6 +198,11 @@ void TaramaFrmTest::readsScansIntoTheSheet()
     QCOMPARE(s->text(1, 1), "0");
     QCOMPARE(s->text(1, 2), "1");
     QCOMPARE(s->text(1, 3), QString::number(kSoru - 1));
+    // … and coloured as checked answers are, with the class's statistics and distribution.
+    QCOMPARE(s->background(1, 9), QColor(255, 255, 192));  // wrong
+    QCOMPARE(s->background(1, 10), QColor(255, 224, 192)); // empty
+    QVERIFY(get<Sheet>("GridPuanlar")->rows() > 1);
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "4");
 
     auto *inceleme = frm->taramaİncelemesi();
     QVERIFY(inceleme && inceleme->isVisible());
