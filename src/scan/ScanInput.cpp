@@ -7,8 +7,6 @@
 #include <QImageReader>
 #include <QLocale>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <poppler-qt6.h>
 
 #include <algorithm>
@@ -50,32 +48,41 @@ void hazırla()
     std::call_once(bir, [] { Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, {}); });
 }
 
-std::string yerelYol(const QString &yol)
+// Image files are decoded by Qt's own readers (TIFF by its image formats plugin): OpenCV's
+// decoders would bring GDAL and a hundred libraries into a teacher's program.
+void okuyucuHazırla(QImageReader &r)
 {
-    return QFile::encodeName(yol).toStdString();
+    r.setAutoTransform(true); // a phone's photo turned as it was taken
+    r.setDecideFormatFromContent(true);
 }
 
-QImage qResim(const cv::Mat &m)
+// A page of an image file, decoded at a half or a quarter of its size when it is large (a
+// JPEG is scaled while it is decoded); an image claiming more pixels than any camera takes (a
+// damaged header) is not decoded at all.
+QImage resimSayfası(const QString &yol, int sayfa, QString *hata)
 {
-    QImage out(m.cols, m.rows, QImage::Format_Grayscale8);
-    for (int y = 0; y < m.rows; ++y)
-        std::copy_n(m.ptr<uchar>(y), m.cols, out.scanLine(y));
-    return out;
-}
-
-// How to decode an image: at a half or a quarter for a large one; −1 for one claiming more
-// pixels than any camera takes (a damaged header), which is not decoded at all.
-int okumaKipi(const QString &yol)
-{
-    const QSize boyut = QImageReader(yol).size();
+    QImageReader r(yol);
+    okuyucuHazırla(r);
+    if (sayfa > 1 && !r.jumpToImage(sayfa - 1)) {
+        *hata = QStringLiteral("resim dosyasının %1. sayfası okunamadı").arg(sayfa);
+        return {};
+    }
+    const QSize boyut = r.size();
     const qint64 piksel = qint64(boyut.width()) * boyut.height();
-    if (piksel > kEnÇokPiksel)
-        return -1;
+    if (piksel > kEnÇokPiksel) {
+        *hata = QStringLiteral("resim bir sayfa için çok büyük");
+        return {};
+    }
     if (piksel > kÇeyrekPiksel)
-        return cv::IMREAD_REDUCED_GRAYSCALE_4;
-    if (piksel > kYarımPiksel)
-        return cv::IMREAD_REDUCED_GRAYSCALE_2;
-    return cv::IMREAD_GRAYSCALE;
+        r.setScaledSize(boyut / 4);
+    else if (piksel > kYarımPiksel)
+        r.setScaledSize(boyut / 2);
+    QImage resim = r.read();
+    if (resim.isNull()) {
+        *hata = QStringLiteral("resim dosyası okunamadı");
+        return {};
+    }
+    return resim.convertToFormat(QImage::Format_Grayscale8);
 }
 
 } // namespace
@@ -138,11 +145,9 @@ std::optional<QList<Girdi>> Girdiler(const QStringList &yollar, QString *hata)
                     return ret(QStringLiteral("PDF dosyası parolalı; açılamadı: %1").arg(dosya));
                 sayfalar = belge->numPages();
             } else if (tür(dosya) == Tür::Tiff) {
-                try {
-                    sayfalar = int(cv::imcount(yerelYol(dosya), cv::IMREAD_GRAYSCALE));
-                } catch (const cv::Exception &) {
-                    sayfalar = 0;
-                }
+                QImageReader r(dosya);
+                okuyucuHazırla(r);
+                sayfalar = r.canRead() ? std::max(1, r.imageCount()) : 0;
                 if (sayfalar <= 0)
                     return ret(QStringLiteral("TIFF dosyası açılamadı: %1").arg(dosya));
             }
@@ -166,7 +171,7 @@ QImage SayfaKaynağı::resim(const Girdi &g, QString *hata)
         return QImage();
     };
     hazırla();
-    try {
+    {
         switch (tür(g.dosya)) {
         case Tür::Pdf: {
             if (m_pdfYolu != g.dosya || !m_pdf) {
@@ -194,27 +199,15 @@ QImage SayfaKaynağı::resim(const Girdi &g, QString *hata)
                 return hataVer(QStringLiteral("PDF sayfası çizilemedi"));
             return r;
         }
-        case Tür::Resim: {
-            const int kip = okumaKipi(g.dosya);
-            if (kip < 0)
-                return hataVer(QStringLiteral("resim bir sayfa için çok büyük"));
-            const cv::Mat m = cv::imread(yerelYol(g.dosya), kip);
-            if (m.empty())
-                return hataVer(QStringLiteral("resim dosyası okunamadı"));
-            return qResim(m);
-        }
+        case Tür::Resim:
         case Tür::Tiff: {
-            std::vector<cv::Mat> sayfalar;
-            if (!cv::imreadmulti(yerelYol(g.dosya), sayfalar, g.sayfa - 1, 1, cv::IMREAD_GRAYSCALE) ||
-                sayfalar.empty() || sayfalar.front().empty())
-                return hataVer(QStringLiteral("TIFF sayfası okunamadı"));
-            return qResim(sayfalar.front());
+            QString neden;
+            const QImage r = resimSayfası(g.dosya, g.sayfa, &neden);
+            return r.isNull() ? hataVer(neden) : r;
         }
         case Tür::Başka:
             break;
         }
-    } catch (const cv::Exception &) {
-        return hataVer(QStringLiteral("resim dosyası okunamadı"));
     }
     return hataVer(QStringLiteral("bu dosya bir tarama değil"));
 }
