@@ -2,6 +2,7 @@
 
 #include "scan/FormGeometry.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 #include <ZXing/ReadBarcode.h>
@@ -512,7 +513,14 @@ public:
         return {(1 - ortalama / kâğıtDüzeyi) / açıklık, cv::countNonZero(koyu) / alanPx};
     }
 
-    QImage şerit(const QRectF &mm) const { return qResim(düzDilim(m_gri, m_H, mm, 10)); }
+    QByteArray şerit(const QRectF &mm) const
+    {
+        QByteArray out;
+        QBuffer tampon(&out);
+        tampon.open(QIODevice::WriteOnly);
+        qResim(düzDilim(m_gri, m_H, mm, 10)).save(&tampon, "JPEG", 90);
+        return out;
+    }
 
 private:
     const cv::Mat &m_gri;

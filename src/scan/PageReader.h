@@ -6,6 +6,7 @@
 // empty; anything else is doubtful and says why.
 #include "scan/FormCode.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -47,8 +48,8 @@ struct SayfaOkuması {
     Cevap kitapçık;       // seçenek 0–3 for A–D
     QList<Cevap> cevaplar; // question by question
     // The question's strip of the page, straightened, for each doubtful answer (question 0:
-    // the booklet).
-    QHash<int, QImage> şeritler;
+    // the booklet), as JPEG: a thousand pages' doubts must not hold a thousand pictures.
+    QHash<int, QByteArray> şeritler;
     double açı = 0; // how far the page was turned in the image, in degrees
 
     // The answers as one character each: the letter, or a blank for an empty or doubtful one.

@@ -6,6 +6,7 @@
 #include "core/ExamFile.h"
 #include "scan/ScanRun.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -20,7 +21,8 @@ struct İnceleme {
     int soru = 0; // 0: the booklet
     QString neden, okunan;
     QStringList seçenekler; // what the teacher can choose: the letters, then "" for empty
-    QImage şerit;
+    QByteArray şerit; // JPEG
+    QImage şeritResmi() const { return QImage::fromData(şerit, "JPEG"); }
     Girdi girdi;
 };
 

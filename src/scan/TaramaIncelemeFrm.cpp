@@ -199,10 +199,11 @@ void TaramaIncelemeFrm::Göster(int i)
     if (ListŞüpheliler->currentRow() != i)
         ListŞüpheliler->setCurrentRow(i);
     const Tarama::İnceleme &ö = m_liste->incelemeler.at(i);
-    if (ö.şerit.isNull())
+    const QImage şerit = ö.şeritResmi();
+    if (şerit.isNull())
         ImgŞerit->setText(QStringLiteral("(görüntü yok)"));
     else
-        ImgŞerit->setPixmap(QPixmap::fromImage(ö.şerit.scaled(ö.şerit.size() * 1.2, Qt::KeepAspectRatio,
+        ImgŞerit->setPixmap(QPixmap::fromImage(şerit.scaled(şerit.size() * 1.2, Qt::KeepAspectRatio,
                                                               Qt::SmoothTransformation)));
     QString metin = QStringLiteral("<b>%1</b> — %2. Programın gördüğü: %3.")
                         .arg(ö.soru == 0 ? QStringLiteral("Kitapçık türü")

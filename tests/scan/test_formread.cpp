@@ -57,7 +57,7 @@ void okunduğuGibi(const Tarama::SayfaOkuması &s, const SayfaPlanı &plan)
             break;
         case Beklenen::Şüpheli:
             QVERIFY2(c.durum == Durum::Şüpheli, qPrintable(yer));
-            QVERIFY2(!s.şeritler.value(q).isNull(), qPrintable(yer));
+            QVERIFY2(!QImage::fromData(s.şeritler.value(q), "JPEG").isNull(), qPrintable(yer));
             break;
         }
     }
@@ -540,7 +540,7 @@ void FormReadTest::readingsFillTheClass()
         p.okuma.kitapçık = kitapçık;
         for (int q = 0; q <= cevaplar.size(); ++q)
             if ((q == 0 ? kitapçık : cevaplar.at(q - 1)).durum == Durum::Şüpheli)
-                p.okuma.şeritler.insert(q, QImage(10, 5, QImage::Format_Grayscale8));
+                p.okuma.şeritler.insert(q, jpeg(QImage(10, 5, QImage::Format_Grayscale8), 90));
         return p;
     };
     const QList<SınavDosyası::Öğrenci> sınıf{
@@ -588,7 +588,7 @@ void FormReadTest::readingsFillTheClass()
     QCOMPARE(i0.ad, "Ali Çelik");
     QCOMPARE(i0.neden, "birden çok işaret");
     QCOMPARE(i0.seçenekler, (QStringList{"A", "B", "C", "D", "E", ""}));
-    QVERIFY(!i0.şerit.isNull());
+    QCOMPARE(i0.şeritResmi().size(), QSize(10, 5));
     const Tarama::İnceleme &i1 = u.incelemeler[1];
     QCOMPARE(i1.satır, 2);
     QCOMPARE(i1.soru, 0);
