@@ -704,6 +704,10 @@ SayfaOkuması SayfaOku(const QImage &resim)
 {
     if (resim.isNull())
         return okunamadı(QStringLiteral("resim okunamadı"));
+    // Pages are read side by side, one a thread; OpenCV splitting each small step of a page
+    // over the same cores again only adds overhead.
+    static const bool tekİş = (cv::setNumThreads(1), true);
+    Q_UNUSED(tekİş);
     try {
         QImage tutucu;
         cv::Mat gri = griResim(resim, tutucu);

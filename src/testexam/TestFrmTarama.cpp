@@ -55,6 +55,15 @@ void TestFrm::CevapKağıtları()
 
 void TestFrm::TaramaOku()
 {
+    // A new reading replaces the review list: doubts still open there would be lost.
+    if (m_taramaİncelemesi && m_taramaİncelemesi->bekleyen() > 0 &&
+        prompts().message(Icon::Question, QStringLiteral("Onayla"),
+                          QStringLiteral("Önceki okumada karar vermediğiniz %1 cevap var; yeni "
+                                         "okuma bu listeyi kapatır ve o cevaplar tabloda boş "
+                                         "kalır. Devam edilsin mi?")
+                              .arg(m_taramaİncelemesi->bekleyen()),
+                          Buttons::YesNo) != Answer::Yes)
+        return;
     if (SoruSayısı <= 0 || GridCevaplar->cols() < sütunSoru1 + SoruSayısı) {
         prompts().message(Icon::Information, QStringLiteral("UYARI"),
                           QStringLiteral("Taranmış kâğıtları okumak için önce soru sayısını giriniz "

@@ -247,6 +247,13 @@ void TaramaFrmTest::reviewAsksBeforeLeavingDoubtsOpen()
     QCOMPARE(inceleme->incelemeSayısı(), 1);
     QCOMPARE(inceleme->inceleme(0).neden, "silik işaret");
     QCOMPARE(cevaplar()->text(1, 13), "");
+    // Another reading would close the list: asked first, and No reads nothing.
+    const qsizetype önce = script->log().size();
+    script->queueAnswer(Answer::No);
+    click("BtnTaramaOku");
+    QCOMPARE(script->log().size(), önce + 1);
+    QVERIFY(metinler().last().startsWith("Önceki okumada karar vermediğiniz 1 cevap var"));
+    QCOMPARE(frm->taramaİncelemesi(), inceleme);
     script->queueAnswer(Answer::No);
     QVERIFY(!inceleme->close());
     QVERIFY(metinler().last().startsWith("Karar vermediğiniz 1 cevap tabloda boş kalacak."));
