@@ -1,6 +1,6 @@
 // The computations behind the windows, without any window.
 #include "core/NumberText.h"
-#include "core/Sheet.h"
+#include "model/Scoring.h"
 #include "item/ItemAnalysis.h"
 #include "stats/Statistics.h"
 
@@ -9,52 +9,40 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-struct Exam {
-    Sheet key, answers, table, list, stats, bins;
-    Exam(int students, int questions)
-    {
-        QRandomGenerator rng(42);
-        key.setCols(5);
-        key.setRows(questions + 1);
-        for (int q = 1; q <= questions; ++q) {
-            key.setText(q, 0, QString::number(q));
-            key.setText(q, 1, QString(QChar(u"ABCDE"[q % 5])));
-        }
-        answers.setCols(9 + questions);
-        answers.setRows(students + 1);
-        for (int r = 1; r <= students; ++r) {
-            answers.setText(r, 5, QString::number(r));
-            answers.setText(r, 8, QStringLiteral("A"));
-            answers.setText(r, 4, QString::number(rng.bounded(101)));
-            for (int q = 1; q <= questions; ++q)
-                answers.setText(r, 8 + q, QString(QChar(u"ABCDE "[rng.bounded(6)])));
-        }
-        Madde::TabloHazırla(table);
-        İstatistikTablosuHazırla(stats);
-        PuanTablosuHazırla(bins);
+// A class of one booklet, answering at random.
+Sınav sınıf(int students, int questions)
+{
+    QRandomGenerator rng(42);
+    Sınav s;
+    s.soruSayısı = questions;
+    for (int q = 0; q < questions; ++q)
+        s.anahtarlar[0].append(QString(QChar(u"ABCDE"[q % 5])));
+    for (int r = 1; r <= students; ++r) {
+        Öğrenci ö{QString::number(r), QStringLiteral("9A"), QStringLiteral("Öğrenci"), QStringLiteral("A"), {}, false};
+        for (int q = 0; q < questions; ++q)
+            ö.cevaplar.append(QString(QChar(u"ABCDE "[rng.bounded(6)])).trimmed());
+        s.öğrenciler.append(ö);
     }
-};
+    return s;
+}
 
 void statistics(benchmark::State &state)
 {
-    Exam e(int(state.range(0)), 1);
-    Sınıfİstatistikleri k;
+    const Sınav s = sınıf(int(state.range(0)), 10);
+    const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
     for (auto _ : state) {
-        k.PuanlamaÖncesiSıfırla();
-        auto r = İstatistikleriYenile(e.answers, e.stats, e.bins, 2000, 50, 100, StatsParams::test(), k);
-        benchmark::DoNotOptimize(r);
-        e.answers.setText(1, 4, e.answers.text(1, 4) == QStringLiteral("50") ? QStringLiteral("60")
-                                                                              : QStringLiteral("50"));
+        benchmark::DoNotOptimize(İstatistikHesapla(s, r));
+        benchmark::DoNotOptimize(PuanDağılımı(SayılanPuanlar(s, r)));
     }
 }
 BENCHMARK(statistics)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void itemGroup(benchmark::State &state)
 {
-    Exam e(int(state.range(0)), 100);
-    int column = 1;
+    const Sınav s = sınıf(int(state.range(0)), 100);
+    const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
     for (auto _ : state)
-        Madde::GrupSeç(e.table, e.key, e.answers, QStringLiteral("A"), column);
+        benchmark::DoNotOptimize(Madde::MaddeTablosuHesapla(Madde::GrupCevaplarıAl(s, r, 0)));
 }
 BENCHMARK(itemGroup)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

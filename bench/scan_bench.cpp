@@ -4,7 +4,7 @@
 //   scan_bench stack N FILE.pdf   writes a copier's PDF of N filled forms at 200 dpi (not timed)
 //   scan_bench read FILE.pdf      times the PDF to filled rows; prints "scanread N ms KiB"
 //   scan_bench accuracy N         N pages of each kind at 150, 200 and 300 dpi; one line each
-#include "core/ExamFile.h"
+#include "model/Exam.h"
 #include "scan/FormPrinter.h"
 #include "scan/PageReader.h"
 #include "scan/ScanApply.h"
@@ -81,7 +81,7 @@ int read(const QString &yol)
         return 1;
     }
     const Form::Bilgi b = sınıf(int(girdiler->size()));
-    QList<SınavDosyası::Öğrenci> öğrenciler;
+    QList<Öğrenci> öğrenciler;
     for (const Form::Bilgi::Öğrenci &ö : b.öğrenciler)
         öğrenciler.append({ö.no, ö.sınıf, ö.ad, QString(), {}, false});
     const Tarama::TaramaSonucu sonuç =

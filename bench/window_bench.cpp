@@ -8,7 +8,8 @@
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "item/ItemQuality.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "model/Scoring.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "reports/ReportPainter.h"
 #include "reports/Reports.h"
 #include "testexam/OptikDuzen.h"
@@ -201,17 +202,14 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         // The whole computation of one group: item table and item quality, no window.
         test = std::make_unique<TestWindow>(100);
         test->import(size, 100);
-        const Sheet *key = test->frm->findChild<Sheet *>("GridCevapAnahtari");
-        const Sheet *answers = test->frm->findChild<Sheet *>("GridCevaplar");
-        auto table = std::make_shared<Sheet>();
-        Madde::TabloHazırla(*table);
-        return [key, answers, table] {
+        auto sınav = std::make_shared<const Sınav>(test->frm->sınav());
+        auto sonuçlar = std::make_shared<const std::vector<ÖğrenciSonucu>>(HepsiniPuanla(*sınav));
+        return [sınav, sonuçlar] {
             return timed([&] {
-                int column = 1;
-                const Madde::GrupCevapları g =
-                    Madde::GrupSeç(*table, *key, *answers, QStringLiteral("A"), column);
+                const Madde::GrupCevapları g = Madde::GrupCevaplarıAl(*sınav, *sonuçlar, 0);
+                const Madde::MaddeTablosu t = Madde::MaddeTablosuHesapla(g);
                 const Madde::KaliteSonucu k = Madde::KaliteHesapla(g);
-                if (k.maddeler.size() != 100)
+                if (k.maddeler.size() != 100 || t.maddeler.size() != 100)
                     std::abort();
             });
         };
@@ -244,8 +242,8 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         test->import(size, 20);
         return [&test] {
             return timed([&] {
-                Report &r = rapor(RaporTürü::TestPuanlar, [&] { return test->frm->raporVerisi(); });
-                writeReportPdf(r.run(), workDir->filePath(QStringLiteral("liste.pdf")));
+                writeReportPdf(RaporÜret(RaporTürü::TestPuanlar, test->frm->raporVerisi()),
+                               workDir->filePath(QStringLiteral("liste.pdf")));
             });
         };
     }
@@ -255,8 +253,8 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         test->import(size, 100);
         return [&test] {
             return timed([&] {
-                Report &r = rapor(RaporTürü::TestÖğrenciBelgesi, [&] { return test->frm->raporVerisi(); });
-                writeReportPdf(r.run(), workDir->filePath(QStringLiteral("belgeler.pdf")));
+                writeReportPdf(RaporÜret(RaporTürü::TestÖğrenciBelgesi, test->frm->raporVerisi()),
+                               workDir->filePath(QStringLiteral("belgeler.pdf")));
             });
         };
     }

@@ -1,11 +1,10 @@
-// A classic exam's point-values file (.kls1), placed into a point-values sheet as the classic
-// window does.
+// A classic exam's point-values file (.kls1), read into the exam as the classic window and the
+// engine read it.
 #include "FuzzInput.h"
 
 #include "classic/ClassicFiles.h"
-#include "classic/PointValues.h"
+#include "analysis/Analysis.h"
 #include "core/NumberText.h"
-#include "core/Sheet.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,13 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double n = NumberText::roundHalfEven(NumberText::value(dosya.başlık[7]));
     if (!(n >= 1 && n <= 1000))
         return 0;
-    Sheet kazanımlar;
-    Klasik::KazanımlarHazırla(kazanımlar, int(n));
-    Klasik::SorularıYerleştir(dosya.sorular, kazanımlar);
-    if (kazanımlar.rows() != int(n) + 1)
+    Sınav s;
+    s.tür = SınavTürü::Klasik;
+    Klasik::PuanDeğerleriBaşlığı(dosya.başlık, s);
+    Klasik::SorularıYerleştir(dosya.sorular, s);
+    if (SoruSayısı(s) != int(n) || s.puanDeğerleri.size() != int(n) || s.kazanımlar.size() != int(n))
         std::abort();
-    (void)Klasik::PuanDegeriTopla(kazanımlar);
-    // What is read is written back the same way.
-    (void)Klasik::PuanDeğerleriSatırları(dosya.başlık, kazanımlar);
+    // What is read is written back the same way, and scores an empty class.
+    (void)Klasik::PuanDeğerleriSatırları(s);
+    (void)SonuçlarıHesapla(s);
     return 0;
 }

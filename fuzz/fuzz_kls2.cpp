@@ -1,8 +1,11 @@
-// A classic exam's class file (.kls2), read into the class's sheet as the classic window does.
+// A classic exam's class file (.kls2), read into the exam as the classic window and the engine
+// read it.
 #include "FuzzInput.h"
 
 #include "classic/ClassicFiles.h"
-#include "core/Sheet.h"
+#include "analysis/Analysis.h"
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -10,12 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList lines = fuzz::lines(data, size, ".kls2");
     constexpr int enFazlaSoru = 1000;
-    Sheet cevaplar;
-    const std::optional<int> soruSayısı =
-        Klasik::SınıfOku(lines, cevaplar, enFazlaSoru).soruSayısı;
-    if (cevaplar.rows() < 1 || cevaplar.rows() > lines.size() + 1 ||
-        cevaplar.cols() > enFazlaSoru + 6 || (soruSayısı && *soruSayısı > enFazlaSoru))
+    const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(lines, enFazlaSoru);
+    if (okuma.öğrenciler.size() > lines.size() ||
+        (okuma.soruSayısı && *okuma.soruSayısı > enFazlaSoru))
         std::abort();
-    (void)Klasik::SınıfSatırları(cevaplar);
+    for (const Öğrenci &ö : okuma.öğrenciler)
+        if (ö.cevaplar.size() > enFazlaSoru)
+            std::abort();
+    // Scored and written back as the window and the engine do.
+    Sınav s;
+    s.tür = SınavTürü::Klasik;
+    s.soruSayısı = std::max(0, okuma.soruSayısı.value_or(0));
+    s.öğrenciler = okuma.öğrenciler;
+    (void)Klasik::SınıfSatırları(s, SonuçlarıHesapla(s).öğrenciler);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "classic/ClassicExam.h"
 #include "core/ExamFile.h"
+#include "model/ExamFileModel.h"
 #include "testexam/TestExam.h"
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (d->tür == SınavDosyası::Tür::Test) {
         TestSınavı e;
-        e.SınavıYükle(*d);
+        e.sınav = SınavDosyasındanModel(*d);
         e.Hesapla();
     } else {
         KlasikSınavı k;

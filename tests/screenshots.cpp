@@ -4,6 +4,7 @@
 #include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "core/StudentRow.h"
 #include "classic/KlasikFrm.h"
 #include "import/FrmExcel.h"
 #include "reports/ReportPainter.h"
@@ -13,6 +14,7 @@
 #include "testexam/TestFrm.h"
 #include "scan/FormGeometry.h"
 #include "support/FormSet.h"
+#include "widgets/ReportPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,12 +38,22 @@ void save(QWidget *w, const QString &dir, const QString &name)
         qWarning("could not save %s", qPrintable(path));
 }
 
-void pdf(RaporTürü tür, RaporKaynağı kaynak, const QString &dir)
+void pdf(RaporTürü tür, const RaporVerisi &veri, const QString &dir)
 {
-    Report &r = rapor(tür, std::move(kaynak));
+    const ReportDocument belge = RaporÜret(tür, veri);
     QString error;
-    if (!writeReportPdf(r.run(), QDir(dir).filePath(r.name + ".pdf"), &error))
+    if (!writeReportPdf(belge, QDir(dir).filePath(belge.name + ".pdf"), &error))
         qWarning("%s", qPrintable(error));
+}
+
+// The same window as on a 1024 × 768 projector, where the panels move under each other.
+void saveNarrow(QWidget *w, const QString &dir, const QString &name)
+{
+    const QRect wide = w->geometry();
+    w->setGeometry(QRect(wide.topLeft(), QSize(1024, 768)));
+    save(w, dir, name);
+    w->setGeometry(wide);
+    QTest::qWait(100);
 }
 
 QWidget *visibleWindow(const char *name)
@@ -159,6 +171,7 @@ int main(int argc, char *argv[])
     frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
     auto *style = frm->findChild<QComboBox *>("ComboGrafik");
     save(frm, dir, "test-penceresi.png");
+    saveNarrow(frm, dir, "test-penceresi-1024.png");
     style->setCurrentIndex(1);
     save(frm, dir, "test-penceresi-daire.png");
     style->setCurrentIndex(2);
@@ -172,18 +185,22 @@ int main(int argc, char *argv[])
     frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
     if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
         save(w, dir, "madde-analizi.png");
-        pdf(RaporTürü::TestMaddeAnaliz, [frm] { return frm->raporVerisi(); }, dir);
-        pdf(RaporTürü::TestKonuAnalizi, [frm] { return frm->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestMaddeAnaliz, frm->raporVerisi(), dir);
+        pdf(RaporTürü::TestKonuAnalizi, frm->raporVerisi(), dir);
         w->close();
     }
     frm->findChild<QPushButton *>("BtnRaporlar0")->click();
     if (QWidget *w = visibleWindow("rprTestAnaliz")) {
         save(w, dir, "rapor-onizleme.png");
-        pdf(RaporTürü::TestAnaliz, [frm] { return frm->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestAnaliz, frm->raporVerisi(), dir);
+        // After "PDF Olarak Kaydet": the window and its buttons stay where they were.
+        quiet.queueFile(QDir(dir).filePath("rapor-onizleme.pdf"));
+        static_cast<ReportPreview *>(w)->savePdf();
+        save(w, dir, "rapor-onizleme-pdf.png");
         w->close();
     }
-    pdf(RaporTürü::TestPuanlar, [frm] { return frm->raporVerisi(); }, dir);
-    pdf(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }, dir);
+    pdf(RaporTürü::TestPuanlar, frm->raporVerisi(), dir);
+    pdf(RaporTürü::TestÖğrenciBelgesi, frm->raporVerisi(), dir);
     // The spreadsheet wizard, page by page, with a real class list.
     frm->findChild<QPushButton *>("BtnExcell")->click();
     if (QWidget *w = visibleWindow("FrmExcelTest")) {
@@ -197,6 +214,14 @@ int main(int argc, char *argv[])
         w->findChild<QPushButton *>("OsenXPButton4")->click();
         save(w, dir, "excel-3.png");
         w->close();
+    }
+    // A student who did not sit the exam, with a name of thirty letters.
+    {
+        Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+        answers->setText(3, 7, "MUHAMMED MUSTAFA KARAOSMANOĞLU");
+        frm->GirmediDeğiştir(3);
+        answers->setCurrent(3, 9);
+        saveNarrow(frm, dir, "girmedi-uzun-ad.png");
     }
     frm->close();
 
@@ -279,7 +304,7 @@ int main(int argc, char *argv[])
     if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
         w->findChild<QTabWidget *>("Sekmeler")->setCurrentIndex(1);
         save(w, dir, "madde-guvenirlik.png");
-        pdf(RaporTürü::TestÇeldiriciAnalizi, [okul] { return okul->raporVerisi(); }, dir);
+        pdf(RaporTürü::TestÇeldiriciAnalizi, okul->raporVerisi(), dir);
         w->close();
     }
     okul->close();
@@ -314,9 +339,10 @@ int main(int argc, char *argv[])
     klasik->setGeometry(klasik->screen()->availableGeometry());
     sampleClassicExam(klasik);
     save(klasik, dir, "klasik-penceresi.png");
+    saveNarrow(klasik, dir, "klasik-penceresi-1024.png");
     for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar,
                         RaporTürü::KlasikÖğrenciBelgesi})
-        pdf(t, [klasik] { return klasik->raporVerisi(); }, dir);
+        pdf(t, klasik->raporVerisi(), dir);
     klasik->close();
     setPrompts(nullptr);
     return 0;

@@ -3,7 +3,7 @@
 #include "app/ScanCommands.h"
 #include "classic/ClassicExam.h"
 #include "core/NumberText.h"
-#include "core/StudentRow.h"
+#include "export/Json.h"
 #include "reports/PdfQueue.h"
 #include "reports/Reports.h"
 #include "school/School.h"
@@ -178,36 +178,6 @@ double sayıSeçeneği(const QCommandLineParser &p, const char *ad, double varsa
     return *v;
 }
 
-QJsonValue sayıYa(const std::optional<double> &v)
-{
-    return v && std::isfinite(*v) ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonObject istatistikJson(const Sınıfİstatistikleri &k, const QString &zorluk)
-{
-    return QJsonObject{{"ogrenci_sayisi", k.ÖğrenciSayısı},
-                       {"basarili", k.BaşarılıSayısı},
-                       {"basarisiz", k.BaşarısızSayısı},
-                       {"basari_orani", sayıYa(k.BaşarıOranı)},
-                       {"ortalama", sayıYa(k.Ortalama)},
-                       {"medyan", sayıYa(k.Medyan)},
-                       {"en_yuksek", sayıYa(k.EnYüksekPuan)},
-                       {"en_dusuk", sayıYa(k.EnDüşükPuan)},
-                       {"ranj", sayıYa(k.Ranj)},
-                       {"standart_sapma", sayıYa(k.StandartSapma)},
-                       {"carpiklik", sayıYa(k.Çarpıklık)},
-                       {"zorluk", zorluk.isEmpty() ? QJsonValue() : QJsonValue(zorluk)}};
-}
-
-QJsonArray dağılımJson(const QList<DağılımSütunu> &bins)
-{
-    QJsonArray out;
-    for (const DağılımSütunu &b : bins)
-        out.append(QJsonObject{{"puan", NumberText::value(b.puan)}, {"adet", b.adet}});
-    return out;
-}
-
-// Where the files go. Checked before anything is written, so a bad folder writes nothing.
 struct Hedefler {
     QString pdfKlasörü; // empty: no PDFs
     QString json;       // empty: no JSON; "-": standard output
@@ -288,99 +258,6 @@ QString dosyaYok(const QString &yol)
 
 // ---- pusula analiz -----------------------------------------------------------------------
 
-QJsonObject gruplarJson(const TestSınavı &e);
-
-QJsonObject testJson(const TestSınavı &e)
-{
-    const Sheet &s = e.cevaplar();
-    QJsonArray öğrenciler;
-    for (int r = 1; r < s.rows(); ++r) {
-        if (s.text(r, 5).isEmpty())
-            continue; // a row without a number is no student
-        // A student who did not sit the exam has no counts and no score.
-        const bool girmedi = StudentRows::Girmedi(s, r, 5);
-        auto sayı = [&](int c, bool tam) {
-            return girmedi ? QJsonValue() : tam ? QJsonValue(int(s.number(r, c))) : QJsonValue(s.number(r, c));
-        };
-        QJsonObject ö{{"no", s.text(r, 5)},   {"ad", s.text(r, 7)},    {"sinif", s.text(r, 6)},
-                      {"grup", s.text(r, 8)}, {"dogru", sayı(1, true)}, {"yanlis", sayı(2, true)},
-                      {"bos", sayı(3, true)}, {"puan", sayı(4, false)}};
-        if (girmedi)
-            ö.insert(QStringLiteral("girmedi"), true);
-        öğrenciler.append(ö);
-    }
-    return QJsonObject{{"sinav", QJsonObject{{"okul", e.başlık.okul},
-                                             {"yil", e.başlık.öğretimYılı},
-                                             {"donem", e.başlık.dönem},
-                                             {"sinav", e.başlık.sınavAdı},
-                                             {"sinif", e.başlık.sınıf},
-                                             {"ders", e.başlık.ders},
-                                             {"ogretmen", e.başlık.öğretmen},
-                                             {"soru_sayisi", e.soruSayısı()},
-                                             {"en_fazla_puan", e.enFazlaPuan},
-                                             {"basari_siniri", e.başarıSınırı}}},
-                       {"ogrenciler", öğrenciler},
-                       {"istatistik", istatistikJson(e.kayıt(), e.label16())},
-                       {"dagilim", dağılımJson(e.dağılım())},
-                       {"gruplar", gruplarJson(e)},
-                       {"aciklama", e.açıklama()}};
-}
-
-// Every booklet group with students: its item table, options and reliability.
-QJsonObject gruplarJson(const TestSınavı &e)
-{
-    QJsonObject gruplar;
-    for (const QString &g : e.gruplar()) {
-        const Sheet &t = e.maddeTablosu(g);
-        const Madde::KaliteSonucu &k = *e.kalite(g);
-        const double N = t.rows() > Madde::başlıkSatırı ? t.number(Madde::başlıkSatırı, Madde::sütunÖS) : 0;
-        QJsonArray maddeler;
-        for (const Madde::MaddeKalitesi &m : k.maddeler) {
-            const int r = Madde::başlıkSatırı + m.soru - 1;
-            const int anahtar = Madde::SeçenekNumarası(m.anahtar);
-            std::optional<double> p, d;
-            if (N > 0)
-                p = (anahtar >= 0 ? t.number(r, Madde::seçenekSütunu(anahtar)) : 0) / N;
-            if (k.üstGrup > 0 && anahtar >= 0)
-                d = double(m.üstAdet[size_t(anahtar)] - m.altAdet[size_t(anahtar)]) / k.üstGrup;
-            else if (k.üstGrup > 0)
-                d = 0.0; // no key: nobody is right in either group
-            QJsonObject seçenekler;
-            for (int o = 0; o < Madde::seçenekSayısı; ++o)
-                seçenekler.insert(o == Madde::boşSeçenek ? QStringLiteral("bos") : Madde::SeçenekAdı(o),
-                                  QJsonObject{{"tum", m.adet[size_t(o)]},
-                                              {"ust", m.üstAdet[size_t(o)]},
-                                              {"alt", m.altAdet[size_t(o)]}});
-            QJsonArray işaretler;
-            for (Madde::Bayrak b : m.bayraklar)
-                işaretler.append(Madde::BayrakAdı(b));
-            auto metin = [&](int c) {
-                const QString v = t.text(r, c);
-                return v.isEmpty() ? QJsonValue() : QJsonValue(v);
-            };
-            maddeler.append(QJsonObject{{"soru", m.soru},
-                                        {"anahtar", m.anahtar},
-                                        {"p", sayıYa(p)},
-                                        {"d", sayıYa(d)},
-                                        {"gucluk_sinifi", metin(Madde::sütunGüçlükSınıfı)},
-                                        {"ayirt_edicilik_sinifi", metin(Madde::sütunAyırtSınıfı)},
-                                        {"r", sayıYa(m.r)},
-                                        {"kr20_cikarilirsa", sayıYa(m.kr20Çıkarılırsa)},
-                                        {"isaretler", işaretler},
-                                        {"secenekler", seçenekler}});
-        }
-        gruplar.insert(g, QJsonObject{{"ogrenci_sayisi", k.test.n},
-                                      {"kr20", sayıYa(k.test.kr20)},
-                                      {"kr21", sayıYa(k.test.kr21)},
-                                      {"sem", sayıYa(k.test.sem)},
-                                      {"guvenirlik", k.test.yorum},
-                                      {"maddeler", maddeler}});
-    }
-    return gruplar;
-}
-
-// Reads an exam file given with --sinav-dosyasi in place of the command's own files; the
-// other files' options would contradict it.
 bool sınavDosyasıVerildi(const QCommandLineParser &p, std::initializer_list<const char *> yerine)
 {
     if (!p.isSet(QStringLiteral("sinav-dosyasi")))
@@ -404,9 +281,9 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
     TestSınavı e;
     OptikDüzen düzen;
     testSınavınıOku(p, e, düzen, true);
-    e.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
-    e.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
-    e.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
+    e.sınav.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", 100);
+    e.sınav.başarıSınırı = sayıSeçeneği(p, "basari-siniri", 50);
+    e.sınav.başlık = {p.value(QStringLiteral("okul-adi")), p.value(QStringLiteral("yil")),
                 p.value(QStringLiteral("donem")),    p.value(QStringLiteral("sinav")),
                 p.value(QStringLiteral("sinif")),    p.value(QStringLiteral("ders")),
                 p.value(QStringLiteral("ogretmen"))};
@@ -426,8 +303,8 @@ int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı)
     if (!e.SınavDosyasınıOku(yol, &hata))
         throw Hata{hata};
     // The numbers given on the command line win over the file's.
-    e.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", e.enFazlaPuan);
-    e.başarıSınırı = sayıSeçeneği(p, "basari-siniri", e.başarıSınırı);
+    e.sınav.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", e.sınav.enFazlaPuan);
+    e.sınav.başarıSınırı = sayıSeçeneği(p, "basari-siniri", e.sınav.başarıSınırı);
     if (e.soruSayısı() <= 0)
         throw Hata{QStringLiteral("Sınav dosyasında cevap anahtarı yok: %1").arg(yol)};
     return testSonuçları(e, {p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
@@ -443,57 +320,19 @@ int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kayna
         throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
-    yaz(hedef, [&e, &hedef](const auto &her) { e.raporlarıÜret(her, hedef.belgeler); }, testJson(e),
-        çıktı);
+    yaz(hedef, [&e, &hedef](const auto &her) { e.raporlarıÜret(her, hedef.belgeler); },
+        SınavJson(e.sınav, e.sonuç()), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")
                      .arg(e.öğrenciSayısı())
                      .arg(e.soruSayısı())
-                     .arg(NumberText::grouped2(e.kayıt().Ortalama))
-                     .arg(e.kayıt().BaşarılıSayısı)
-                     .arg(e.kayıt().BaşarısızSayısı);
+                     .arg(NumberText::grouped2(e.sonuç().istatistik.kayıt.Ortalama))
+                     .arg(e.sonuç().istatistik.kayıt.BaşarılıSayısı)
+                     .arg(e.sonuç().istatistik.kayıt.BaşarısızSayısı);
     return 0;
 }
 
 // ---- pusula klasik -----------------------------------------------------------------------
-
-QJsonObject klasikJson(const KlasikSınavı &k)
-{
-    QJsonArray öğrenciler;
-    for (const KlasikSınavı::Öğrenci &ö : k.öğrenciler()) {
-        if (ö.no.isEmpty())
-            continue;
-        QJsonArray puanlar;
-        for (const QString &p : ö.puanlar)
-            puanlar.append(p.isEmpty() ? QJsonValue() : QJsonValue(NumberText::value(p)));
-        const bool girmedi = StudentRows::Girmedi(k.cevaplar(), ö.satır, Klasik::SütunNo);
-        QJsonObject j{{"no", ö.no},           {"ad", ö.ad},          {"sinif", ö.sınıf},
-                      {"grup", ö.grup},       {"puanlar", puanlar},
-                      {"toplam", girmedi ? QJsonValue() : QJsonValue(ö.toplam)}};
-        if (girmedi)
-            j.insert(QStringLiteral("girmedi"), true);
-        öğrenciler.append(j);
-    }
-    QJsonArray sorular;
-    int i = 0;
-    for (const KlasikSınavı::Soru &s : k.sorular())
-        sorular.append(QJsonObject{{"soru", ++i}, {"puan_degeri", s.değer}, {"kazanim", s.kazanım}});
-    return QJsonObject{{"sinav", QJsonObject{{"okul", k.okul()},
-                                             {"yil", k.öğretimYılı()},
-                                             {"donem", k.dönem()},
-                                             {"sinav", k.sınavAdı()},
-                                             {"sinif", k.sınıf()},
-                                             {"ders", k.ders()},
-                                             {"ogretmen", k.öğretmen()},
-                                             {"soru_sayisi", k.soruSayısı()},
-                                             {"en_fazla_puan", k.enFazlaPuan()},
-                                             {"basari_siniri", k.başarıSınırı()}}},
-                       {"sorular", sorular},
-                       {"ogrenciler", öğrenciler},
-                       {"istatistik", istatistikJson(k.istatistik(), k.label16())},
-                       {"dagilim", dağılımJson(k.dağılım())},
-                       {"aciklama", k.açıklama()}};
-}
 
 int klasik(QCommandLineParser &p, QTextStream &çıktı)
 {
@@ -525,11 +364,12 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
         k.BaşarıSınırıBelirle(*sınır);
     if (!k.Hesapla())
         throw Hata{k.hata()};
-    if (k.istatistik().ÖğrenciSayısı == 0)
+    const Sınıfİstatistikleri &ist = k.sonuç().istatistik.kayıt;
+    if (ist.ÖğrenciSayısı == 0)
         throw Hata{QStringLiteral("Dosyada puanlanacak öğrenci yok: %1").arg(kaynak)};
 
     hedefleriDenetle(hedef);
-    const QString önek = k.sınıf() + QStringLiteral("-") + k.ders();
+    const QString önek = k.sınav.başlık.sınıf + QStringLiteral("-") + k.sınav.başlık.ders;
     const BelgeÜretici belgeler = [&](const auto &her) {
         her(önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz));
         her(önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar));
@@ -538,14 +378,14 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
             her(önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
                 k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi));
     };
-    yaz(hedef, belgeler, klasikJson(k), çıktı);
+    yaz(hedef, belgeler, SınavJson(k.sınav, k.sonuç()), çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 öğrenci, %2 soru. Ortalama %3, başarılı %4, başarısız %5.\n")
-                     .arg(k.istatistik().ÖğrenciSayısı)
+                     .arg(ist.ÖğrenciSayısı)
                      .arg(k.soruSayısı())
-                     .arg(NumberText::grouped2(k.istatistik().Ortalama))
-                     .arg(k.istatistik().BaşarılıSayısı)
-                     .arg(k.istatistik().BaşarısızSayısı);
+                     .arg(NumberText::grouped2(ist.Ortalama))
+                     .arg(ist.BaşarılıSayısı)
+                     .arg(ist.BaşarısızSayısı);
     return 0;
 }
 
@@ -590,12 +430,12 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
     QJsonObject sınıflar;
     for (const QString &ad : o.sınıflar()) {
         const TestSınavı &s = o.sınıf(ad);
-        sınıflar.insert(ad, QJsonObject{{"istatistik", istatistikJson(s.kayıt(), s.label16())},
-                                        {"gruplar", gruplarJson(s)}});
+        sınıflar.insert(ad, QJsonObject{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
+                                        {"gruplar", GruplarJson(s.sonuç())}});
     }
     const QJsonObject json{
         {"siniflar", sınıflar},
-        {"okul", QJsonObject{{"istatistik", istatistikJson(o.okul().kayıt(), o.okul().label16())},
+        {"okul", QJsonObject{{"istatistik", İstatistikJson(o.okul().sonuç().istatistik)},
                              {"okunamayan_satir", o.okunamayanSatır()}}}};
     if (!çıktıKlasörü.isEmpty()) {
         QStringList yazılanlar;
@@ -607,7 +447,7 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
         çıktı << QStringLiteral("%1 sınıf, %2 öğrenci. Okul ortalaması %3.\n")
                      .arg(o.sınıflar().size())
                      .arg(o.okul().öğrenciSayısı())
-                     .arg(NumberText::grouped2(o.okul().kayıt().Ortalama));
+                     .arg(NumberText::grouped2(o.okul().sonuç().istatistik.kayıt.Ortalama));
     return 0;
 }
 

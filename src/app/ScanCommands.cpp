@@ -1,14 +1,12 @@
 #include "app/ScanCommands.h"
 
-#include "core/ExamFile.h"
 #include "core/LineFile.h"
-#include "core/Sheet.h"
+#include "model/Exam.h"
 #include "scan/FormPrinter.h"
 #include "scan/ScanApply.h"
 #include "scan/ScanRun.h"
 #include "testexam/TestExam.h"
 #include "testexam/TestFiles.h"
-#include "testexam/TestScoring.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -148,13 +146,14 @@ int form(const QCommandLineParser &p, QTextStream &çıktı)
 
     Form::Bilgi b;
     if (p.isSet(QStringLiteral("sinav-dosyasi"))) {
-        b.okul = e.başlık.okul;
-        b.öğretimYılı = e.başlık.öğretimYılı;
-        b.dönem = e.başlık.dönem;
-        b.sınavAdı = e.başlık.sınavAdı;
-        b.sınıf = e.başlık.sınıf;
-        b.ders = e.başlık.ders;
-        b.öğretmen = e.başlık.öğretmen;
+        const SınavBilgisi &başlık = e.sınav.başlık;
+        b.okul = başlık.okul;
+        b.öğretimYılı = başlık.öğretimYılı;
+        b.dönem = başlık.dönem;
+        b.sınavAdı = başlık.sınavAdı;
+        b.sınıf = başlık.sınıf;
+        b.ders = başlık.ders;
+        b.öğretmen = başlık.öğretmen;
     } else {
         b.okul = p.value(QStringLiteral("okul-adi"));
         b.öğretimYılı = p.value(QStringLiteral("yil"));
@@ -164,14 +163,12 @@ int form(const QCommandLineParser &p, QTextStream &çıktı)
         b.ders = p.value(QStringLiteral("ders"));
         b.öğretmen = p.value(QStringLiteral("ogretmen"));
     }
-    const Sheet &s = e.cevaplar();
     QSet<QString> sınıflar;
-    for (int r = 1; r < s.rows(); ++r) {
-        if (s.text(r, Puanlama::sütunNo).trimmed().isEmpty())
+    for (const Öğrenci &ö : e.sınav.öğrenciler) {
+        if (!ÖğrenciSatırı(ö))
             continue; // a row without a number is no student
-        b.öğrenciler.append({s.text(r, Puanlama::sütunNo), s.text(r, Puanlama::sütunAd),
-                             s.text(r, Puanlama::sütunSınıf)});
-        sınıflar.insert(s.text(r, Puanlama::sütunSınıf).trimmed());
+        b.öğrenciler.append({ö.no, ö.ad, ö.sınıf});
+        sınıflar.insert(ö.sınıf.trimmed());
     }
     // A list of one class names it when --sinif did not.
     if (b.sınıf.trimmed().isEmpty() && sınıflar.size() == 1)
@@ -220,24 +217,21 @@ int tara(const QCommandLineParser &p, QTextStream &çıktı)
         throw Hata{QStringLiteral("--sinav-dosyasi ile --anahtar birlikte verilemez.")};
 
     Tarama::Beklenti beklenti;
-    QList<SınavDosyası::Öğrenci> öğrenciler;
+    QList<Öğrenci> öğrenciler;
     QString sınıf;
     QString hata;
     if (p.isSet(QStringLiteral("sinav-dosyasi"))) {
         const QString yol = p.value(QStringLiteral("sinav-dosyasi"));
         if (!QFileInfo(yol).isFile())
             throw Hata{QStringLiteral("Dosya bulunamadı: %1").arg(yol)};
-        const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
-        if (!d)
-            throw Hata{hata};
         TestSınavı e;
         if (!e.SınavDosyasınıOku(yol, &hata)) // refuses a classic exam, in its own words
             throw Hata{hata};
-        beklenti.sınav = Form::SınavKimliği(d->okul, d->öğretimYılı, d->dönem, d->sınavAdı,
-                                            d->sınıf, d->ders);
+        const SınavBilgisi &b = e.sınav.başlık;
+        beklenti.sınav = Form::SınavKimliği(b.okul, b.öğretimYılı, b.dönem, b.sınavAdı, b.sınıf, b.ders);
         beklenti.soruSayısı = e.soruSayısı();
-        öğrenciler = d->öğrenciler;
-        sınıf = d->sınıf;
+        öğrenciler = e.sınav.öğrenciler;
+        sınıf = b.sınıf;
     } else if (p.isSet(QStringLiteral("anahtar"))) {
         const QString yol = p.value(QStringLiteral("anahtar"));
         if (!QFileInfo(yol).isFile())
@@ -278,16 +272,11 @@ int tara(const QCommandLineParser &p, QTextStream &çıktı)
         int soru = beklenti.soruSayısı;
         for (const Tarama::OkunanSayfa &s : sonuç.sayfalar)
             soru = std::max(soru, s.okuma.kod.soruSayısı);
-        const Tarama::Uygulama u = Tarama::Uygula(öğrenciler, sonuç, soru, sınıf);
-        // The rows as a results file writes them, in the default layout.
-        Sheet satırlar;
-        int sütun = Puanlama::sütunSoru1 + soru;
-        for (const SınavDosyası::Öğrenci &ö : u.öğrenciler)
-            sütun = std::max(sütun, Puanlama::sütunSoru1 + int(ö.cevaplar.size()));
-        satırlar.setCols(sütun);
-        SınavSatırlarıYaz(satırlar, u.öğrenciler, Puanlama::sütunNo, Puanlama::sütunSınıf,
-                          Puanlama::sütunAd, Puanlama::sütunGrup, Puanlama::sütunSoru1);
-        const LineFile::WriteResult w = LineFile::write(sonuçYolu, SonuçSatırları(satırlar, OptikDüzen()));
+        // The class as a results file writes it, in the default layout.
+        Sınav çıkan;
+        çıkan.öğrenciler = Tarama::Uygula(öğrenciler, sonuç, soru, sınıf).öğrenciler;
+        çıkan.soruSayısı = soru;
+        const LineFile::WriteResult w = LineFile::write(sonuçYolu, SonuçSatırları(çıkan, OptikDüzen()));
         if (!w.ok)
             throw Hata{w.error};
     }

@@ -1,7 +1,8 @@
 #include "classic/ClassicFiles.h"
 
 #include "core/LineFile.h"
-#include "core/Sheet.h"
+#include "core/NumberText.h"
+#include "model/Scoring.h"
 
 namespace Klasik {
 
@@ -55,24 +56,33 @@ QStringList Hücreler(const QString &field, qsizetype enÇok)
     return cells;
 }
 
-QStringList PuanDeğerleriSatırları(const QStringList &header, const Sheet &kazanımlar,
-                                   bool *replaced)
+QStringList PuanDeğerleriSatırları(const Sınav &s, bool *replaced)
 {
+    const SınavBilgisi &b = s.başlık;
+    const int n = SoruSayısı(s);
     QStringList lines;
-    for (const QString &h : header)
+    for (const QString &h : {b.okul, b.öğretimYılı, b.dönem, b.sınavAdı, b.sınıf, b.ders,
+                             b.öğretmen, QString::number(n), NumberText::plain(s.enFazlaPuan),
+                             NumberText::plain(s.başarıSınırı)})
         lines << AlanYaz(h, replaced);
-    for (int i = 1; i < kazanımlar.rows(); ++i)
-        lines << SatırYaz({kazanımlar.text(i, 1), kazanımlar.text(i, 2)}, replaced);
+    for (int q = 0; q < n; ++q)
+        lines << SatırYaz({s.puanDeğerleri.value(q), s.kazanımlar.value(q)}, replaced);
     return lines;
 }
 
-QStringList SınıfSatırları(const Sheet &cevaplar, bool *replaced)
+QStringList SınıfSatırları(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar,
+                           bool *replaced)
 {
+    const int n = SoruSayısı(s);
     QStringList lines;
-    for (int r = 1; r < cevaplar.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < cevaplar.cols(); ++c)
-            cells << cevaplar.text(r, c);
+    for (int i = 0; i < s.öğrenciler.size(); ++i) {
+        const Öğrenci &ö = s.öğrenciler[i];
+        const bool sayılır = size_t(i) < sonuçlar.size() && sonuçlar[size_t(i)].sayılır;
+        QStringList cells{QString::number(i + 1),
+                          sayılır ? PuanMetni(sonuçlar[size_t(i)].puan) : QString(),
+                          ö.no, ö.sınıf, ö.ad, ö.grup};
+        for (int q = 0; q < n; ++q)
+            cells << ö.cevaplar.value(q);
         lines << SatırYaz(cells, replaced);
     }
     return lines;
@@ -92,47 +102,57 @@ PuanDeğerleriDosyası PuanDeğerleriOku(const QStringList &lines)
     return dosya;
 }
 
-void SorularıYerleştir(const QList<QStringList> &sorular, Sheet &kazanımlar)
+void PuanDeğerleriBaşlığı(const QStringList &başlık, Sınav &s)
 {
-    int satır = 0;
+    auto alan = [&](int i) { return başlık.value(i); };
+    s.başlık = {alan(0), alan(1), alan(2), alan(3), alan(4), alan(5), alan(6)};
+    if (başlık.size() > 7)
+        s.soruSayısı = std::max(0, soruSayısıDeğeri(alan(7)));
+    if (başlık.size() > 8)
+        s.enFazlaPuan = NumberText::value(alan(8));
+    if (başlık.size() > 9)
+        s.başarıSınırı = NumberText::value(alan(9));
+}
+
+void SorularıYerleştir(const QList<QStringList> &sorular, Sınav &s)
+{
+    const int n = SoruSayısı(s);
+    s.puanDeğerleri = QStringList(n);
+    s.kazanımlar = QStringList(n);
+    int soru = 0;
     for (const QStringList &hücreler : sorular) {
-        if (++satır >= kazanımlar.rows())
+        if (soru >= n)
             return;
         for (qsizetype c = 0; c < hücreler.size(); ++c) {
             if (c >= 2)
                 return;
-            kazanımlar.setText(satır, int(c) + 1, hücreler[c]);
+            (c == 0 ? s.puanDeğerleri : s.kazanımlar)[soru] = hücreler[c];
         }
+        ++soru;
     }
 }
 
-SınıfOkuması SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
-                      const std::function<void(std::optional<int>)> &herSatırda)
+SınıfOkuması SınıfOku(const QStringList &lines, int enFazlaSoru)
 {
     SınıfOkuması okuma;
-    cevaplar.setRows(1);
-    cevaplar.setCols(6);
+    // Order, total, number, class, name and group before the questions.
+    constexpr qsizetype sabit = 6;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int row = cevaplar.rows();
-        cevaplar.setRows(row + 1);
-        // Five fixed columns and the student's number before the questions.
-        const qsizetype enÇokHücre = qsizetype(enFazlaSoru) + 6;
+        const qsizetype enÇokHücre = qsizetype(enFazlaSoru) + sabit;
         const QStringList hücreler = Hücreler(AlanOku(lines[i]), enÇokHücre + 1);
         if (hücreler.size() > enÇokHücre) {
             okuma.fazlaSoruSatırı = i + 1;
             return okuma;
         }
-        for (qsizetype k = 0; k < hücreler.size(); ++k) {
-            if (k >= cevaplar.cols()) {
-                cevaplar.setCols(int(k) + 1);
-                cevaplar.setText(0, int(k), QString::number(k - 5));
-            }
-            cevaplar.setText(row, int(k), hücreler[k]);
-        }
+        Öğrenci ö;
+        ö.no = hücreler.value(2);
+        ö.sınıf = hücreler.value(3);
+        ö.ad = hücreler.value(4);
+        ö.grup = hücreler.value(5);
+        ö.cevaplar = hücreler.mid(sabit);
+        okuma.öğrenciler.append(ö);
         if (!hücreler.isEmpty())
-            okuma.soruSayısı = int(hücreler.size()) - 6;
-        if (herSatırda)
-            herSatırda(okuma.soruSayısı);
+            okuma.soruSayısı = int(hücreler.size() - sabit);
     }
     return okuma;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The classic window's files: point values (.kls1) and a class's points (.kls2). Every line
 // is one quoted field; table lines join their cells with "*", each cell followed by one.
+#include "model/Results.h"
+
 #include <QList>
 #include <QStringList>
-#include <functional>
 #include <optional>
-
-class Sheet;
+#include <vector>
 
 namespace Klasik {
 
@@ -25,11 +25,13 @@ QString AlanOku(const QString &line);
 // otherwise become millions of cells before any check).
 QStringList Hücreler(const QString &field, qsizetype enÇok = -1);
 
-// The ten header texts and one line per point-values row.
-QStringList PuanDeğerleriSatırları(const QStringList &header, const Sheet &kazanımlar,
-                                   bool *replaced = nullptr);
-// One line per student row, every cell of the row.
-QStringList SınıfSatırları(const Sheet &cevaplar, bool *replaced = nullptr);
+// The ten header texts (school, year, term, exam, class, lesson, teacher, question count, full
+// marks, pass mark) and one line per question (point value, outcome).
+QStringList PuanDeğerleriSatırları(const Sınav &s, bool *replaced = nullptr);
+// One line per row of the table: its place, the total as the table shows it, number, class,
+// name, group and the points of every question.
+QStringList SınıfSatırları(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar,
+                           bool *replaced = nullptr);
 
 // A point-values file as read: the header fields (school, year, term, exam, class, lesson,
 // teacher, question count, full marks, pass mark; as many as the file has) and the cells of
@@ -39,20 +41,22 @@ struct PuanDeğerleriDosyası {
     QList<QStringList> sorular;
 };
 PuanDeğerleriDosyası PuanDeğerleriOku(const QStringList &lines);
-// Places question lines into the point-values sheet from row 1 (point value, outcome). The
-// reading stops at a line beyond the sheet's rows, and after the second cell of a line that
-// has more than two.
-void SorularıYerleştir(const QList<QStringList> &sorular, Sheet &kazanımlar);
+// The header fields into the exam: its header, question count, full marks and pass mark (a
+// field the file does not have keeps the exam's value).
+void PuanDeğerleriBaşlığı(const QStringList &başlık, Sınav &s);
+// The point values and outcomes of the exam's questions from the file's question lines, in
+// order. The reading stops at a line beyond the questions, and after the second cell of a line
+// that has more than two.
+void SorularıYerleştir(const QList<QStringList> &sorular, Sınav &s);
 
-// Fills a class's sheet from a class file's lines: row 0 headed by question numbers, one row
-// per line, the columns growing to the widest line. The reading stops at a line with more
-// than `enFazlaSoru` questions, whose row stays empty. The question count is the last line
-// with cells' (nothing while no line had any); `herSatırda` gets it after each row.
+// A class file's rows: one student row per line (order, total, number, class, name, group,
+// then the points). The reading stops at a line with more than `enFazlaSoru` questions. The
+// question count is the last line with cells' (nothing while no line had any).
 struct SınıfOkuması {
+    QList<Öğrenci> öğrenciler;
     std::optional<int> soruSayısı;
     qsizetype fazlaSoruSatırı = 0; // the 1-based line that stopped the reading; 0 when none
 };
-SınıfOkuması SınıfOku(const QStringList &lines, Sheet &cevaplar, int enFazlaSoru,
-                      const std::function<void(std::optional<int>)> &herSatırda = {});
+SınıfOkuması SınıfOku(const QStringList &lines, int enFazlaSoru);
 
 } // namespace Klasik

@@ -1,9 +1,12 @@
 #include "classic/KlasikFrm.h"
 
+#include "widgets/CommandPanel.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/FormHelpers.h"
+#include "widgets/Reflow.h"
 #include "widgets/ReportPreview.h"
 #include "import/FrmExcel.h"
-#include "import/Export.h"
+#include "export/Export.h"
 #include "reports/Reports.h"
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
@@ -18,24 +21,26 @@
 #include "core/StudentRow.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
+#include "stats/Statistics.h"
+#include "export/Export.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 KlasikFrm::KlasikFrm(QWidget *parent)
     : QWidget(parent, Qt::Window),
-      m_sınıfİzi([this] { return Klasik::SınıfSatırları(*GridCevaplar); }),
+      m_sınıfİzi([this] { return Klasik::SınıfSatırları(sınav(), sonuçlar()); }),
       m_puanDeğeriİzi([this] { return puanDeğeriSatırları(); })
 {
     setObjectName(QStringLiteral("KlasikFrm"));
@@ -58,14 +63,14 @@ KlasikFrm::~KlasikFrm()
 
 void KlasikFrm::buildControls()
 {
-    // On a small screen the panels scroll rather than leave "Kapat" off the screen.
+    // Below the width of the narrowest arrangement the panels scroll rather than leave
+    // "Kapat" off the screen.
     QWidget *içerik = scrollingContent(this);
 
     // Sınav Bilgileri
     FrameSınav = frame(içerik, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
-    auto *form = new QFormLayout(FrameSınav);
-    const SınavAlanları alanlar =
-        sınavBaşlığı(form, FrameSınav, QStringLiteral("Max Puan :"), false);
+    m_başlık = sınavBaşlığı(FrameSınav, QStringLiteral("Max Puan :"), false);
+    const SınavAlanları &alanlar = m_başlık;
     TxtOkulAdı = alanlar.okul;
     TxtOgretimYili = alanlar.öğretimYılı;
     TxtDönem = alanlar.dönem;
@@ -83,7 +88,6 @@ void KlasikFrm::buildControls()
         named(new QPushButton(QStringLiteral("Tablo Oluştur"), FrameSınav), "BtnTabloOlustur");
     BtnTabloOlustur->setToolTip(QStringLiteral("Soru sayısına göre tablo oluştur."));
     plainFont(BtnTabloOlustur);
-    form->addRow(BtnTabloOlustur);
 
     // İstatiksel Bilgiler
     FrameIstatistik = frame(içerik, "FrameIstatistik", QStringLiteral("İstatiksel Bilgiler"));
@@ -148,13 +152,14 @@ void KlasikFrm::buildControls()
     TxtToplamPuan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtToplamPuan->setMaximumWidth(70);
     plainFont(TxtToplamPuan);
-    auto *pvButtons = new QHBoxLayout;
+    auto *pvButtons = new FlowLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{BtnAçPuanDegerleri, BtnKaydetPuanDegerleri,
                                                       BtnTemizle, BtnEsitPuanDegeri})
         pvButtons->addWidget(w);
-    pvButtons->addStretch(1);
-    pvButtons->addWidget(totalLabel);
-    pvButtons->addWidget(TxtToplamPuan);
+    auto *total = new QHBoxLayout;
+    total->addWidget(totalLabel);
+    total->addWidget(TxtToplamPuan);
+    pvButtons->addLayout(total);
     auto *pvLayout = new QVBoxLayout(FrameKazanımlar);
     pvLayout->addLayout(pvButtons);
     pvLayout->addWidget(GridKazanımlarView, 1);
@@ -183,6 +188,9 @@ void KlasikFrm::buildControls()
     FrameCevaplar = frame(içerik, "FrameCevaplar", QStringLiteral("Öğrenci Puanları"));
     GridCevaplar = named(new Sheet(this), "GridCevaplar");
     GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
+    m_sayfa = std::make_unique<SayfaÖğrencileri>(
+        *GridCevaplar, SınavSütunları{Klasik::SütunNo, Klasik::SütunSınıf, Klasik::SütunAd,
+                                       Klasik::SütunGrup, Klasik::SütunİlkSoru});
     GridCevaplarView->setFrozenCols(6); // number, name and group stay in sight
     BtnÖgrCevapAç = button(FrameCevaplar, "BtnÖgrCevapAç", QStringLiteral("Aç ..."),
                            QStringLiteral("Kayıtlı sınıf puanları aç ..."));
@@ -204,16 +212,16 @@ void KlasikFrm::buildControls()
                             QStringLiteral("Öğrencinin puan değerlerini sil"));
     BtnSatırEkle = button(FrameCevaplar, "BtnSatırEkle", QStringLiteral("Satır Ekle"), QString());
     BtnSatırSil = button(FrameCevaplar, "BtnSatırSil", QStringLiteral("Satır Sil"), QString());
-    auto *row1 = new QHBoxLayout;
+    // Files above; the row commands below, after the sorting hint. Each wraps onto a further
+    // row where the frame is narrow.
+    auto *row1 = new FlowLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrCevapAç, BtnKaydet, CBotoKayıt, BtnExcell, BtnYeni})
         row1->addWidget(w);
-    row1->addStretch(1);
-    auto *row2 = new QHBoxLayout;
+    auto *row2 = new FlowLayout;
     auto *hint = new QLabel(QStringLiteral("(Sıralama için sütun başlıklarına tıklatınız.)"),
                             FrameCevaplar);
     plainFont(hint);
-    hint->setWordWrap(true); // on a narrow screen it takes two lines rather than the width
-    row2->addWidget(hint, 1);
+    row2->addWidget(hint);
     for (QWidget *w : std::initializer_list<QWidget *>{BtnPuanKopyala, BtnPuanlarıSil, BtnSatırEkle, BtnSatırSil})
         row2->addWidget(w);
     auto *answerLayout = new QVBoxLayout(FrameCevaplar);
@@ -221,66 +229,45 @@ void KlasikFrm::buildControls()
     answerLayout->addLayout(row2);
     answerLayout->addWidget(GridCevaplarView, 1);
 
-    // Reports, the exam file, the export and closing, in a grid under the students: three
-    // short rows keep the window within a 1366-pixel screen.
+    // Reports, the exam file, the export and closing: rows of buttons under the students, or
+    // under everything on a narrow screen.
+    m_komutlar = named(new CommandPanel(içerik), "Komutlar");
     const QString reportNames[3] = {QStringLiteral("Yazdır - (Sınav Analizi)"),
                                     QStringLiteral("Yazdır - (Konu Analizi)"),
                                     QStringLiteral("Yazdır - (Puanlar)")};
-    auto *bottom = new QGridLayout;
-    bottom->setHorizontalSpacing(6);
-    bottom->setVerticalSpacing(4);
     for (int i = 0; i < 3; ++i) {
-        BtnRaporlar[i] = new QPushButton(reportNames[i], içerik);
+        BtnRaporlar[i] = new WrapButton(reportNames[i], m_komutlar);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
         connect(BtnRaporlar[i], &QPushButton::clicked, this, [this, i] { RaporGöster(i); });
-        bottom->addWidget(BtnRaporlar[i], 0, i);
     }
-    BtnÖğrenciBelgeleri = named(new QPushButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), içerik),
+    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - (Öğrenci Sonuç Belgeleri)"), m_komutlar),
                                 "BtnÖğrenciBelgeleri");
     connect(BtnÖğrenciBelgeleri, &QPushButton::clicked, this, &KlasikFrm::ÖğrenciBelgeleriRaporu);
     // The rank is left off the slips unless the teacher asks for it.
-    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
-    bottom->addWidget(BtnÖğrenciBelgeleri, 1, 0, 1, 2);
-    bottom->addWidget(CBoxSıra, 1, 2);
+    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), m_komutlar), "CBoxSıra");
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
-    auto *BtnTabloyaAktar = named(new QPushButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
+    auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), m_komutlar), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
-        TablolarıAktar(KlasikTabloları(*GridCevaplar, *Gridistatistik, *GridPuanlar,
-                                       std::max(0, GridCevaplar->cols() - Klasik::SütunİlkSoru),
-                                       Label13->text(), Label16->text()),
+        const Anlık a = anlık();
+        TablolarıAktar(SınavTabloları(*a.sınav, *a.sonuç),
                        CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                            QStringLiteral(" Sonuçları"));
     });
-    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
-    for (QPushButton *b : {BtnSınavıKaydet, BtnSınavıAç})
-        b->setParent(içerik);
-    bottom->addWidget(BtnSınavıKaydet, 2, 0);
-    bottom->addWidget(BtnSınavıAç, 2, 1);
-    bottom->addWidget(BtnTabloyaAktar, 2, 2);
-    bottom->addWidget(BtnKapat, 3, 2);
+    BtnKapat = named(new WrapButton(QStringLiteral("Kapat"), m_komutlar), "BtnKapat");
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnRaporlar[0], BtnRaporlar[1], BtnRaporlar[2],
+                                                      BtnÖğrenciBelgeleri, CBoxSıra, BtnSınavıKaydet,
+                                                      BtnSınavıAç, BtnTabloyaAktar, BtnKapat}) {
+        plainFont(w);
+        if (w == BtnKapat)
+            m_komutlar->setFoot(w);
+        else
+            m_komutlar->add(w);
+    }
 
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
     TxtAciklama->hide();
 
-    // Header and statistics over the chart on the left; the students on the right.
-    auto *upperLeft = new QHBoxLayout;
-    upperLeft->addWidget(FrameSınav, 0);
-    FrameSınav->setMinimumWidth(280);
-    auto *middle = new QVBoxLayout;
-    middle->addWidget(FrameIstatistik);
-    middle->addWidget(FrameKazanımlar, 1);
-    upperLeft->addLayout(middle, 1);
-    auto *left = new QVBoxLayout;
-    left->addLayout(upperLeft);
-    left->addWidget(FrameGrafik, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(FrameCevaplar, 1);
-    right->addLayout(bottom);
-    auto *outer = new QHBoxLayout(içerik);
-    outer->setContentsMargins(6, 6, 6, 6);
-    outer->addLayout(left, 11);
-    outer->addLayout(right, 9);
-    FrameIstatistik->setMinimumWidth(330);
+    new Reflow(içerik, {[this](QWidget *c) { genişDüzen(c); }, [this](QWidget *c) { darDüzen(c); }});
 
     for (SheetView *v : {GridistatistikView, GridKazanımlarView, GridCevaplarView})
         v->viewport()->installEventFilter(this);
@@ -301,9 +288,17 @@ void KlasikFrm::buildControls()
     connect(BtnKaydet, &QPushButton::clicked, this, &KlasikFrm::SınıfıKaydet);
     connect(BtnSınavıKaydet, &QPushButton::clicked, this, &KlasikFrm::SınavıKaydet);
     connect(BtnSınavıAç, &QPushButton::clicked, this, &KlasikFrm::SınavıAç);
-    // A student who did not sit the exam is marked from the row's context menu.
-    GridCevaplarView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(GridCevaplarView, &QWidget::customContextMenuRequested, this, &KlasikFrm::GirmediMenüsü);
+    // A student who did not sit the exam is marked from the row's context menu, which offers
+    // the row commands too.
+    GridCevaplarView->setRowMenu([this](QMenu &menü, int row) {
+        satırMenüsü(menü, StudentRows::NumaralıSatır(*GridCevaplar, row, Klasik::SütunNo),
+                    StudentRows::Girmedi(*GridCevaplar, row, Klasik::SütunNo),
+                    [this, row] { GirmediDeğiştir(row); },
+                    {BtnPuanKopyala, BtnPuanlarıSil, BtnSatırEkle, BtnSatırSil});
+    });
+    // The file is asked for as the box is ticked, not at the next cell move, where the keys
+    // typed next would go into the save dialog.
+    connect(CBotoKayıt, &QCheckBox::clicked, this, &KlasikFrm::OtoKayıtİşaretlendi);
     connect(BtnYeni, &QPushButton::clicked, this, &KlasikFrm::Yeni);
     connect(BtnPuanKopyala, &QPushButton::clicked, this, &KlasikFrm::PuanlarıKopyala);
     connect(BtnPuanlarıSil, &QPushButton::clicked, this, &KlasikFrm::PuanlarıSil);
@@ -354,10 +349,11 @@ void KlasikFrm::Load()
     İstatistikTablosuHazırla(*Gridistatistik);
     GridistatistikView->fitHeightToRows();
     PuanTablosuHazırla(*GridPuanlar);
-    GridAyarıPuanlar(*GridPuanlar, Klasik::PuanlarGenişliği, StatsParams::classic());
+    DağılımıGöster(*GridPuanlar, {}, Klasik::PuanlarGenişliği, 6);
     Klasik::KazanımlarHazırla(*GridKazanımlar, 0);
 
     Klasik::CevaplarHazırla(*GridCevaplar);
+    GridCevaplar->setColWidth(Klasik::SütunAd, adSütunuGenişliği(GridCevaplarView));
     GridCevaplar->setEditable(true);
 
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
@@ -368,11 +364,12 @@ void KlasikFrm::Load()
     m_puanDeğeriİzi.markClean();
 }
 
-QStringList KlasikFrm::puanDeğeriSatırları() const
+QStringList KlasikFrm::puanDeğeriSatırları()
 {
+    // The header is the window's, not the point values': only the question lines count here.
     // Empty question rows at the end are no work to lose: building the sheets for another
     // count alone changes nothing the teacher typed.
-    QStringList lines = Klasik::PuanDeğerleriSatırları({}, *GridKazanımlar);
+    QStringList lines = Klasik::PuanDeğerleriSatırları(sınav()).mid(10);
     const QString boşSatır = Klasik::SatırYaz({QString(), QString()});
     while (!lines.isEmpty() && lines.last() == boşSatır)
         lines.removeLast();
@@ -565,35 +562,9 @@ void KlasikFrm::closeEvent(QCloseEvent *e)
     Windows::leaveExamWindow();
 }
 
-RaporVerisi KlasikFrm::raporVerisi() const
-{
-    RaporVerisi v;
-    v.okul = TxtOkulAdı->text();
-    v.öğretimYılı = TxtOgretimYili->text();
-    v.dönem = TxtDönem->text();
-    v.sınavAdı = TxtSinavAdi->text();
-    v.sınıf = CBoxSinif->text();
-    v.ders = CBoxDers->text();
-    v.öğretmen = TxtÖgretmen->text();
-    v.istatistik = Gridistatistik;
-    v.öğrenciler = GridCevaplar;
-    v.kazanımlar = GridKazanımlar;
-    v.başarıSınırı = NumberText::value(TxtBSiniri->text());
-    v.sıraGöster = CBoxSıra->isChecked();
-    v.label7 = Label7->text();
-    v.label8 = Label8->text();
-    v.label13 = Label13->text();
-    v.label16 = Label16->text();
-    v.grafik = GrafikResmi(MSChart1->data(), MSChart1->style(), QSize(1800, 882));
-    v.açıklama = m_açıklama;
-    return v;
-}
-
 void KlasikFrm::ÖğrenciBelgeleriRaporu()
 {
-    Report &r = rapor(RaporTürü::KlasikÖğrenciBelgesi, [this] { return raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+    ReportPreview::open(RaporÜret(RaporTürü::KlasikÖğrenciBelgesi, raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QStringLiteral(" Öğrenci Sonuç Belgeleri"),
                         this);
 }
@@ -605,9 +576,7 @@ void KlasikFrm::RaporGöster(int index)
     static const char16_t *adlar[3] = {u" Sınav Analizi", u" Konu Analizi", u" Puanlar"};
     if (index < 0 || index > 2)
         return;
-    Report &r = rapor(türler[index], [this] { return raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+    ReportPreview::open(RaporÜret(türler[index], raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QString::fromUtf16(adlar[index]),
                         this);
 }

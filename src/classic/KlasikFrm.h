@@ -4,12 +4,17 @@
 #include "widgets/FormHelpers.h"
 #include "core/ExamFile.h"
 #include "core/SaveFlow.h"
-#include "stats/Statistics.h"
+#include "model/Results.h"
+#include "reports/Reports.h"
+#include "widgets/ExamSheet.h"
 
 #include <QColor>
 #include <QWidget>
+#include <array>
+#include <memory>
 #include <optional>
 
+class CommandPanel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -57,10 +62,22 @@ public:
     void SınıfıAç();
     void SınıfDosyasınıAç(const QString &path);
     void OtoKayıt();
+    // "Otomatik Kayıt" ticked or unticked by the teacher.
+    void OtoKayıtİşaretlendi(bool açık);
     void Yeni();
 
+    // The exam as the window holds it now (header fields, point values and the students'
+    // sheet), every row of it scored, and the whole analysis as it stands (KlasikFrmModel.cpp).
+    const Sınav &sınav();
+    const std::vector<ÖğrenciSonucu> &sonuçlar();
+    struct Anlık {
+        std::shared_ptr<const Sınav> sınav;
+        std::shared_ptr<const SınavSonucu> sonuç;
+    };
+    Anlık anlık();
+
     // The exam file and the "Girmedi" mark (KlasikFrmExam.cpp).
-    SınavDosyası sınavDosyası() const; // the window as an exam file holds it
+    SınavDosyası sınavDosyası(); // the window as an exam file holds it
     bool SınavıKaydet();                 // "Sınavı Kaydet"
     void SınavıAç();                     // "Sınavı Aç"
     bool SınavDosyasınıAç(const QString &yol);
@@ -70,7 +87,7 @@ public:
     void AktarımSonrası();
 
     // Reports: what they read of this window.
-    struct RaporVerisi raporVerisi() const;
+    RaporVerisi raporVerisi();
     void RaporGöster(int index);
     void ÖğrenciBelgeleriRaporu();
 
@@ -99,6 +116,11 @@ protected:
 
 private:
     void buildControls();
+    // The two arrangements of the panels: for a wide screen and for a narrow one.
+    void genişDüzen(QWidget *içerik);
+    void darDüzen(QWidget *içerik);
+    // The statistics frame's width that shows its labels whole.
+    static constexpr int istatistikGenişliği = 340;
     void Load();
     void TxtSoruSayisiChange();
     void SoruSayısıKontrol();
@@ -106,18 +128,22 @@ private:
     void CevaplarEnter(int &key);
     void KazanımlarEnter(int &key);
     void PuanAşımıUyarısı(int row, int col);
-    void aşımRengi(int row, int col);
+    void aşımRengi(const Sınav &s, int row, int col);
     void AşımlarıİşaretLe(); // every cell over its point value, after the values changed
-    QColor hücreRengi(int row, int col) const;
-    bool puanAşımı(int row, int col) const;
-    QStringList puanDeğeriSatırları() const;
+    QColor hücreRengi(const Sınav &s, int row, int col) const;
+    bool puanAşımı(const Sınav &s, int row, int col) const;
+    QStringList puanDeğeriSatırları();
+    // Shows every row's total and marks the points over their value.
+    void satırlarıGöster();
     void fitColumnsToWidth();
     void SıraNumarala();
     void kaydetmeUyarısı(bool replaced);
 
     AutoSaveGate m_otoKayıtKapısı{[this] { OtoKayıt(); }};
     using TopluKomut = AutoSaveGate::Scope;
-    StatsCache m_istatistikÖnbelleği;
+    std::unique_ptr<SayfaÖğrencileri> m_sayfa;
+    Sınav m_sınav;
+    std::array<quint64, 3> m_kazanımSürümü{};
     QString m_açıklama;
     QString m_sonOtoKayıtHatası;
     std::optional<QString> m_uyarılanSoruSayısı; // the count last told to be wrong: not again
@@ -132,11 +158,13 @@ private:
     }};
     void SınavıYükle(const SınavDosyası &d);
     bool sınavaOtoKayıt();
-    void GirmediMenüsü(const QPoint &yer);
     DirtyTracker m_puanDeğeriİzi;
+
+    CommandPanel *m_komutlar;
 
     // Sınav Bilgileri
     QGroupBox *FrameSınav;
+    SınavAlanları m_başlık;
     QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi;
     QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
     QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtBSiniri;

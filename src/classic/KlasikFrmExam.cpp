@@ -5,6 +5,7 @@
 #include "classic/KlasikFrm.h"
 #include "classic/PointValues.h"
 #include "core/ExamFile.h"
+#include "model/ExamFileModel.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
@@ -15,35 +16,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 using namespace Klasik;
 } // namespace
 
-SınavDosyası KlasikFrm::sınavDosyası() const
+SınavDosyası KlasikFrm::sınavDosyası()
 {
-    SınavDosyası d;
-    d.tür = SınavDosyası::Tür::Klasik;
-    d.okul = TxtOkulAdı->text();
-    d.öğretimYılı = TxtOgretimYili->text();
-    d.dönem = TxtDönem->text();
-    d.sınavAdı = TxtSinavAdi->text();
-    d.sınıf = CBoxSinif->text();
-    d.ders = CBoxDers->text();
-    d.öğretmen = TxtÖgretmen->text();
-    d.soruSayısı = TxtSoruSayisi->text();
-    d.enFazlaPuan = TxtEFpuan->text();
-    d.başarıSınırı = TxtBSiniri->text();
-    d.grafik = ComboGrafik->currentText();
-    d.otomatikKayıt = CBotoKayıt->isChecked();
-    for (int q = 1; q < GridKazanımlar->rows(); ++q) {
-        d.puanDeğerleri.append(GridKazanımlar->text(q, 1));
-        d.kazanımlar.append(GridKazanımlar->text(q, 2));
-    }
-    d.öğrenciler = SınavSatırlarıAl(*GridCevaplar, SütunNo, SütunSınıf, SütunAd, SütunGrup,
-                                    SütunİlkSoru, std::max(0, GridCevaplar->cols() - SütunİlkSoru));
-    return d;
+    return ModeldenSınavDosyası(sınav(), OptikDüzen(), CBotoKayıt->isChecked());
 }
 
 bool KlasikFrm::SınavıYaz(const QString &yol)
@@ -89,52 +69,46 @@ bool KlasikFrm::SınavDosyasınıAç(const QString &yol)
 
 void KlasikFrm::SınavıYükle(const SınavDosyası &d)
 {
+    const Sınav m = SınavDosyasındanModel(d);
     WaitCursor wait;
     {
         TopluKomut toplu(m_otoKayıtKapısı);
         // Nothing is saved while the exam comes in.
         CBotoKayıt->setChecked(false);
         QuietSheet quiet(*GridCevaplar);
-        TxtOkulAdı->setText(d.okul);
-        TxtOgretimYili->setText(d.öğretimYılı);
-        TxtDönem->setText(d.dönem);
-        TxtSinavAdi->setText(d.sınavAdı);
-        CBoxSinif->setText(d.sınıf);
-        CBoxDers->setText(d.ders);
-        TxtÖgretmen->setText(d.öğretmen);
-        TxtEFpuan->setText(d.enFazlaPuan);
-        TxtBSiniri->setText(d.başarıSınırı);
+        const SınavBilgisi &b = m.başlık;
+        TxtOkulAdı->setText(b.okul);
+        TxtOgretimYili->setText(b.öğretimYılı);
+        TxtDönem->setText(b.dönem);
+        TxtSinavAdi->setText(b.sınavAdı);
+        CBoxSinif->setText(b.sınıf);
+        CBoxDers->setText(b.ders);
+        TxtÖgretmen->setText(b.öğretmen);
+        TxtEFpuan->setText(NumberText::plain(m.enFazlaPuan));
+        TxtBSiniri->setText(NumberText::plain(m.başarıSınırı));
         TxtSoruSayisi->setText(d.soruSayısı);
-        EnFazlaPuan = NumberText::value(TxtEFpuan->text());
-        const int grafik = ComboGrafik->findText(d.grafik);
+        EnFazlaPuan = m.enFazlaPuan;
+        const int grafik = ComboGrafik->findText(GrafikStiliAdı(m.grafik));
         ComboGrafik->setCurrentIndex(grafik >= 0 ? grafik : 0);
 
         // The sheets as they were, whatever the count field reads now.
-        int n = int(d.puanDeğerleri.size());
-        for (const SınavDosyası::Öğrenci &ö : d.öğrenciler)
-            n = std::max(n, int(ö.cevaplar.size()));
+        const int n = ::SoruSayısı(m);
         SoruSayısı = n;
         KazanımlarHazırla(*GridKazanımlar, n);
         GridAyarıKazanımlar(*GridKazanımlar, GridKazanımlarView->viewportWidthTwips());
         for (int q = 1; q <= n; ++q) {
-            GridKazanımlar->setText(q, 1, d.puanDeğerleri.value(q - 1));
-            GridKazanımlar->setText(q, 2, d.kazanımlar.value(q - 1));
+            GridKazanımlar->setText(q, 1, m.puanDeğerleri.value(q - 1));
+            GridKazanımlar->setText(q, 2, m.kazanımlar.value(q - 1));
         }
         GridCevaplar->setCurrent(0, 0);
         GridCevaplar->setCols(SütunİlkSoru);
         GridCevaplar->setCols(SütunİlkSoru + n);
-        SınavSatırlarıYaz(*GridCevaplar, d.öğrenciler, SütunNo, SütunSınıf, SütunAd, SütunGrup,
-                          SütunİlkSoru);
+        ÖğrencileriYaz(*GridCevaplar, m.öğrenciler,
+                       SınavSütunları{SütunNo, SütunSınıf, SütunAd, SütunGrup, SütunİlkSoru});
         GridAyarlaCevaplar();
-        for (int r = 1; r < GridCevaplar->rows(); ++r) {
-            const double puan = SatırPuanı(*GridCevaplar, r, SoruSayısı);
-            if (const std::optional<QString> hücre = PuanHücresi(*GridCevaplar, r, SoruSayısı, puan))
-                GridCevaplar->setText(r, SütunPuan, *hücre);
-        }
         // Colours as after opening the class file: only points over their value are marked.
+        satırlarıGöster();
         PuanDegeriTopla();
-        AşımlarıİşaretLe();
-        m_istatistikÖnbelleği = StatsCache{};
         if (GridCevaplar->rows() > 1)
             GridCevaplar->setCurrent(1, SütunNo);
         Datyolu.clear();
@@ -169,26 +143,10 @@ void KlasikFrm::GirmediDeğiştir(int row)
     StudentRows::GirmediYap(*GridCevaplar, row, SütunNo, girmedi);
     if (!girmedi)
         for (int c = SütunİlkSoru; c < GridCevaplar->cols(); ++c)
-            aşımRengi(row, c);
-    const double puan = SatırPuanı(*GridCevaplar, row, SoruSayısı);
-    if (const std::optional<QString> hücre = PuanHücresi(*GridCevaplar, row, SoruSayısı, puan))
-        GridCevaplar->setText(row, SütunPuan, *hücre);
+            aşımRengi(sınav(), row, c);
+    if (SoruSayısı > 0)
+        GridCevaplar->setText(row, SütunPuan, PuanHücresi(sonuçlar()[size_t(row - 1)]));
     İstatistikleriGöster();
     if (CBotoKayıt->isChecked())
         OtoKayıt();
-}
-
-void KlasikFrm::GirmediMenüsü(const QPoint &yer)
-{
-    const QModelIndex i = GridCevaplarView->indexAt(yer);
-    const int row = i.isValid() ? i.row() : GridCevaplar->row();
-    if (row < 1 || GridCevaplar->textRef(row, SütunNo).isEmpty())
-        return;
-    QMenu menü(this);
-    QAction *a = menü.addAction(QStringLiteral("Girmedi"));
-    a->setObjectName(QStringLiteral("GirmediKomutu"));
-    a->setCheckable(true);
-    a->setChecked(StudentRows::Girmedi(*GridCevaplar, row, SütunNo));
-    if (menü.exec(GridCevaplarView->viewport()->mapToGlobal(yer)) == a)
-        GirmediDeğiştir(row);
 }

@@ -1,5 +1,6 @@
 // The classic window's files: point values (.kls1), the class's points (.kls2), the auto-save
 // and "Yeni".
+#include "classic/ClassicExam.h"
 #include "classic/ClassicFiles.h"
 #include "classic/KlasikFrm.h"
 #include "classic/PointValues.h"
@@ -9,6 +10,7 @@
 #include "core/SaveFlow.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
+#include "model/Scoring.h"
 #include "widgets/FileDrops.h"
 
 #include <QCheckBox>
@@ -50,12 +52,8 @@ bool KlasikFrm::PuanDeğerleriniKaydet()
         return false;
     }
     bool replaced = false;
-    const QStringList header{TxtOkulAdı->text(), TxtOgretimYili->text(), TxtDönem->text(),
-                             TxtSinavAdi->text(), CBoxSinif->text(),     CBoxDers->text(),
-                             TxtÖgretmen->text(), TxtSoruSayisi->text(), TxtEFpuan->text(),
-                             TxtBSiniri->text()};
     const LineFile::WriteResult w =
-        LineFile::write(*path, Klasik::PuanDeğerleriSatırları(header, *GridKazanımlar, &replaced));
+        LineFile::write(*path, Klasik::PuanDeğerleriSatırları(sınav(), &replaced));
     if (!w.ok) {
         // A file that could not be written must be told.
         prompts().message(Icon::Error, QStringLiteral("BİLGİ"), w.error, Buttons::Ok);
@@ -105,7 +103,12 @@ void KlasikFrm::PuanDeğerleriDosyasınıAç(const QString &path)
         TxtEFpuan->setText(dosya.başlık[8]);
     if (dosya.başlık.size() > 9)
         TxtBSiniri->setText(dosya.başlık[9]);
-    Klasik::SorularıYerleştir(dosya.sorular, *GridKazanımlar);
+    Sınav s = sınav();
+    Klasik::SorularıYerleştir(dosya.sorular, s);
+    for (int q = 1; q < GridKazanımlar->rows(); ++q) {
+        GridKazanımlar->setText(q, 1, s.puanDeğerleri.value(q - 1));
+        GridKazanımlar->setText(q, 2, s.kazanımlar.value(q - 1));
+    }
     PuanDegeriTopla();
 }
 
@@ -121,7 +124,7 @@ bool KlasikFrm::SınıfıKaydet()
         return false;
     }
     bool replaced = false;
-    const QStringList lines = Klasik::SınıfSatırları(*GridCevaplar, &replaced);
+    const QStringList lines = Klasik::SınıfSatırları(sınav(), sonuçlar(), &replaced);
     const LineFile::WriteResult w = LineFile::write(*path, lines);
     if (!w.ok) {
         // The auto-save keeps its file rather than one it cannot write.
@@ -159,14 +162,25 @@ void KlasikFrm::SınıfDosyasınıAç(const QString &path)
     Datyolu = path;
     m_sınavYolu.clear(); // another class: its exam file is no longer what is saved
     CBotoKayıt->setChecked(false);
-    const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(
-        *lines, *GridCevaplar, EnFazlaSoru, [&](std::optional<int> soruSayısı) {
-            if (soruSayısı)
-                SoruSayısı = *soruSayısı;
-            GridAyarlaCevaplar();
-            GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
-            pompa.pompala(GridCevaplar);
-        });
+    const Klasik::SınıfOkuması okuma = Klasik::SınıfOku(*lines, EnFazlaSoru);
+    if (okuma.soruSayısı)
+        SoruSayısı = *okuma.soruSayısı;
+    int sütunlar = 0;
+    for (const Öğrenci &ö : okuma.öğrenciler)
+        sütunlar = std::max(sütunlar, int(ö.cevaplar.size()));
+    GridCevaplar->setCurrent(0, 0);
+    GridCevaplar->setCols(Klasik::SütunİlkSoru);
+    GridCevaplar->setCols(Klasik::SütunİlkSoru + sütunlar);
+    for (int q = 1; q <= sütunlar; ++q)
+        GridCevaplar->setText(0, Klasik::SütunİlkSoru - 1 + q, QString::number(q));
+    ÖğrencileriYaz(*GridCevaplar, okuma.öğrenciler,
+                   SınavSütunları{Klasik::SütunNo, Klasik::SütunSınıf, Klasik::SütunAd,
+                                  Klasik::SütunGrup, Klasik::SütunİlkSoru});
+    pompa.pompala(GridCevaplar);
+    GridAyarlaCevaplar();
+    satırlarıGöster();
+    if (GridCevaplar->rows() > 1)
+        GridCevaplar->setCurrent(GridCevaplar->rows() - 1, 1);
     m_sınıfİzi.markClean();
     if (okuma.fazlaSoruSatırı > 0)
         prompts().message(Icon::Error, QStringLiteral("UYARI"),
@@ -175,6 +189,23 @@ void KlasikFrm::SınıfDosyasınıAç(const QString &path)
                               .arg(okuma.fazlaSoruSatırı)
                               .arg(EnFazlaSoru),
                           Buttons::Ok);
+}
+
+void KlasikFrm::OtoKayıtİşaretlendi(bool açık)
+{
+    if (!açık || (m_sınavSonKayıt && !m_sınavYolu.isEmpty()) || !Datyolu.isEmpty())
+        return;
+    const std::optional<QString> path =
+        kayıtYoluSor(QStringLiteral("KAYDET"), sınıfFiltresi,
+                     CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+                         QStringLiteral(" klasik"));
+    // Cancelled: the box goes back, as the teacher has just seen it ticked.
+    if (!path || path->isEmpty()) {
+        CBotoKayıt->setChecked(false);
+        return;
+    }
+    Datyolu = *path;
+    OtoKayıt();
 }
 
 void KlasikFrm::OtoKayıt()
@@ -200,7 +231,7 @@ void KlasikFrm::OtoKayıt()
         }
         Datyolu = *path;
     }
-    const QStringList lines = Klasik::SınıfSatırları(*GridCevaplar);
+    const QStringList lines = Klasik::SınıfSatırları(sınav(), sonuçlar());
     const LineFile::WriteResult w = LineFile::write(Datyolu, lines);
     if (w.ok)
         m_sınıfİzi.markClean(lines);
@@ -226,10 +257,8 @@ void KlasikFrm::Yeni()
         Gridistatistik->setText(r, 1, QString());
         Gridistatistik->setText(r, 3, QString());
     }
-    // The new class has no student yet; and the next refresh must write every value again
-    // rather than take the emptied cells for the last class's.
+    // The new class has no student yet.
     Gridistatistik->setText(0, 1, QStringLiteral("0"));
-    m_istatistikÖnbelleği = StatsCache{};
     Label13->clear();
     Label16->clear();
     Datyolu.clear();

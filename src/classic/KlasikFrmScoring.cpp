@@ -7,7 +7,10 @@
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
 #include "core/WaitCursor.h"
+#include "model/Scoring.h"
+#include "analysis/Analysis.h"
 #include "stats/ScoreChart.h"
+#include "stats/Statistics.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,45 +29,49 @@ bool sıralamaAzalan = false;
 
 void KlasikFrm::ÖğrenciPuanı()
 {
-    İstatistik.PuanlamaÖncesiSıfırla();
     Puan = 0;
     const int r = GridCevaplar->row();
     if (r == 0 || GridCevaplar->rows() <= 1 || GridCevaplar->cols() < 7)
         return;
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
+    const std::vector<ÖğrenciSonucu> &sonuç = sonuçlar();
+    const Sınav &s = m_sınav;
     for (int q = 1; q <= SoruSayısı; ++q)
-        aşımRengi(r, 5 + q);
-    Puan = Klasik::SatırPuanı(*GridCevaplar, r, SoruSayısı);
-    if (const std::optional<QString> hücre =
-            Klasik::PuanHücresi(*GridCevaplar, r, SoruSayısı, Puan))
-        GridCevaplar->setText(r, colPuan, *hücre);
+        aşımRengi(s, r, 5 + q);
+    if (size_t(r) > sonuç.size())
+        return;
+    Puan = sonuç[size_t(r - 1)].puan;
+    // Without questions there is no total to show: the cell keeps its text.
+    if (SoruSayısı > 0)
+        GridCevaplar->setText(r, colPuan, Klasik::PuanHücresi(sonuç[size_t(r - 1)]));
 }
 
-bool KlasikFrm::puanAşımı(int r, int c) const
+bool KlasikFrm::puanAşımı(const Sınav &s, int r, int c) const
 {
-    return Klasik::PuanAşımı(*GridCevaplar, *GridKazanımlar, r, c);
+    return r >= 1 && c >= colSoru1 && PuanAşar(s, c - 5, GridCevaplar->textRef(r, c));
 }
 
-QColor KlasikFrm::hücreRengi(int r, int c) const
+QColor KlasikFrm::hücreRengi(const Sınav &s, int r, int c) const
 {
-    return Klasik::HücreRengi(Klasik::HücreDurumunuBul(*GridCevaplar, *GridKazanımlar, r, c));
+    return Klasik::HücreRengi(Klasik::HücreDurumunuBul(s, c - 5, GridCevaplar->textRef(r, c)));
 }
 
-void KlasikFrm::aşımRengi(int r, int c)
+void KlasikFrm::aşımRengi(const Sınav &s, int r, int c)
 {
     // Too many points were told when they were typed; here they stay marked until mended,
     // whichever of the two (points or point value) is changed.
-    if (puanAşımı(r, c))
+    if (puanAşımı(s, r, c))
         GridCevaplar->setBackground(r, c, hataRenk);
     else if (GridCevaplar->background(r, c) == hataRenk)
-        GridCevaplar->setBackground(r, c, hücreRengi(r, c));
+        GridCevaplar->setBackground(r, c, hücreRengi(s, r, c));
 }
 
 void KlasikFrm::AşımlarıİşaretLe()
 {
+    const Sınav &s = sınav();
     for (int r = 1; r < GridCevaplar->rows(); ++r)
         for (int c = colSoru1; c < GridCevaplar->cols(); ++c)
-            aşımRengi(r, c);
+            aşımRengi(s, r, c);
 }
 
 void KlasikFrm::Renk()
@@ -74,12 +81,12 @@ void KlasikFrm::Renk()
         return;
     GridCevaplar->setBackground(r, c, StudentRows::Girmedi(*GridCevaplar, r, colNo)
                                           ? StudentRows::GirmediZeminRengi()
-                                          : hücreRengi(r, c));
+                                          : hücreRengi(sınav(), r, c));
 }
 
 void KlasikFrm::PuanAşımıUyarısı(int r, int c)
 {
-    if (!puanAşımı(r, c))
+    if (!puanAşımı(sınav(), r, c))
         return;
     GridCevaplar->setBackground(r, c, hataRenk);
     prompts().message(Icon::Error, QStringLiteral("UYARI"),
@@ -89,8 +96,8 @@ void KlasikFrm::PuanAşımıUyarısı(int r, int c)
 
 void KlasikFrm::AçıklamaEkle()
 {
-    m_açıklama = Klasik::Açıklama(*Gridistatistik, Label16->text(),
-                                  NumberText::value(TxtEFpuan->text()));
+    const Sınav &s = sınav();
+    m_açıklama = Açıklama(s, İstatistikHesapla(s, sonuçlar()), nullptr);
     TxtAciklama->setPlainText(m_açıklama);
 }
 
@@ -108,17 +115,24 @@ void KlasikFrm::İstatistikleriGöster()
 {
     if (GridCevaplar->rows() <= 1)
         return;
-    const YenilemeSonucu r = Klasik::İstatistikleriYenile(
-        *GridCevaplar, *Gridistatistik, *GridPuanlar, NumberText::value(TxtBSiniri->text()),
-        NumberText::value(TxtEFpuan->text()), İstatistik, &m_istatistikÖnbelleği);
-    if (r.etiketler.etiketlerYazılır) {
-        Label13->setText(r.etiketler.label13);
-        Label16->setText(r.etiketler.label16);
+    const Sınav &s = sınav();
+    const std::vector<ÖğrenciSonucu> &r = sonuçlar();
+    const İstatistikler ist = İstatistikHesapla(s, r);
+    İstatistik = ist.kayıt;
+    ::İstatistikleriGöster(*Gridistatistik, ist);
+    const QList<DağılımSütunu> dağılım = PuanDağılımı(SayılanPuanlar(s, r));
+    if (GridCevaplar->row() != 0)
+        DağılımıGöster(*GridPuanlar, dağılım, Klasik::PuanlarGenişliği, 6);
+    // A class without a spread keeps the labels it had; an empty one shows none.
+    if (ist.etiketler || ist.kayıt.ÖğrenciSayısı == 0) {
+        Label13->setText(ist.çarpıklık);
+        Label16->setText(ist.zorluk);
     }
-    if (r.grafikYenilenir)
-        MSChart1->setData(r.grafik);
+    if (dağılım != MSChart1->data())
+        MSChart1->setData(dağılım);
     Renk();
-    AçıklamaEkle();
+    m_açıklama = Açıklama(s, ist, nullptr);
+    TxtAciklama->setPlainText(m_açıklama);
 }
 
 void KlasikFrm::CevaplarEnter(int &key)
@@ -181,8 +195,9 @@ void KlasikFrm::PuanlarıKopyala()
     for (int c = colSoru1; c < GridCevaplar->cols(); ++c)
         GridCevaplar->setText(r, c, QString());
     // Only the questions the score sheet has columns for are copied.
-    for (int i = 1; i < GridKazanımlar->rows() && 5 + i < GridCevaplar->cols(); ++i) {
-        GridCevaplar->setText(r, 5 + i, GridKazanımlar->text(i, 1));
+    const QStringList değerler = sınav().puanDeğerleri;
+    for (int i = 1; i <= değerler.size() && 5 + i < GridCevaplar->cols(); ++i) {
+        GridCevaplar->setText(r, 5 + i, değerler.at(i - 1));
         GridCevaplar->setCol(5 + i);
         QCoreApplication::processEvents();
     }

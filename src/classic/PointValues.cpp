@@ -32,9 +32,12 @@ void KazanımlarHazırla(Sheet &k, int n)
 void GridAyarıKazanımlar(Sheet &k, int genişlik)
 {
     const int u = std::max(1, (k.rows() >= 8 ? genişlik - 300 : genişlik) / 26);
-    k.setColWidth(0, 2 * u);
+    // The question numbers' column is never narrower than its header "SORU"; the outcomes'
+    // column gives what it takes.
+    const int soru = std::max(2 * u, 500);
+    k.setColWidth(0, soru);
     k.setColWidth(1, 4 * u);
-    k.setColWidth(2, 20 * u);
+    k.setColWidth(2, std::max(u, 20 * u - (soru - 2 * u)));
 }
 
 double PuanDegeriTopla(const Sheet &k)

@@ -320,46 +320,6 @@ std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hat
     return SınavDosyasıÇöz(*bytes, hata);
 }
 
-QList<SınavDosyası::Öğrenci> SınavSatırlarıAl(const Sheet &s, int noSütunu, int sınıfSütunu,
-                                              int adSütunu, int grupSütunu, int ilkCevapSütunu,
-                                              int soruSayısı)
-{
-    QList<SınavDosyası::Öğrenci> l;
-    for (int r = 1; r < s.rows(); ++r) {
-        SınavDosyası::Öğrenci ö;
-        ö.no = s.text(r, noSütunu);
-        ö.sınıf = s.text(r, sınıfSütunu);
-        ö.ad = s.text(r, adSütunu);
-        ö.grup = grupSütunu >= 0 ? s.text(r, grupSütunu) : QString();
-        for (int q = 0; q < soruSayısı; ++q)
-            ö.cevaplar.append(s.text(r, ilkCevapSütunu + q));
-        ö.girmedi = StudentRows::Girmedi(s, r, noSütunu);
-        l.append(ö);
-    }
-    return l;
-}
-
-void SınavSatırlarıYaz(Sheet &s, const QList<SınavDosyası::Öğrenci> &öğrenciler, int noSütunu,
-                       int sınıfSütunu, int adSütunu, int grupSütunu, int ilkCevapSütunu)
-{
-    s.setRows(1);
-    s.setRows(int(öğrenciler.size()) + 1);
-    for (int i = 0; i < öğrenciler.size(); ++i) {
-        const SınavDosyası::Öğrenci &ö = öğrenciler.at(i);
-        const int r = i + 1;
-        s.setText(r, 0, QString::number(r));
-        s.setText(r, noSütunu, ö.no);
-        s.setText(r, sınıfSütunu, ö.sınıf);
-        s.setText(r, adSütunu, ö.ad);
-        if (grupSütunu >= 0)
-            s.setText(r, grupSütunu, ö.grup);
-        for (int q = 0; q < ö.cevaplar.size() && ilkCevapSütunu + q < s.cols(); ++q)
-            s.setText(r, ilkCevapSütunu + q, ö.cevaplar.at(q));
-        if (ö.girmedi)
-            StudentRows::GirmediYap(s, r, noSütunu, true);
-    }
-}
-
 namespace ExamFileDialogs {
 
 namespace {

@@ -13,8 +13,6 @@
 #include <functional>
 #include <optional>
 
-class Sheet;
-
 struct SınavDosyası {
     enum class Tür { Test, Klasik };
     static constexpr int kSürüm = 1;
@@ -57,15 +55,6 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &, QString *h
 bool SınavDosyasıYaz(const QString &yol, const SınavDosyası &, QString *hata);
 // Reads a file from disk, refusing one too large to be an exam.
 std::optional<SınavDosyası> SınavDosyasıOku(const QString &yol, QString *hata);
-
-// The student rows of an exam sheet and back. Columns: number, class, name, group and the
-// first answer column; a group column below 0 means the sheet has none. Reading writes rows
-// 1.. of the sheet (which must already have its columns) and the "Girmedi" marks.
-QList<SınavDosyası::Öğrenci> SınavSatırlarıAl(const Sheet &s, int noSütunu, int sınıfSütunu,
-                                              int adSütunu, int grupSütunu, int ilkCevapSütunu,
-                                              int soruSayısı);
-void SınavSatırlarıYaz(Sheet &s, const QList<SınavDosyası::Öğrenci> &öğrenciler, int noSütunu,
-                       int sınıfSütunu, int adSütunu, int grupSütunu, int ilkCevapSütunu);
 
 // The exam windows' dialogs for the exam file, shared by both (an ASCII name: moc reads this
 // header through the windows).

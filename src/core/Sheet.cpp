@@ -83,12 +83,16 @@ void Sheet::setRows(int n)
         m_cells.resize(size_t(n), std::vector<Cell>(size_t(m_cols)));
         m_rowHeights.resize(size_t(n), 0);
         m_rowMerge.resize(size_t(n), false);
+        m_rowRevisions.reserve(size_t(n));
+        while (m_rowRevisions.size() < size_t(n))
+            m_rowRevisions.push_back(++m_lastRowRevision);
         endInsertRows();
     } else {
         beginRemoveRows({}, n, old - 1);
         m_cells.resize(size_t(n));
         m_rowHeights.resize(size_t(n));
         m_rowMerge.resize(size_t(n));
+        m_rowRevisions.resize(size_t(n));
         endRemoveRows();
         if (m_row >= n) {
             m_row = std::max(0, n - 1);
@@ -155,6 +159,11 @@ const QString &Sheet::textRef(int row, int col) const
     return c ? c->text : empty;
 }
 
+quint64 Sheet::rowRevision(int row) const
+{
+    return row >= 0 && row < rows() ? m_rowRevisions[size_t(row)] : 0;
+}
+
 quint64 Sheet::revision(int col) const
 {
     const quint64 own = col >= 0 && col < m_cols ? m_colRevisions[size_t(col)] : 0;
@@ -169,6 +178,7 @@ void Sheet::setText(int row, int col, const QString &t)
     c->text = t;
     c->numValid = false;
     ++m_colRevisions[size_t(col)];
+    m_rowRevisions[size_t(row)] = ++m_lastRowRevision;
     cellChanged(row, col);
     // Merged header blocks depend on neighbouring texts.
     if ((row < m_fixedRows || col < m_fixedCols) && (mergeRow(row) || mergeCol(col)))
@@ -375,15 +385,19 @@ void Sheet::sortRows(int col, bool ascending, SortKind kind)
     emit layoutAboutToBeChanged();
     std::vector<std::vector<Cell>> sorted;
     std::vector<int> heights;
+    std::vector<quint64> revisions;
     sorted.reserve(keys.size());
     heights.reserve(keys.size());
+    revisions.reserve(keys.size());
     for (const Key &k : keys) {
         sorted.push_back(std::move(m_cells[size_t(k.index)]));
         heights.push_back(m_rowHeights[size_t(k.index)]);
+        revisions.push_back(m_rowRevisions[size_t(k.index)]);
     }
     for (size_t i = 0; i < sorted.size(); ++i) {
         m_cells[size_t(m_fixedRows) + i] = std::move(sorted[i]);
         m_rowHeights[size_t(m_fixedRows) + i] = heights[i];
+        m_rowRevisions[size_t(m_fixedRows) + i] = revisions[i];
     }
     emit layoutChanged();
     emitLayout();
@@ -398,6 +412,7 @@ void Sheet::removeRow(int row)
     m_cells.erase(m_cells.begin() + row);
     m_rowHeights.erase(m_rowHeights.begin() + row);
     m_rowMerge.erase(m_rowMerge.begin() + row);
+    m_rowRevisions.erase(m_rowRevisions.begin() + row);
     endRemoveRows();
     if (m_row >= rows()) {
         m_row = std::max(0, rows() - 1);
@@ -435,8 +450,10 @@ void Sheet::setChecked(int row, int col, bool on)
     if (!c)
         return;
     const signed char v = on ? 1 : 0;
-    if (c->check != v)
+    if (c->check != v) {
         ++m_colRevisions[size_t(col)]; // a column's computations may read its marks
+        m_rowRevisions[size_t(row)] = ++m_lastRowRevision;
+    }
     c->check = v;
     cellChanged(row, col);
 }
@@ -446,8 +463,10 @@ void Sheet::removeCheckBox(int row, int col)
     Cell *c = cellAt(row, col);
     if (!c)
         return;
-    if (c->check != -1)
+    if (c->check != -1) {
         ++m_colRevisions[size_t(col)];
+        m_rowRevisions[size_t(row)] = ++m_lastRowRevision;
+    }
     c->check = -1;
     cellChanged(row, col);
 }

@@ -34,6 +34,10 @@ public:
     // Grows whenever a cell of the column (its text or check box) changes or rows are added, removed or sorted, so a
     // computation over a column can tell that its input is unchanged.
     quint64 revision(int col) const;
+    // Changes whenever a text or check box of the row changes; travels with the row when rows
+    // are sorted or removed, and no two versions of any rows share it. What was read of a row
+    // at one revision is still what the row holds while the revision is the same.
+    quint64 rowRevision(int row) const;
 
     // The current cell. Moving it emits currentCellChanging() first, while the cell being
     // left is still current; a move to the same place emits nothing.
@@ -161,6 +165,8 @@ private:
     std::vector<quint64> m_colRevisions;
     quint64 m_structureRevision = 0;
     std::vector<int> m_rowHeights;
+    std::vector<quint64> m_rowRevisions;
+    quint64 m_lastRowRevision = 0;
     std::vector<bool> m_rowMerge;
     int m_cols = 0;
     int m_fixedRows = 0, m_fixedCols = 0;

@@ -2,9 +2,9 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
-#include "core/StudentRow.h"
+#include "item/ItemQuality.h"
+#include "model/Scoring.h"
 
-#include <QHash>
 #include <array>
 #include <algorithm>
 #include <cmath>
@@ -13,20 +13,13 @@
 namespace Madde {
 
 namespace {
-// Answer-sheet columns.
-constexpr int cevapPuan = 4, cevapNo = 5, cevapGrup = 8, ilkCevap = 9;
-
-quint8 cevapKodu(const QString &c)
+unsigned char cevapKodu(const QString &c)
 {
     if (c.isEmpty())
         return boşSeçenek;
     const int o = SeçenekNumarası(c);
-    return o >= 0 ? quint8(o) : başkaCevap;
+    return o >= 0 ? static_cast<unsigned char>(o) : başkaCevap;
 }
-
-const QString seçenekler[5] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                QStringLiteral("D"), QStringLiteral("E")};
-
 
 const QColor mavi(0, 0, 255);
 } // namespace
@@ -87,120 +80,6 @@ int SeçenekNumarası(const QString &cevap)
     return c >= u'A' && c <= u'E' ? int(c - u'A') : -1;
 }
 
-int GrupSütunu(const QString &grup)
-{
-    const int k = SeçenekNumarası(grup);
-    return k >= 0 && k < 4 ? k + 1 : 0;
-}
-
-int GrupÖgrenciSayısıAl(const Sheet &cevaplar, const QString &grup)
-{
-    int n = 0;
-    for (int r = 1; r < cevaplar.rows(); ++r)
-        n += cevaplar.textRef(r, cevapGrup) == grup && !StudentRows::Girmedi(cevaplar, r, cevapNo);
-    return n;
-}
-
-void GrupCevapAl(Sheet &t, const Sheet &anahtar, const Sheet &cevaplar, const QString &grup,
-                 int grupSütunu)
-{
-    t.setRows(başlıkSatırı); // drops every question row with its colours and fonts
-    t.setRows(anahtar.rows() + 2);
-    const QString n = QString::number(GrupÖgrenciSayısıAl(cevaplar, grup));
-    // The first key row carrying each question number (with numbers 1 to n, the row itself).
-    QHash<QString, int> first;
-    for (int i = 1; i < anahtar.rows(); ++i)
-        if (!first.contains(anahtar.textRef(i, 0)))
-            first.insert(anahtar.textRef(i, 0), i);
-    for (int i = 1; i < anahtar.rows(); ++i) {
-        const int j = first.value(anahtar.textRef(i, 0), i);
-        const int r = i + 2;
-        t.setText(r, sütunSoru, anahtar.textRef(j, 0));
-        t.setText(r, sütunGrup, grup);
-        t.setText(r, sütunÖS, n);
-        t.setText(r, sütunCevap, anahtar.textRef(j, grupSütunu));
-    }
-}
-
-GrupCevapları GrupCevaplarıAl(const Sheet &anahtar, const Sheet &cevaplar, const QString &grup,
-                              int anahtarSütunu)
-{
-    GrupCevapları g;
-    g.grup = grup;
-    g.soruSayısı = std::max(0, std::min(anahtar.rows() - 1, cevaplar.cols() - ilkCevap));
-    if (anahtarSütunu <= 0)
-        anahtarSütunu = GrupSütunu(grup);
-    g.anahtar.resize(size_t(g.soruSayısı));
-    if (anahtarSütunu > 0)
-        for (int q = 0; q < g.soruSayısı; ++q)
-            g.anahtar[size_t(q)] = anahtar.text(q + 1, anahtarSütunu);
-
-    // The discrimination column's order: scored rows by score, highest first, equal scores in
-    // answer-sheet order; rows without a score after them.
-    struct Satır {
-        int satır;
-        std::optional<double> puan;
-    };
-    std::vector<Satır> satırlar;
-    for (int r = 1; r < cevaplar.rows(); ++r) {
-        // A student who did not sit the exam gave no answers to analyse.
-        if (cevaplar.textRef(r, cevapGrup) != grup || StudentRows::Girmedi(cevaplar, r, cevapNo))
-            continue;
-        const QString &puan = cevaplar.textRef(r, cevapPuan);
-        satırlar.push_back({r, NumberText::isNumber(puan) ? std::optional(cevaplar.number(r, cevapPuan))
-                                                          : std::nullopt});
-    }
-    std::stable_sort(satırlar.begin(), satırlar.end(), [](const Satır &a, const Satır &b) {
-        if (a.puan.has_value() != b.puan.has_value())
-            return a.puan.has_value();
-        return a.puan && *a.puan > *b.puan;
-    });
-
-    const size_t k = size_t(g.soruSayısı);
-    g.cevap.resize(satırlar.size() * k);
-    g.doğru.resize(satırlar.size() * k);
-    g.puan.reserve(satırlar.size());
-    g.numaralı.reserve(satırlar.size());
-    for (size_t s = 0; s < satırlar.size(); ++s) {
-        g.puan.push_back(satırlar[s].puan);
-        g.numaralı.push_back(!cevaplar.textRef(satırlar[s].satır, cevapNo).isEmpty());
-        for (size_t q = 0; q < k; ++q) {
-            const QString &c = cevaplar.textRef(satırlar[s].satır, ilkCevap + int(q));
-            g.cevap[s * k + q] = cevapKodu(c);
-            g.doğru[s * k + q] = !c.isEmpty() && c == g.anahtar[q];
-        }
-    }
-    return g;
-}
-
-void MadAnalizAl(Sheet &t, const GrupCevapları &g)
-{
-    const size_t k = size_t(g.soruSayısı);
-    std::vector<std::array<int, seçenekSayısı>> sayılar(k);
-    for (size_t s = 0; s < g.numaralı.size(); ++s) {
-        if (!g.numaralı[s])
-            continue; // counts are of the numbered students only
-        const quint8 *satır = g.cevap.data() + s * k;
-        for (size_t q = 0; q < k; ++q)
-            if (satır[q] < seçenekSayısı)
-                ++sayılar[q][satır[q]];
-    }
-    for (int q = 1; q <= g.soruSayısı && q + 2 < t.rows(); ++q) {
-        const int r = q + 2;
-        // The percentage is of N, every row of the group, numbered or not.
-        const double n = t.number(r, sütunÖS);
-        for (int o = 0; o < seçenekSayısı; ++o) {
-            const int c = sayılar[size_t(q - 1)][size_t(o)];
-            t.setText(r, seçenekSütunu(o), c ? QString::number(c) : QString());
-            t.setBold(r, seçenekSütunu(o) + 1, true);
-            if (n == 0)
-                continue; // no percentage of an empty group
-            const QString yüzde = NumberText::whole(100.0 * c / n);
-            t.setText(r, seçenekSütunu(o) + 1, yüzde == QStringLiteral("0") ? QString() : yüzde);
-        }
-    }
-}
-
 namespace {
 // The value in hundredths as the table shows it (two decimals, halves away from zero), so a
 // class always belongs to the printed number: 0,395 shows as 0,40 and is classed as 0,40.
@@ -228,22 +107,6 @@ QString GüçlükSınıfı(double değer)
     return QString();
 }
 
-void MaddeGüçlüğü(Sheet &t)
-{
-    for (int r = başlıkSatırı; r < t.rows(); ++r) {
-        const double n = t.number(r, sütunÖS);
-        if (n == 0)
-            continue;
-        const int k = SeçenekNumarası(t.textRef(r, sütunCevap));
-        const double doğru = k >= 0 ? t.number(r, seçenekSütunu(k)) : 0;
-        const double p = doğru / n;
-        t.setText(r, sütunGüçlük, NumberText::grouped2(p));
-        t.setBold(r, sütunGüçlük, true);
-        t.setText(r, sütunGüçlükSınıfı, GüçlükSınıfı(p));
-        t.setAlignment(r, sütunGüçlükSınıfı, Sheet::Align::Left);
-    }
-}
-
 int ÜstGrupSayısı(int n)
 {
     return int(NumberText::roundHalfEven(0.27 * n));
@@ -261,34 +124,6 @@ QString AyırtEdicilikSınıfı(double değer)
     if (d >= 20)
         return QStringLiteral("Maddenin Düzeltilmesi gerek");
     return QStringLiteral("Madde kullanılamaz. Testten çıkartılmalı");
-}
-
-void MaddeAyırtedicilik(Sheet &t, const GrupCevapları &g)
-{
-    const int grupN = g.satırSayısı();
-    const int n = ÜstGrupSayısı(grupN);
-    if (n == 0)
-        return;
-    const size_t k = size_t(g.soruSayısı);
-    for (int r = başlıkSatırı; r < t.rows(); ++r) {
-        const int q = int(t.number(r, sütunSoru));
-        auto doğrular = [&](int from, int to) {
-            int count = 0;
-            if (q >= 1 && q <= g.soruSayısı)
-                for (int i = from; i <= to; ++i)
-                    count += g.doğru[size_t(i) * k + size_t(q - 1)];
-            return count;
-        };
-        const int u = doğrular(0, n - 1);
-        const int l = doğrular(grupN - n, grupN - 1);
-        const double d = double(u - l) / n;
-        t.setText(r, sütunAyırt, NumberText::grouped2(d));
-        t.setBold(r, sütunAyırt, true);
-        t.setForeground(r, sütunAyırt, mavi);
-        t.setText(r, sütunAyırtSınıfı, AyırtEdicilikSınıfı(d));
-        t.setForeground(r, sütunAyırtSınıfı, mavi);
-        t.setAlignment(r, sütunAyırtSınıfı, Sheet::Align::Left);
-    }
 }
 
 QString GüçlükLejantBaşlığı()
@@ -339,35 +174,137 @@ QColor SınıfRengi(const QString &sınıf)
     return QColor();
 }
 
-void Renklendir(Sheet &t)
+GrupCevapları GrupCevaplarıAl(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar,
+                              int kitapçık)
 {
-    for (int r = başlıkSatırı; r < t.rows(); ++r) {
-        const QColor renk = SınıfRengi(t.textRef(r, sütunGüçlükSınıfı));
-        if (!renk.isValid())
-            continue;
-        for (int c = 0; c < sütunSayısı; ++c)
-            t.setBackground(r, c, renk);
+    GrupCevapları g;
+    g.grup = KitapçıkHarfi(kitapçık);
+    g.soruSayısı = SoruSayısı(s);
+    const size_t k = size_t(g.soruSayısı);
+    g.anahtar.resize(k);
+    for (size_t q = 0; q < k; ++q)
+        g.anahtar[q] = AnahtarCevabı(s, kitapçık, int(q) + 1);
+
+    // The discrimination's order: by score, highest first, equal scores in table order.
+    std::vector<int> satırlar;
+    for (int i = 0; i < int(sonuçlar.size()) && i < s.öğrenciler.size(); ++i)
+        if (sonuçlar[size_t(i)].sayılır && sonuçlar[size_t(i)].anahtar == kitapçık)
+            satırlar.push_back(i);
+    std::stable_sort(satırlar.begin(), satırlar.end(), [&](int a, int b) {
+        return sonuçlar[size_t(a)].puan > sonuçlar[size_t(b)].puan;
+    });
+
+    g.cevap.resize(satırlar.size() * k);
+    g.doğru.resize(satırlar.size() * k);
+    g.puan.reserve(satırlar.size());
+    for (size_t i = 0; i < satırlar.size(); ++i) {
+        const Öğrenci &ö = s.öğrenciler[satırlar[i]];
+        g.puan.push_back(sonuçlar[size_t(satırlar[i])].puan);
+        for (size_t q = 0; q < k; ++q) {
+            const QString c = ö.cevaplar.value(qsizetype(q));
+            g.cevap[i * k + q] = cevapKodu(c);
+            g.doğru[i * k + q] = CevapDurumuBul(c, g.anahtar[q]) == CevapDurumu::Doğru;
+        }
     }
-}
-
-void RenkYok(Sheet &t)
-{
-    for (int r = başlıkSatırı; r < t.rows(); ++r)
-        for (int c = 0; c < t.cols(); ++c)
-            t.setBackground(r, c, QColor());
-}
-
-GrupCevapları GrupSeç(Sheet &t, const Sheet &anahtar, const Sheet &cevaplar,
-                      const QString &grup, int &grupSütunu)
-{
-    if (const int g = GrupSütunu(grup); g > 0)
-        grupSütunu = g;
-    GrupCevapAl(t, anahtar, cevaplar, grup, grupSütunu);
-    GrupCevapları g = GrupCevaplarıAl(anahtar, cevaplar, grup, grupSütunu);
-    MadAnalizAl(t, g);
-    MaddeGüçlüğü(t);
-    MaddeAyırtedicilik(t, g);
     return g;
+}
+
+MaddeTablosu MaddeTablosuHesapla(const GrupCevapları &g)
+{
+    MaddeTablosu t;
+    t.grup = g.grup;
+    t.n = g.öğrenciSayısı();
+    const size_t k = size_t(g.soruSayısı);
+    t.maddeler.resize(k);
+    for (size_t q = 0; q < k; ++q) {
+        t.maddeler[q].soru = int(q) + 1;
+        t.maddeler[q].anahtar = g.anahtar[q];
+    }
+    for (size_t s = 0; s < size_t(t.n); ++s) {
+        const unsigned char *satır = g.cevap.data() + s * k;
+        for (size_t q = 0; q < k; ++q)
+            if (satır[q] < seçenekSayısı)
+                ++t.maddeler[q].adet[satır[q]];
+    }
+    const int üst = ÜstGrupSayısı(t.n);
+    for (size_t q = 0; q < k; ++q) {
+        MaddeSatırı &m = t.maddeler[q];
+        if (t.n == 0)
+            continue;
+        const int a = SeçenekNumarası(m.anahtar);
+        m.p = double(a >= 0 ? m.adet[size_t(a)] : 0) / t.n;
+        m.güçlükSınıfı = GüçlükSınıfı(*m.p);
+        if (üst == 0)
+            continue;
+        int u = 0, l = 0;
+        for (int i = 0; i < üst; ++i) {
+            u += g.doğru[size_t(i) * k + q];
+            l += g.doğru[size_t(t.n - 1 - i) * k + q];
+        }
+        m.d = double(u - l) / üst;
+        m.ayırtSınıfı = AyırtEdicilikSınıfı(*m.d);
+    }
+    return t;
+}
+
+std::optional<GrupAnalizi> GrupAnaliziHesapla(const Sınav &s,
+                                               const std::vector<ÖğrenciSonucu> &sonuçlar,
+                                               int kitapçık)
+{
+    const GrupCevapları g = GrupCevaplarıAl(s, sonuçlar, kitapçık);
+    if (g.öğrenciSayısı() == 0)
+        return std::nullopt;
+    return GrupAnalizi{MaddeTablosuHesapla(g), KaliteHesapla(g)};
+}
+
+QString YüzdeMetni(int adet, int n)
+{
+    if (n <= 0)
+        return QString();
+    const QString yüzde = NumberText::whole(100.0 * adet / n);
+    return yüzde == QStringLiteral("0") ? QString() : yüzde;
+}
+
+QStringList SatırMetinleri(const MaddeTablosu &t, int i)
+{
+    const MaddeSatırı &m = t.maddeler[size_t(i)];
+    QStringList out{QString::number(m.soru), t.grup, QString::number(t.n), m.anahtar};
+    for (int o = 0; o < seçenekSayısı; ++o) {
+        const int c = m.adet[size_t(o)];
+        out << (c ? QString::number(c) : QString()) << YüzdeMetni(c, t.n);
+    }
+    out << (m.p ? NumberText::grouped2(*m.p) : QString()) << m.güçlükSınıfı
+        << (m.d ? NumberText::grouped2(*m.d) : QString()) << m.ayırtSınıfı;
+    return out;
+}
+
+void TabloyuGöster(Sheet &t, const MaddeTablosu &tablo, bool renkli)
+{
+    t.setRows(başlıkSatırı); // drops every question row with its colours and fonts
+    t.setRows(başlıkSatırı + int(tablo.maddeler.size()));
+    for (int i = 0; i < int(tablo.maddeler.size()); ++i) {
+        const MaddeSatırı &m = tablo.maddeler[size_t(i)];
+        const int r = başlıkSatırı + i;
+        const QStringList hücreler = SatırMetinleri(tablo, i);
+        for (int c = 0; c < sütunSayısı; ++c)
+            t.setText(r, c, hücreler[c]);
+        for (int o = 0; o < seçenekSayısı; ++o)
+            t.setBold(r, seçenekSütunu(o) + 1, true);
+        if (m.p) {
+            t.setBold(r, sütunGüçlük, true);
+            t.setAlignment(r, sütunGüçlükSınıfı, Sheet::Align::Left);
+        }
+        if (m.d) {
+            t.setBold(r, sütunAyırt, true);
+            t.setForeground(r, sütunAyırt, mavi);
+            t.setForeground(r, sütunAyırtSınıfı, mavi);
+            t.setAlignment(r, sütunAyırtSınıfı, Sheet::Align::Left);
+        }
+        const QColor renk = renkli ? SınıfRengi(m.güçlükSınıfı) : QColor();
+        if (renk.isValid())
+            for (int c = 0; c < sütunSayısı; ++c)
+                t.setBackground(r, c, renk);
+    }
 }
 
 } // namespace Madde

@@ -1,7 +1,6 @@
 #include "item/ItemQuality.h"
 
 #include "core/NumberText.h"
-#include "core/Sheet.h"
 #include "item/ItemAnalysis.h"
 
 #include <QPainter>
@@ -197,9 +196,8 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     out.grup = g.grup;
     // The students: the group's numbered rows.
     std::vector<size_t> öğr;
-    for (size_t i = 0; i < g.numaralı.size(); ++i)
-        if (g.numaralı[i])
-            öğr.push_back(i);
+    for (size_t i = 0; i < size_t(g.öğrenciSayısı()); ++i)
+        öğr.push_back(i);
     const int n = int(öğr.size());
     const int K = g.soruSayısı;
     const size_t k = size_t(K);
@@ -242,7 +240,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
         const double T = toplam[s];
         const size_t satır = öğr[s] * k;
         for (size_t q = 0; q < k; ++q) {
-            const quint8 c = g.cevap[satır + q];
+            const unsigned char c = g.cevap[satır + q];
             const bool x = anahtarlı[q] && g.doğru[satır + q];
             Toplamlar &tq = t[q];
             if (c < seçenekSayısı) {
@@ -282,8 +280,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     if (test.kr20) {
         std::vector<double> puanlar;
         for (size_t i : öğr)
-            if (g.puan[i])
-                puanlar.push_back(*g.puan[i]);
+            puanlar.push_back(g.puan[i]);
         if (puanlar.size() >= 2) {
             const double m = std::accumulate(puanlar.begin(), puanlar.end(), 0.0) / puanlar.size();
             double v = 0;
@@ -295,7 +292,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
 
     // The 27 % groups of the discrimination column (of all the group's rows), and five groups
     // of the students by the number right.
-    const int satırlar = g.satırSayısı();
+    const int satırlar = g.öğrenciSayısı();
     out.üstGrup = ÜstGrupSayısı(satırlar);
     std::vector<int> sıra(static_cast<size_t>(n));
     std::iota(sıra.begin(), sıra.end(), 0);
@@ -314,15 +311,15 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
         m.anahtarlı = anahtarlı[q];
         m.adet = tq.adet;
         for (int i = 0; i < out.üstGrup; ++i) {
-            const quint8 üst = g.cevap[size_t(i) * k + q];
-            const quint8 alt = g.cevap[size_t(satırlar - 1 - i) * k + q];
+            const unsigned char üst = g.cevap[size_t(i) * k + q];
+            const unsigned char alt = g.cevap[size_t(satırlar - 1 - i) * k + q];
             if (üst < seçenekSayısı)
                 ++m.üstAdet[üst];
             if (alt < seçenekSayısı)
                 ++m.altAdet[alt];
         }
         for (int s = 0; s < n; ++s) {
-            const quint8 c = g.cevap[öğr[size_t(s)] * k + q];
+            const unsigned char c = g.cevap[öğr[size_t(s)] * k + q];
             if (c < seçenekSayısı)
                 m.grupOranı[size_t(puanGrubu[size_t(s)])][c] += 1;
         }

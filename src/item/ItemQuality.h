@@ -14,47 +14,7 @@
 #include <optional>
 #include <vector>
 
-class Sheet;
-
 namespace Madde {
-
-// The distractor plot splits the group into this many score groups.
-constexpr int puanGrubuSayısı = 5;
-
-
-
-// The flags a question can carry; each has one short reason in the rules table. ASCII names:
-// moc reads this header through the tests.
-enum class Bayrak { YanlisAnahtar, TersCalisiyor, GuvenirligiDusuruyor, CalismayanCeldirici,
-                    AnahtarHarfDisi };
-
-struct MaddeKalitesi {
-    int soru = 0;                      // 1-based
-    QString anahtar;
-    bool anahtarlı = false;            // counted in k
-    std::optional<double> p, r, kr20Çıkarılırsa;
-    std::array<int, seçenekSayısı> adet{}, üstAdet{}, altAdet{};
-    std::array<std::optional<double>, seçenekSayısı> seçenekR{};
-    // Share of each score group (lowest first) choosing each option.
-    std::array<std::array<double, seçenekSayısı>, puanGrubuSayısı> grupOranı{};
-    std::array<int, puanGrubuSayısı> grupBoyu{};
-    QList<Bayrak> bayraklar;
-    QStringList nedenler;              // one sentence per flag, in the same order
-};
-
-struct TestGüvenirliği {
-    int n = 0, k = 0;
-    std::optional<double> ortalama, sapma, kr20, kr21, sem;
-    QString yorum;                     // one sentence reading KR-20, or why it is missing
-};
-
-struct KaliteSonucu {
-    QString grup;
-    TestGüvenirliği test;
-    std::vector<MaddeKalitesi> maddeler;
-    int üstGrup = 0;                   // the size of each 27 % group of the group's rows
-    std::array<bool, seçenekSayısı> kullanılanSeçenek{}; // options anyone chose, or a key
-};
 
 // The whole computation for one group; linear in students × questions.
 KaliteSonucu KaliteHesapla(const GrupCevapları &g);

@@ -98,7 +98,7 @@ struct Kayıt {
 QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
 {
     QList<Kayıt> out;
-    const Madde::KaliteSonucu *k = v.kalite.get();
+    const Madde::KaliteSonucu *k = v.analiz ? &v.analiz->kalite : nullptr;
     if (!k) {
         out << Kayıt{{kutu(QStringLiteral("Bilgi"), Kind::Label, 0, 0, sayfaGenişliği, 400,
                            QStringLiteral("Madde analizi penceresinde bir grup seçiniz."), yazı(9), sol,
@@ -215,7 +215,7 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
 }
 } // namespace
 
-void KaliteRaporuKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
+void KaliteRaporuKur(Report &r, const RaporVerisi &veri)
 {
     auto &h = r.pageHeader;
     h.height = 1300;
@@ -246,14 +246,13 @@ void KaliteRaporuKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
     // Built at the start of every run from the window as it stands.
     auto kayıtlar = std::make_shared<QList<Kayıt>>();
     auto sıra = std::make_shared<int>(0);
-    r.ReportStart = [&kaynak, &veri, kayıtlar, sıra](Report &rep) {
-        veri = kaynak();
+    r.ReportStart = [&veri, kayıtlar, sıra](Report &rep) {
         *kayıtlar = kayıtlarıKur(veri);
         *sıra = 0;
         const std::pair<const char *, QString> değerler[] = {
             {"Okul", veri.okul},   {"Yıl", veri.öğretimYılı}, {"Dönem", veri.dönem},
             {"Sınıf", veri.sınıf}, {"Ders", veri.ders},       {"Sınav", veri.sınavAdı},
-            {"LBLTarih", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)}};
+            {"LBLTarih", RaporTarihi()}};
         for (const auto &[ad, değer] : değerler)
             if (ReportControl *c = rep.control(QString::fromUtf8(ad)))
                 c->text = değer;

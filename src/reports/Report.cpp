@@ -50,6 +50,7 @@ QString Report::field(const QString &name) const
 ReportDocument Report::run()
 {
     ReportDocument doc;
+    doc.name = name;
     doc.caption = caption;
     doc.landscape = landscape;
 

@@ -25,6 +25,7 @@ struct ReportPage {
 };
 
 struct ReportDocument {
+    QString name;     // the layout's name ("rprTestAnaliz"); the preview window carries it
     QString caption;
     QList<ReportPage> pages;
     bool landscape = false;

@@ -4,8 +4,9 @@
 #include "reports/SlipReport.h"
 
 #include "core/NumberText.h"
-#include "core/Sheet.h"
-#include "core/StudentRow.h"
+#include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
+#include "stats/ChartPicture.h"
 #include "stats/Interpretation.h"
 
 #include <QDate>
@@ -65,12 +66,7 @@ void metinYaz(Report &r, const char *name, const QString &text)
 
 QString tarih()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
-QString hücre(const Sheet *s, int row, int col)
-{
-    return s ? s->text(row, col) : QString();
+    return RaporTarihi();
 }
 
 // A number as the report's 16-bit integers hold it: out-of-range values stop at the range's
@@ -82,27 +78,42 @@ int onAltıBit(double v)
     return int(std::clamp(v, -32768.0, 32767.0));
 }
 
-// The next row from `satır` on that has a student number, or the sheet's end: a list prints
-// students only, wherever a sort left the empty rows.
-int sonrakiÖğrenci(const Sheet &s, int satır, int noSütunu)
-{
-    while (satır < s.rows() && s.textRef(satır, noSütunu).isEmpty())
-        ++satır;
-    return satır;
-}
-
-// The data each report type reads, swapped in before every run.
-struct Kayıt {
-    std::unique_ptr<Report> rapor;
-    RaporKaynağı kaynak;
-    RaporVerisi veri;
-    int satır = 0; // RaporSatırı
+// A report's run: the data it prints and the record it delivers next (RaporSatırı).
+struct Durum {
+    const RaporVerisi &veri;
+    int satır = 0;
 };
 
-std::map<RaporTürü, Kayıt> &kayıtlar()
+// One line of a score list, as the students' table shows the student.
+struct PuanSatırı {
+    QString sıra, no, adSoyad, doğru, yanlış, boş, puan;
+};
+
+// The next student row of the table from the run's record on (a list prints students only,
+// wherever a sort left the empty rows); nothing after the last.
+std::optional<PuanSatırı> sonrakiÖğrenci(Durum &k)
 {
-    static std::map<RaporTürü, Kayıt> all;
-    return all;
+    const Sınav *s = k.veri.sınav.get();
+    const SınavSonucu *r = k.veri.sonuç.get();
+    if (!s || !r)
+        return std::nullopt;
+    while (k.satır < s->öğrenciler.size() && !ÖğrenciSatırı(s->öğrenciler[k.satır]))
+        ++k.satır;
+    if (k.satır >= s->öğrenciler.size() || size_t(k.satır) >= r->öğrenciler.size())
+        return std::nullopt;
+    const int i = k.satır++;
+    const Öğrenci &ö = s->öğrenciler[i];
+    const ÖğrenciSonucu &sonuç = r->öğrenciler[size_t(i)];
+    PuanSatırı p{QString::number(i + 1), ö.no, ö.sınıf + QStringLiteral(" ") + ö.ad, {}, {}, {}, {}};
+    if (ö.girmedi) {
+        p.puan = QStringLiteral("Girmedi");
+    } else if (sonuç.sayılır) {
+        p.doğru = QString::number(sonuç.doğru);
+        p.yanlış = QString::number(sonuç.yanlış);
+        p.boş = QString::number(sonuç.boş);
+        p.puan = PuanMetni(sonuç.puan);
+    }
+    return p;
 }
 
 // The exam header block shared by the analysis reports: "OKUL:" and its value, and so on.
@@ -114,25 +125,24 @@ struct BaşlıkYeri {
 
 // A statistics cell as the report prints it: the class size says how many students did not
 // sit the exam, when any did not, since the table counts only those who sat it.
-QString istatistikHücresi(const RaporVerisi &v, int row, int col, int noSütunu)
+QString istatistikHücresi(const RaporVerisi &v, int row, int col)
 {
-    const QString t = hücre(v.istatistik, row, col);
-    if (row != 0 || col != 1 || !v.öğrenciler)
+    const QString t = v.istatistik[size_t(row)][size_t(col)];
+    if (row != 0 || col != 1 || !v.sonuç)
         return t;
-    const int girmeyen = StudentRows::GirmeyenSayısı(*v.öğrenciler, noSütunu);
+    const int girmeyen = v.sonuç->istatistik.girmeyen;
     return girmeyen > 0 ? QStringLiteral("%1 (%2 girmedi)").arg(t).arg(girmeyen) : t;
 }
 
-void istatistikEtiketleri(Report &r, const RaporVerisi &v, const char *const names[16],
-                          int noSütunu)
+void istatistikEtiketleri(Report &r, const RaporVerisi &v, const char *const names[16])
 {
     // Names in the order: column 0 rows 0-3, column 1, column 2, column 3.
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row)
-            metinYaz(r, names[c * 4 + row], istatistikHücresi(v, row, c, noSütunu));
+            metinYaz(r, names[c * 4 + row], istatistikHücresi(v, row, c));
 }
 
-void istatistikSatırları(Report &r, const RaporVerisi &v, int noSütunu)
+void istatistikSatırları(Report &r, const RaporVerisi &v)
 {
     // Eight name/value lines: names Label6..13, values Label14..21.
     static const char *names[8] = {"Label6", "Label7", "Label8", "Label9",
@@ -141,14 +151,14 @@ void istatistikSatırları(Report &r, const RaporVerisi &v, int noSütunu)
                                     "Label18", "Label19", "Label20", "Label21"};
     const int cells[8][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}, {1, 2}, {2, 2}, {3, 2}};
     for (int i = 0; i < 8; ++i) {
-        metinYaz(r, names[i], hücre(v.istatistik, cells[i][0], cells[i][1]));
-        metinYaz(r, values[i], istatistikHücresi(v, cells[i][0], cells[i][1] + 1, noSütunu));
+        metinYaz(r, names[i], v.istatistik[size_t(cells[i][0])][size_t(cells[i][1])]);
+        metinYaz(r, values[i], istatistikHücresi(v, cells[i][0], cells[i][1] + 1));
     }
 }
 
 // ---- Test analysis (rprTestAnaliz) ------------------------------------------------------
 
-void testAnaliz(Report &r, Kayıt &k)
+void testAnaliz(Report &r, Durum &k)
 {
     auto &h = r.pageHeader;
     h.height = 4035;
@@ -198,7 +208,7 @@ void testAnaliz(Report &r, Kayıt &k)
     etiket(r, f, "LBLTarih", 0, 709, 1701, 283, QString(), yazı(8));
 
     r.ReportStart = [&k](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label1", QStringLiteral("TEST SINAVI ANALİZİ"));
         metinYaz(rep, "Label30", v.okul);
         metinYaz(rep, "Label31", v.öğretimYılı);
@@ -210,7 +220,7 @@ void testAnaliz(Report &r, Kayıt &k)
                                         "Label14", "Label15", "Label16", "Label17",
                                         "Label10", "Label11", "Label12", "Label13",
                                         "Label18", "Label19", "Label20", "Label21"};
-        istatistikEtiketleri(rep, v, names, 5);
+        istatistikEtiketleri(rep, v, names);
         metinYaz(rep, "Label22", v.label12 + QStringLiteral(" ") + crlf + crlf + v.label13 +
                                      QStringLiteral(" ") + v.label16);
         if (ReportControl *img = rep.control(QStringLiteral("Image1")))
@@ -226,7 +236,7 @@ void testAnaliz(Report &r, Kayıt &k)
 
 // ---- Score lists (rprTestPuanlar, rprKlasikPuanlar) -----------------------------------
 
-void testPuanlar(Report &r, Kayıt &k)
+void testPuanlar(Report &r, Durum &k)
 {
     auto &h = r.pageHeader;
     h.height = 1575;
@@ -257,14 +267,14 @@ void testPuanlar(Report &r, Kayıt &k)
     etiket(r, f, "LBLTarih", 142, 425, 1559, 284, QString(), yazı(8));
 
     r.ReportStart = [&k](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label1", v.okul + QStringLiteral(" MÜDÜRLÜĞÜ ") + crlf + v.öğretimYılı +
                                     QStringLiteral(" ÖĞRETİM YILI ") + v.ders +
                                     QStringLiteral(" DERSİ ") + v.dönem + QStringLiteral(" ") +
                                     v.sınavAdı + QStringLiteral(" SONUÇLARI"));
         metinYaz(rep, "Label25", İmzaBloğu(v.öğretmen, v.ders));
         metinYaz(rep, "LBLTarih", tarih());
-        k.satır = 1;
+        k.satır = 0;
     };
     r.DataInitialize = [](Report &rep) {
         for (const char *f : {"sırano", "ögrno", "adsoyad", "doğru", "yanlış", "boş", "puan",
@@ -272,27 +282,21 @@ void testPuanlar(Report &r, Kayıt &k)
             rep.addField(QString::fromUtf8(f));
     };
     r.FetchData = [&k](Report &rep) {
-        const Sheet *s = k.veri.öğrenciler;
-        if (!s)
+        const std::optional<PuanSatırı> ö = sonrakiÖğrenci(k);
+        if (!ö)
             return false;
-        k.satır = sonrakiÖğrenci(*s, k.satır, 5);
-        if (k.satır > s->rows() - 1)
-            return false;
-        const int i = k.satır;
-        rep.setField(QStringLiteral("sırano"), s->text(i, 0));
-        rep.setField(QStringLiteral("ögrno"), s->text(i, 5));
-        rep.setField(QStringLiteral("adsoyad"), s->text(i, 6) + QStringLiteral(" ") + s->text(i, 7));
-        rep.setField(QStringLiteral("doğru"), s->text(i, 1));
-        rep.setField(QStringLiteral("yanlış"), s->text(i, 2));
-        rep.setField(QStringLiteral("boş"), s->text(i, 3));
-        rep.setField(QStringLiteral("puan"), StudentRows::Girmedi(*s, i, 5) ? QStringLiteral("Girmedi")
-                                                                         : s->text(i, 4));
-        ++k.satır;
+        rep.setField(QStringLiteral("sırano"), ö->sıra);
+        rep.setField(QStringLiteral("ögrno"), ö->no);
+        rep.setField(QStringLiteral("adsoyad"), ö->adSoyad);
+        rep.setField(QStringLiteral("doğru"), ö->doğru);
+        rep.setField(QStringLiteral("yanlış"), ö->yanlış);
+        rep.setField(QStringLiteral("boş"), ö->boş);
+        rep.setField(QStringLiteral("puan"), ö->puan);
         return true;
     };
 }
 
-void klasikPuanlar(Report &r, Kayıt &k)
+void klasikPuanlar(Report &r, Durum &k)
 {
     auto &h = r.pageHeader;
     h.height = 1155;
@@ -315,40 +319,34 @@ void klasikPuanlar(Report &r, Kayıt &k)
     etiket(r, f, "Label25", 6378, 0, 3827, 709, QString(), yazı(8), Qt::AlignHCenter | Qt::AlignTop);
 
     r.ReportStart = [&k](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label1", v.okul + QStringLiteral(" MÜDÜRLÜĞÜ ") + crlf + v.öğretimYılı +
                                     QStringLiteral(" ÖĞRETİM YILI ") + v.sınıf +
                                     QStringLiteral(" SINIFI ") + v.ders + QStringLiteral(" DERSİ ") +
                                     v.dönem + QStringLiteral(" ") + v.sınavAdı +
                                     QStringLiteral(" SONUÇLARI"));
         metinYaz(rep, "Label25", İmzaBloğu(v.öğretmen, v.ders));
-        k.satır = 1;
+        k.satır = 0;
     };
     r.DataInitialize = [](Report &rep) {
         for (const char *f : {"sırano", "ögrno", "adsoyad", "puan"})
             rep.addField(QString::fromUtf8(f));
     };
     r.FetchData = [&k](Report &rep) {
-        const Sheet *s = k.veri.öğrenciler;
-        if (!s)
+        const std::optional<PuanSatırı> ö = sonrakiÖğrenci(k);
+        if (!ö)
             return false;
-        k.satır = sonrakiÖğrenci(*s, k.satır, 2);
-        if (k.satır > s->rows() - 1)
-            return false;
-        const int i = k.satır;
-        rep.setField(QStringLiteral("sırano"), s->text(i, 0));
-        rep.setField(QStringLiteral("ögrno"), s->text(i, 2));
-        rep.setField(QStringLiteral("adsoyad"), s->text(i, 3) + QStringLiteral(" ") + s->text(i, 4));
-        rep.setField(QStringLiteral("puan"), StudentRows::Girmedi(*s, i, 2) ? QStringLiteral("Girmedi")
-                                                                         : s->text(i, 1));
-        ++k.satır;
+        rep.setField(QStringLiteral("sırano"), ö->sıra);
+        rep.setField(QStringLiteral("ögrno"), ö->no);
+        rep.setField(QStringLiteral("adsoyad"), ö->adSoyad);
+        rep.setField(QStringLiteral("puan"), ö->puan);
         return true;
     };
 }
 
 // ---- Item analysis (rprTestMaddeAnaliz) ----------------------------------------------------
 
-void maddeAnaliz(Report &r, Kayıt &k)
+void maddeAnaliz(Report &r, Durum &k)
 {
     r.landscape = true;
     // The layout is wider than a landscape page less the usual margins.
@@ -437,7 +435,7 @@ void maddeAnaliz(Report &r, Kayıt &k)
         rep.setField(QStringLiteral("sınavadı"), v.sınavAdı);
     };
     r.ReportStart = [&k, başlık](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label34", v.lejantBaşlığı1);
         metinYaz(rep, "Label35", v.lejantBaşlığı2);
         metinYaz(rep, "Label29", v.lejant1);
@@ -445,7 +443,7 @@ void maddeAnaliz(Report &r, Kayıt &k)
         metinYaz(rep, "Label31", İmzaBloğu(v.öğretmen, v.ders));
         metinYaz(rep, "LBLTarih", tarih());
         başlık(rep); // the page header shows them from the first page on
-        k.satır = 3;
+        k.satır = 0;
     };
     r.DataInitialize = [](Report &rep) {
         for (const char *f : {"okuladı", "ögretimyılı", "dönem", "sınıfadı", "dersadı", "sınavadı",
@@ -455,20 +453,20 @@ void maddeAnaliz(Report &r, Kayıt &k)
             rep.addField(QString::fromUtf8(f));
     };
     r.FetchData = [&k, başlık](Report &rep) {
-        const Sheet *t = k.veri.maddeTablosu;
-        if (!t || t->rows() - 1 < k.satır)
+        const Madde::MaddeTablosu *t = k.veri.analiz ? &k.veri.analiz->tablo : nullptr;
+        if (!t || k.satır >= int(t->maddeler.size()))
             return false;
         başlık(rep);
-        const int i = k.satır;
+        const QStringList hücreler = Madde::SatırMetinleri(*t, k.satır);
         static const char *names[16] = {"soruno", "grup", "topös", "cvp", "ösa", "yüza",
                                         "ösb", "yüzb", "ösc", "yüzc", "ösd", "yüzd",
                                         "öse", "yüze", "ösboş", "yüzboş"};
         for (int c = 0; c < 16; ++c)
-            rep.setField(QString::fromUtf8(names[c]), t->text(i, c));
-        rep.setField(QStringLiteral("değer1"), t->text(i, 16));
-        rep.setField(QStringLiteral("aç1"), QStringLiteral(" ") + t->text(i, 17));
-        rep.setField(QStringLiteral("değer2"), t->text(i, 18));
-        rep.setField(QStringLiteral("aç2"), QStringLiteral(" ") + t->text(i, 19));
+            rep.setField(QString::fromUtf8(names[c]), hücreler[c]);
+        rep.setField(QStringLiteral("değer1"), hücreler[16]);
+        rep.setField(QStringLiteral("aç1"), QStringLiteral(" ") + hücreler[17]);
+        rep.setField(QStringLiteral("değer2"), hücreler[18]);
+        rep.setField(QStringLiteral("aç2"), QStringLiteral(" ") + hücreler[19]);
         ++k.satır;
         return true;
     };
@@ -504,7 +502,7 @@ void konuBaşlığı(Report &r, ReportSection &h, int x0, int valueX, int valueW
     }
 }
 
-void testKonu(Report &r, Kayıt &k)
+void testKonu(Report &r, Durum &k)
 {
     auto &h = r.pageHeader;
     h.height = 4035;
@@ -537,32 +535,32 @@ void testKonu(Report &r, Kayıt &k)
     etiket(r, f, "LBLTarih", 71, 496, 1630, 213, QString(), yazı(8));
 
     r.ReportStart = [&k](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label30", v.okul);
         metinYaz(rep, "Label31", v.öğretimYılı);
         metinYaz(rep, "Label33", v.dönem);
         metinYaz(rep, "Label4", v.sınıf);
         metinYaz(rep, "Label5", v.ders);
         metinYaz(rep, "Label27", v.sınavAdı);
-        istatistikSatırları(rep, v, 5);
+        istatistikSatırları(rep, v);
         metinYaz(rep, "Label22", v.label12 + QStringLiteral(" ") + crlf + v.label13 +
                                      QStringLiteral(" (") + v.label16 + QStringLiteral(")"));
         metinYaz(rep, "Label25", İmzaBloğu(v.öğretmen, v.ders));
         metinYaz(rep, "LBLTarih", tarih());
-        k.satır = 3;
+        k.satır = 0;
     };
     r.DataInitialize = [](Report &rep) {
         for (const char *f : {"soruno", "konu", "topös", "cvpsay", "cvpyüz", "açıklama"})
             rep.addField(QString::fromUtf8(f));
     };
     r.FetchData = [&k](Report &rep) {
-        const Sheet *t = k.veri.maddeTablosu;
-        if (!t || t->rows() - 1 < k.satır)
+        const Madde::MaddeTablosu *t = k.veri.analiz ? &k.veri.analiz->tablo : nullptr;
+        if (!t || k.satır >= int(t->maddeler.size()))
             return false;
         const int i = k.satır;
-        rep.setField(QStringLiteral("soruno"), t->text(i, 0));
-        rep.setField(QStringLiteral("konu"), t->text(i, 1));
-        rep.setField(QStringLiteral("topös"), t->text(i, 2));
+        rep.setField(QStringLiteral("soruno"), QString::number(t->maddeler[size_t(i)].soru));
+        rep.setField(QStringLiteral("konu"), t->grup);
+        rep.setField(QStringLiteral("topös"), QString::number(t->n));
         const KonuDoğrusu d = KonuDoğrusuAl(*t, i);
         rep.setField(QStringLiteral("cvpsay"), d.sayı);
         rep.setField(QStringLiteral("cvpyüz"), d.yüzde);
@@ -574,7 +572,7 @@ void testKonu(Report &r, Kayıt &k)
 
 // ---- Classic analysis (rprKlasikAnaliz) --------------------------------------------------
 
-void klasikAnaliz(Report &r, Kayıt &k)
+void klasikAnaliz(Report &r, Durum &k)
 {
     auto &h = r.pageHeader;
     h.height = 4110;
@@ -620,7 +618,7 @@ void klasikAnaliz(Report &r, Kayıt &k)
     etiket(r, f, "Label25", 6803, 142, 3543, 708, QString(), yazı(8), Qt::AlignHCenter | Qt::AlignTop);
 
     r.ReportStart = [&k](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label1", QStringLiteral("KLASİK SINAV ANALİZİ"));
         metinYaz(rep, "Label30", v.okul);
         metinYaz(rep, "Label31", v.öğretimYılı);
@@ -632,7 +630,7 @@ void klasikAnaliz(Report &r, Kayıt &k)
                                         "Label14", "Label15", "Label16", "Label17",
                                         "Label10", "Label11", "Label12", "Label13",
                                         "Label18", "Label19", "Label20", "Label21"};
-        istatistikEtiketleri(rep, v, names, 2);
+        istatistikEtiketleri(rep, v, names);
         metinYaz(rep, "Label36", v.label7);
         metinYaz(rep, "Label22", v.label13);
         metinYaz(rep, "Label37", v.label8);
@@ -650,7 +648,7 @@ void klasikAnaliz(Report &r, Kayıt &k)
 
 // ---- Classic topic analysis (rprKlasikKonuAnaliz) -----------------------------------------
 
-void klasikKonu(Report &r, Kayıt &k)
+void klasikKonu(Report &r, Durum &k)
 {
     auto &h = r.pageHeader;
     h.height = 4290;
@@ -702,7 +700,7 @@ void klasikKonu(Report &r, Kayıt &k)
     etiket(r, f, "LBLTarih", 71, 496, 1630, 213, QString(), yazı(8));
 
     r.ReportStart = [&k](Report &rep) {
-        const RaporVerisi &v = k.veri = k.kaynak();
+        const RaporVerisi &v = k.veri;
         metinYaz(rep, "Label1", QStringLiteral("KLASİK SINAV KONU ANALİZİ"));
         metinYaz(rep, "Label30", v.okul);
         metinYaz(rep, "Label31", v.öğretimYılı);
@@ -710,14 +708,14 @@ void klasikKonu(Report &r, Kayıt &k)
         metinYaz(rep, "Label4", v.sınıf);
         metinYaz(rep, "Label5", v.ders);
         metinYaz(rep, "Label27", v.sınavAdı);
-        istatistikSatırları(rep, v, 2);
+        istatistikSatırları(rep, v);
         metinYaz(rep, "Label50", v.label7);
         metinYaz(rep, "Label22", v.label13);
         metinYaz(rep, "Label51", v.label8);
         metinYaz(rep, "Label49", v.label16);
         metinYaz(rep, "Label25", İmzaBloğu(v.öğretmen, v.ders));
         metinYaz(rep, "LBLTarih", tarih());
-        k.satır = 1;
+        k.satır = 0;
     };
     r.DataInitialize = [](Report &rep) {
         for (const char *f : {"soruno", "pmax", "konu", "pboş", "p04", "p58", "p910", "p1114",
@@ -725,17 +723,17 @@ void klasikKonu(Report &r, Kayıt &k)
             rep.addField(QString::fromUtf8(f));
     };
     r.FetchData = [&k](Report &rep) {
-        const Sheet *kaz = k.veri.kazanımlar;
-        if (!kaz || k.satır > kaz->rows() - 1)
+        const Sınav *s = k.veri.sınav.get();
+        if (!s || !k.veri.sonuç || k.satır >= SoruSayısı(*s))
             return false;
-        const int i = k.satır;
-        rep.setField(QStringLiteral("soruno"), kaz->text(i, 0));
-        rep.setField(QStringLiteral("pmax"), kaz->text(i, 1));
-        rep.setField(QStringLiteral("konu"), kaz->text(i, 2));
-        const int soruPuanı = onAltıBit(NumberText::roundHalfEven(kaz->number(i, 1)));
-        PuanBantları b;
-        if (k.veri.öğrenciler)
-            b = PuanSay(*k.veri.öğrenciler, onAltıBit(kaz->number(i, 0)) + 5);
+        const int q = ++k.satır;
+        const QString değer = s->puanDeğerleri.value(q - 1);
+        rep.setField(QStringLiteral("soruno"), QString::number(q));
+        rep.setField(QStringLiteral("pmax"), değer);
+        rep.setField(QStringLiteral("konu"), s->kazanımlar.value(q - 1));
+        const int soruPuanı = onAltıBit(NumberText::roundHalfEven(NumberText::value(değer)));
+        const PuanBantları b = k.veri.sonuç->bantlar.size() >= size_t(q) ? k.veri.sonuç->bantlar[size_t(q - 1)]
+                                                                     : PuanBantları();
         auto say = [](int n) { return n ? QString::number(n) : QString(); };
         rep.setField(QStringLiteral("pboş"), say(b.boş));
         rep.setField(QStringLiteral("p04"), say(b.p04));
@@ -746,7 +744,6 @@ void klasikKonu(Report &r, Kayıt &k)
         rep.setField(QStringLiteral("p1920"), say(b.p1920));
         rep.setField(QStringLiteral("ptop"), say(b.toplam()));
         rep.setField(QStringLiteral("açıklama"), KlasikKonuAçıklaması(b, soruPuanı));
-        ++k.satır;
         return true;
     };
 }
@@ -771,49 +768,18 @@ QString TestKonuAçıklaması(double x)
            QStringLiteral("TEKRAR EDİLMESİ GEREK.");
 }
 
-KonuDoğrusu KonuDoğrusuAl(const Sheet &t, int i)
+KonuDoğrusu KonuDoğrusuAl(const Madde::MaddeTablosu &t, int i)
 {
-    static const QString harfler = QStringLiteral("ABCDE");
-    const QString cevap = t.text(i, 3);
-    const qsizetype k = cevap.size() == 1 ? harfler.indexOf(cevap) : -1;
     KonuDoğrusu d;
+    const Madde::MaddeSatırı &m = t.maddeler[size_t(i)];
+    const int k = Madde::SeçenekNumarası(m.anahtar);
     if (k < 0)
         return d;
-    d.sayı = t.text(i, 4 + 2 * int(k));
-    d.yüzde = t.text(i, 5 + 2 * int(k));
-    d.yüzdeDeğeri = int(t.number(i, 5 + 2 * int(k)));
+    const int adet = m.adet[size_t(k)];
+    d.sayı = adet ? QString::number(adet) : QString();
+    d.yüzde = Madde::YüzdeMetni(adet, t.n);
+    d.yüzdeDeğeri = int(NumberText::value(d.yüzde));
     return d;
-}
-
-PuanBantları PuanSay(const Sheet &s, int c)
-{
-    PuanBantları b;
-    for (int i = 1; i < s.rows(); ++i) {
-        // The first row without number and name ends the class.
-        if (s.textRef(i, 4).isEmpty() && s.textRef(i, 2).isEmpty())
-            break;
-        if (c < 0 || c >= s.cols())
-            break;
-        if (s.textRef(i, c).isEmpty()) {
-            ++b.boş;
-            continue;
-        }
-        // Text that is not a number reads as 0, like every number the program reads.
-        const double v = s.number(i, c);
-        if (v <= 4)
-            ++b.p04;
-        else if (v <= 8)
-            ++b.p58;
-        else if (v <= 10)
-            ++b.p910;
-        else if (v <= 14)
-            ++b.p1114;
-        else if (v <= 18)
-            ++b.p1518;
-        else if (v >= 19)
-            ++b.p1920;
-    }
-    return b;
 }
 
 QString KlasikKonuAçıklaması(const PuanBantları &b, int soruPuanı)
@@ -860,16 +826,12 @@ QString KlasikKonuAçıklaması(const PuanBantları &b, int soruPuanı)
     return metin;
 }
 
-Report &rapor(RaporTürü tür, RaporKaynağı kaynak)
+ReportDocument RaporÜret(RaporTürü tür, const RaporVerisi &v)
 {
-    Kayıt &k = kayıtlar()[tür];
-    k.kaynak = std::move(kaynak);
-    if (k.rapor)
-        return *k.rapor;
     struct Tür {
         RaporTürü tür;
         const char16_t *ad, *başlık;
-        void (*kur)(Report &, Kayıt &);
+        void (*kur)(Report &, Durum &);
     };
     static const Tür türler[] = {
         {RaporTürü::TestAnaliz, u"rprTestAnaliz", u"TEST ANALİZ RAPORU", testAnaliz},
@@ -880,16 +842,67 @@ Report &rapor(RaporTürü tür, RaporKaynağı kaynak)
         {RaporTürü::KlasikPuanlar, u"rprKlasikPuanlar", u"RAPOR (KLASİK SINAV PUANLAR)", klasikPuanlar},
         {RaporTürü::KlasikKonuAnaliz, u"rprKlasikKonuAnaliz", u"BASKI ÖNİZLEME", klasikKonu},
         {RaporTürü::TestÇeldiriciAnalizi, u"rprTestÇeldiriciAnalizi", u"MADDE VE ÇELDİRİCİ ANALİZİ",
-         [](Report &r, Kayıt &k) { KaliteRaporuKur(r, k.kaynak, k.veri); }},
+         [](Report &r, Durum &k) { KaliteRaporuKur(r, k.veri); }},
         {RaporTürü::TestÖğrenciBelgesi, u"rprTestÖğrenciBelgesi", u"ÖĞRENCİ SONUÇ BELGELERİ",
-         [](Report &r, Kayıt &k) { TestBelgesiKur(r, k.kaynak, k.veri); }},
+         [](Report &r, Durum &k) { TestBelgesiKur(r, k.veri); }},
         {RaporTürü::KlasikÖğrenciBelgesi, u"rprKlasikÖğrenciBelgesi", u"ÖĞRENCİ SONUÇ BELGELERİ",
-         [](Report &r, Kayıt &k) { KlasikBelgesiKur(r, k.kaynak, k.veri); }},
+         [](Report &r, Durum &k) { KlasikBelgesiKur(r, k.veri); }},
     };
     for (const Tür &t : türler)
         if (t.tür == tür) {
-            k.rapor = std::make_unique<Report>(QString::fromUtf16(t.ad), QString::fromUtf16(t.başlık));
-            t.kur(*k.rapor, k);
+            Report r(QString::fromUtf16(t.ad), QString::fromUtf16(t.başlık));
+            Durum durum{v};
+            t.kur(r, durum);
+            return r.run();
         }
-    return *k.rapor;
+    return ReportDocument();
+}
+
+RaporVerisi RaporVerisiHazırla(std::shared_ptr<const Sınav> sınav,
+                               std::shared_ptr<const SınavSonucu> sonuç, const QString &grup,
+                               bool sıraGöster)
+{
+    RaporVerisi v;
+    v.sınav = std::move(sınav);
+    v.sonuç = std::move(sonuç);
+    v.grup = grup;
+    v.sıraGöster = sıraGöster;
+    if (!v.sınav || !v.sonuç)
+        return v;
+    const Sınav &s = *v.sınav;
+    const SınavSonucu &r = *v.sonuç;
+    const SınavBilgisi &b = s.başlık;
+    v.okul = b.okul;
+    v.öğretimYılı = b.öğretimYılı;
+    v.dönem = b.dönem;
+    v.sınavAdı = b.sınavAdı;
+    v.sınıf = b.sınıf;
+    v.ders = b.ders;
+    v.öğretmen = b.öğretmen;
+    v.istatistik = İstatistikTablosu(r.istatistik);
+    v.label13 = r.istatistik.çarpıklık;
+    v.label16 = r.istatistik.zorluk;
+    v.açıklama = r.açıklama;
+    v.başarıSınırı = s.başarıSınırı;
+    const bool test = s.tür == SınavTürü::Test;
+    if (test) {
+        v.label12 = TestÇarpıklıkEtiketi();
+        v.lejantBaşlığı1 = Madde::GüçlükLejantBaşlığı();
+        v.lejantBaşlığı2 = Madde::AyırtLejantBaşlığı();
+        v.lejant1 = Madde::GüçlükLejantı();
+        v.lejant2 = Madde::AyırtLejantı();
+        v.analiz = r.grup(grup);
+    } else {
+        v.label7 = QStringLiteral("Çarpıklık Değeri :");
+        v.label8 = QStringLiteral("Zorluk Derecesi :");
+    }
+    // The chart as the window draws it, in the exam's style.
+    v.grafik = GrafikResmi(r.dağılım, s.grafik, test ? QSize(1800, 900) : QSize(1800, 882));
+    return v;
+}
+
+QString RaporTarihi()
+{
+    // The program is Turkish: the date reads the same under any system language.
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -5,11 +5,9 @@
 #include "reports/SlipReport.h"
 
 #include "core/NumberText.h"
-#include "core/Sheet.h"
-#include "core/StudentRow.h"
 #include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
 #include "reports/ReportPainter.h"
-#include "testexam/TestScoring.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -154,11 +152,6 @@ int sonuçTablosu(Fiş &b, int y, const QList<std::pair<QString, QString>> &hüc
     return y + 580;
 }
 
-QString hücreMetni(const Sheet *s, int r, int c)
-{
-    return s ? s->text(r, c) : QString();
-}
-
 QString yüzdeMetni(double pay, double payda)
 {
     if (payda <= 0)
@@ -172,69 +165,51 @@ int soruSütunu(int i, int satırlar) { return i / satırlar; }
 
 // ---- The test slip ----------------------------------------------------------------------
 
-// The class's share of right answers per question, read as the topic analysis reads it: from
-// the item table of each booklet group, built as the item analysis builds it.
-class SınıfDoğruları
+// The class's share of right answers to a question, read as the topic analysis reads it: from
+// the item table of the group whose key scored the student. The table leaves a 0 empty; on a
+// slip 0 is an answer.
+QString sınıfYüzdesi(const SınavSonucu &r, int anahtar, int soru)
 {
-public:
-    SınıfDoğruları(const Sheet &anahtar, const Sheet &cevaplar) : m_anahtar(anahtar), m_cevaplar(cevaplar) {}
-    QString yüzde(const QString &grup, int soru)
-    {
-        auto it = m_tablolar.find(grup);
-        if (it == m_tablolar.end()) {
-            auto t = std::make_unique<Sheet>();
-            Madde::TabloHazırla(*t);
-            const int sütun = Madde::GrupSütunu(grup);
-            Madde::GrupCevapAl(*t, m_anahtar, m_cevaplar, grup, sütun);
-            Madde::MadAnalizAl(*t, Madde::GrupCevaplarıAl(m_anahtar, m_cevaplar, grup, sütun));
-            it = m_tablolar.emplace(grup, std::move(t)).first;
-        }
-        const KonuDoğrusu d = KonuDoğrusuAl(*it->second, soru + Madde::başlıkSatırı - 1);
-        // The table leaves a 0 empty; on a slip 0 is an answer.
-        if (d.yüzde.isEmpty())
-            return it->second->text(soru + Madde::başlıkSatırı - 1, Madde::sütunCevap).isEmpty()
-                       ? QString()
-                       : QStringLiteral("%0");
-        return QStringLiteral("%") + d.yüzde;
-    }
+    const std::optional<GrupAnalizi> &g = r.gruplar[size_t(anahtar)];
+    if (!g || soru < 1 || soru > int(g->tablo.maddeler.size()))
+        return QString();
+    const KonuDoğrusu d = KonuDoğrusuAl(g->tablo, soru - 1);
+    if (d.yüzde.isEmpty())
+        return g->tablo.maddeler[size_t(soru - 1)].anahtar.isEmpty() ? QString() : QStringLiteral("%0");
+    return QStringLiteral("%") + d.yüzde;
+}
 
-private:
-    const Sheet &m_anahtar, &m_cevaplar;
-    std::map<QString, std::unique_ptr<Sheet>> m_tablolar;
-};
-
-struct TestDurumu {
+struct Durum {
     const RaporVerisi *v = nullptr;
     QList<int> satırlar;
     int sıra = 0;
     bool üstYarıDolu = false; // the last slip took a page's upper half
-    std::unique_ptr<SınıfDoğruları> sınıf;
 };
 
-Fiş testBelgesi(TestDurumu &d, int satır)
+Fiş testBelgesi(Durum &d, int satır)
 {
-    using namespace Puanlama;
     const RaporVerisi &v = *d.v;
-    const Sheet &s = *v.öğrenciler;
+    const Sınav &s = *v.sınav;
+    const Öğrenci &ö = s.öğrenciler[satır];
+    const ÖğrenciSonucu &sonuç = v.sonuç->öğrenciler[size_t(satır)];
     Fiş b;
-    const QString grup = s.text(satır, sütunGrup);
     int y = başlıkKur(b, v, QStringLiteral("TEST SINAVI ÖĞRENCİ SONUÇ BELGESİ"),
-                      {s.text(satır, sütunNo), s.text(satır, sütunAd), s.text(satır, sütunSınıf), grup});
+                      {ö.no, ö.ad, ö.sınıf, ö.grup});
     QList<std::pair<QString, QString>> hücreler{
-        {QStringLiteral("DOĞRU"), s.text(satır, sütunD)},
-        {QStringLiteral("YANLIŞ"), s.text(satır, sütunY)},
-        {QStringLiteral("BOŞ"), s.text(satır, sütunB)},
-        {QStringLiteral("PUAN"), s.text(satır, sütunPuan)},
+        {QStringLiteral("DOĞRU"), QString::number(sonuç.doğru)},
+        {QStringLiteral("YANLIŞ"), QString::number(sonuç.yanlış)},
+        {QStringLiteral("BOŞ"), QString::number(sonuç.boş)},
+        {QStringLiteral("PUAN"), PuanMetni(sonuç.puan)},
         {QStringLiteral("SONUÇ (GEÇME: %1)").arg(NumberText::plain(v.başarıSınırı)),
-         Belge::SonuçMetni(s.number(satır, sütunPuan), v.başarıSınırı)},
-        {QStringLiteral("SINIF ORTALAMASI"), hücreMetni(v.istatistik, 0, 3)},
-        {QStringLiteral("SINIF MEDYANI"), hücreMetni(v.istatistik, 1, 3)}};
+         Belge::SonuçMetni(sonuç.puan, v.başarıSınırı)},
+        {QStringLiteral("SINIF ORTALAMASI"), v.istatistik[0][3]},
+        {QStringLiteral("SINIF MEDYANI"), v.istatistik[1][3]}};
     QStringList adlar{QStringLiteral("Doğru"),    QStringLiteral("Yanlış"),
                       QStringLiteral("Boş"),      QStringLiteral("Puan"),
                       QStringLiteral("Sonuç"),    QStringLiteral("Ortalama"),
                       QStringLiteral("Medyan")};
     if (v.sıraGöster) {
-        hücreler.append({QStringLiteral("SINIFTAKİ SIRASI"), Belge::SıraMetni(s, satır, sütunNo, sütunPuan)});
+        hücreler.append({QStringLiteral("SINIFTAKİ SIRASI"), Belge::SıraMetni(*v.sonuç, satır)});
         adlar.append(QStringLiteral("Sıra"));
     }
     y = sonuçTablosu(b, y, hücreler, adlar);
@@ -248,8 +223,8 @@ Fiş testBelgesi(TestDurumu &d, int satır)
     const int başlıkY = testTabloÜst - satırY;
     static const char *başlıklar[4] = {"Soru", "Anahtar", "Cevabı", "Sınıf %"};
     QList<int> sorular;
-    for (int c = sütunSoru1; c < s.cols(); ++c)
-        sorular.append(int(s.number(0, c)));
+    for (int q = 1; q <= SoruSayısı(s); ++q)
+        sorular.append(q);
     const int satırlar = Belge::TestSoruSatırları(int(sorular.size()));
     const int bloklar = satırlar ? (int(sorular.size()) + satırlar - 1) / satırlar : 0;
     for (int bl = 0; bl < bloklar; ++bl) {
@@ -260,12 +235,11 @@ Fiş testBelgesi(TestDurumu &d, int satır)
             x += w[i];
         }
     }
-    const int grupNo = GrupNumarası(grup);
     const QFont n = yazı(8), k = yazı(8, true);
     for (int i = 0; i < sorular.size(); ++i) {
         const int q = sorular[i];
-        const QString cevap = s.text(satır, sütunSoru1 + i);
-        const QString doğru = v.anahtar ? v.anahtar->text(q, grupNo) : QString();
+        const QString cevap = Cevap(ö, q);
+        const QString doğru = AnahtarCevabı(s, sonuç.anahtar, q);
         const int x = soruSütunu(i, satırlar) * blokGenişliği;
         const int yy = testTabloÜst + soruSatırı(i, satırlar) * satırY;
         QString işaret;
@@ -281,12 +255,12 @@ Fiş testBelgesi(TestDurumu &d, int satır)
                      n, orta, true));
         ReportControl zemin = kutu(QStringLiteral("CevapZemini") + no, Kind::Image, x + w[0] + w[1],
                                    yy, w[2], satırY, QString(), n);
-        zemin.picture = renkResmi(CevapRengi(cevap, doğru), w[2], satırY);
+        zemin.picture = renkResmi(CevapRengi(CevapDurumuBul(cevap, doğru)), w[2], satırY);
         ekle(b, std::move(zemin));
         ekle(b, kutu(QStringLiteral("Cevap") + no, Kind::Field, x + w[0] + w[1], yy, w[2], satırY,
                      işaret, cevap.isEmpty() || cevap == doğru ? n : k, orta, true));
         ekle(b, kutu(QStringLiteral("SınıfYüzde") + no, Kind::Field, x + w[0] + w[1] + w[2], yy,
-                     w[3], satırY, d.sınıf ? d.sınıf->yüzde(grup, q) : QString(), n, orta, true));
+                     w[3], satırY, sınıfYüzdesi(*v.sonuç, sonuç.anahtar, q), n, orta, true));
     }
     b.yükseklik = Belge::TestBelgesiYüksekliği(int(sorular.size()));
     return b;
@@ -312,41 +286,31 @@ int metinYüksekliği(const QString &metin, const QFont &font, int w)
     return std::max(satırY, int(std::ceil(std::max<qsizetype>(1, l.lines.size()) * satır)) + 60);
 }
 
-struct KlasikDurumu {
-    const RaporVerisi *v = nullptr;
-    QList<int> satırlar;
-    int sıra = 0;
-    bool üstYarıDolu = false;
-};
-
-constexpr int kSütunSıra = 0, kSütunPuan = 1, kSütunNo = 2, kSütunSınıf = 3, kSütunAd = 4,
-              kSütunİlkSoru = 6;
-
-Fiş klasikBelgesi(KlasikDurumu &d, int satır)
+Fiş klasikBelgesi(Durum &d, int satır)
 {
     const RaporVerisi &v = *d.v;
-    const Sheet &s = *v.öğrenciler;
-    const Sheet *kaz = v.kazanımlar;
+    const Sınav &s = *v.sınav;
+    const Öğrenci &ö = s.öğrenciler[satır];
+    const ÖğrenciSonucu &sonuç = v.sonuç->öğrenciler[size_t(satır)];
     Fiş b;
     int y = başlıkKur(b, v, QStringLiteral("KLASİK SINAV ÖĞRENCİ SONUÇ BELGESİ"),
-                      {s.text(satır, kSütunNo), s.text(satır, kSütunAd), s.text(satır, kSütunSınıf)});
-    // The questions: the point-values sheet's rows, question q in score column 5 + q.
-    const int soruSayısı = kaz ? kaz->rows() - 1 : 0;
+                      {ö.no, ö.ad, ö.sınıf});
+    const int soruSayısı = SoruSayısı(s);
     double enFazla = 0;
     for (int q = 1; q <= soruSayısı; ++q)
-        enFazla += kaz->number(q, 1);
+        enFazla += PuanDeğeri(s, q);
     QList<std::pair<QString, QString>> hücreler{
-        {QStringLiteral("TOPLAM PUAN"), s.text(satır, kSütunPuan)},
+        {QStringLiteral("TOPLAM PUAN"), PuanMetni(sonuç.puan)},
         {QStringLiteral("SORULARIN TOPLAMI"), NumberText::plain(enFazla)},
         {QStringLiteral("SONUÇ (GEÇME: %1)").arg(NumberText::plain(v.başarıSınırı)),
-         Belge::SonuçMetni(s.number(satır, kSütunPuan), v.başarıSınırı)},
-        {QStringLiteral("SINIF ORTALAMASI"), hücreMetni(v.istatistik, 0, 3)},
-        {QStringLiteral("SINIF MEDYANI"), hücreMetni(v.istatistik, 1, 3)}};
+         Belge::SonuçMetni(sonuç.puan, v.başarıSınırı)},
+        {QStringLiteral("SINIF ORTALAMASI"), v.istatistik[0][3]},
+        {QStringLiteral("SINIF MEDYANI"), v.istatistik[1][3]}};
     QStringList adlar{QStringLiteral("Puan"), QStringLiteral("EnFazla"), QStringLiteral("Sonuç"),
                       QStringLiteral("Ortalama"), QStringLiteral("Medyan")};
     if (v.sıraGöster) {
         hücreler.append({QStringLiteral("SINIFTAKİ SIRASI"),
-                         Belge::SıraMetni(s, satır, kSütunNo, kSütunPuan)});
+                         Belge::SıraMetni(*v.sonuç, satır)});
         adlar.append(QStringLiteral("Sıra"));
     }
     y = sonuçTablosu(b, y, hücreler, adlar);
@@ -371,17 +335,17 @@ Fiş klasikBelgesi(KlasikDurumu &d, int satır)
     bool kazanımVar = false;
     const QFont n = yazı(8);
     for (int q = 1; q <= soruSayısı; ++q) {
-        const QString no = kaz->text(q, 0).isEmpty() ? QString::number(q) : kaz->text(q, 0);
-        const QString puan = s.text(satır, kSütunİlkSoru - 1 + q);
+        const QString no = QString::number(q);
+        const QString puan = Cevap(ö, q);
         const int x = soruSütunu(q - 1, satırlar) * blokGenişliği;
         const int yy = y + soruSatırı(q - 1, satırlar) * satırY;
         ekle(b, kutu(QStringLiteral("Soru") + no, Kind::Field, x, yy, w[0], satırY, no, n, orta, true));
         ekle(b, kutu(QStringLiteral("Değer") + no, Kind::Field, x + w[0], yy, w[1], satırY,
-                     kaz->text(q, 1), n, orta, true));
+                     s.puanDeğerleri.value(q - 1), n, orta, true));
         ekle(b, kutu(QStringLiteral("Aldığı") + no, Kind::Field, x + w[0] + w[1], yy, w[2], satırY,
                      puan.isEmpty() ? QStringLiteral("–") : puan, yazı(8, true), orta, true));
         // Questions of one outcome are counted together, in the order the outcomes first come.
-        const QString metin = kaz->text(q, 2).simplified();
+        const QString metin = s.kazanımlar.value(q - 1).simplified();
         kazanımVar = kazanımVar || !metin.isEmpty();
         auto it = std::find_if(kazanımlar.begin(), kazanımlar.end(),
                                [&](const Kazanım &k) { return k.metin == metin; });
@@ -390,8 +354,8 @@ Fiş klasikBelgesi(KlasikDurumu &d, int satır)
             it = kazanımlar.end() - 1;
         }
         it->sorular.append(no);
-        it->alınan += s.number(satır, kSütunİlkSoru - 1 + q);
-        it->olası += kaz->number(q, 1);
+        it->alınan += NumberText::value(puan);
+        it->olası += PuanDeğeri(s, q);
     }
     y += satırlar * satırY;
 
@@ -472,22 +436,24 @@ int TestBelgesiYüksekliği(int soruSayısı)
     return testTabloÜst + TestSoruSatırları(soruSayısı) * satırY + altBoşluk;
 }
 
-QList<int> ÖğrenciSatırları(const Sheet &s, int noSütunu)
+QList<int> ÖğrenciSatırları(const SınavSonucu &r)
 {
     QList<int> out;
-    for (int i = 1; i < s.rows(); ++i)
-        if (StudentRows::SınavaGirdi(s, i, noSütunu))
+    for (int i = 0; i < int(r.öğrenciler.size()); ++i)
+        if (r.öğrenciler[size_t(i)].sayılır)
             out.append(i);
     return out;
 }
 
-QString SıraMetni(const Sheet &s, int satır, int noSütunu, int puanSütunu)
+QString SıraMetni(const SınavSonucu &r, int satır)
 {
-    const double puan = s.number(satır, puanSütunu);
+    const double puan = r.öğrenciler[size_t(satır)].puan;
     int önde = 0, n = 0;
-    for (int i : ÖğrenciSatırları(s, noSütunu)) {
+    for (const ÖğrenciSonucu &ö : r.öğrenciler) {
+        if (!ö.sayılır)
+            continue;
         ++n;
-        if (s.number(i, puanSütunu) > puan)
+        if (ö.puan > puan)
             ++önde;
     }
     return QStringLiteral("%1 / %2").arg(önde + 1).arg(n);
@@ -500,45 +466,32 @@ QString SonuçMetni(double puan, double başarıSınırı)
 
 } // namespace Belge
 
-void TestBelgesiKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
+namespace {
+void belgeleriKur(Report &r, const RaporVerisi &veri, Fiş (*belge)(Durum &, int))
 {
     sayfaKur(r);
-    auto d = std::make_shared<TestDurumu>();
-    r.ReportStart = [&kaynak, &veri, d](Report &) {
-        veri = kaynak();
+    auto d = std::make_shared<Durum>();
+    r.ReportStart = [&veri, d](Report &) {
         d->v = &veri;
-        d->satırlar = veri.öğrenciler ? Belge::ÖğrenciSatırları(*veri.öğrenciler, Puanlama::sütunNo)
-                                      : QList<int>();
+        d->satırlar = veri.sınav && veri.sonuç ? Belge::ÖğrenciSatırları(*veri.sonuç) : QList<int>();
         d->sıra = 0;
         d->üstYarıDolu = false;
-        d->sınıf = veri.anahtar && veri.öğrenciler
-                       ? std::make_unique<SınıfDoğruları>(*veri.anahtar, *veri.öğrenciler)
-                       : nullptr;
     };
-    r.FetchData = [d](Report &rep) {
+    r.FetchData = [d, belge](Report &rep) {
         if (d->sıra >= d->satırlar.size())
             return false;
-        yerleştir(rep, testBelgesi(*d, d->satırlar[d->sıra++]), d->üstYarıDolu);
+        yerleştir(rep, belge(*d, d->satırlar[d->sıra++]), d->üstYarıDolu);
         return true;
     };
 }
+} // namespace
 
-void KlasikBelgesiKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri)
+void TestBelgesiKur(Report &r, const RaporVerisi &veri)
 {
-    sayfaKur(r);
-    auto d = std::make_shared<KlasikDurumu>();
-    r.ReportStart = [&kaynak, &veri, d](Report &) {
-        veri = kaynak();
-        d->v = &veri;
-        d->satırlar = veri.öğrenciler ? Belge::ÖğrenciSatırları(*veri.öğrenciler, kSütunNo)
-                                      : QList<int>();
-        d->sıra = 0;
-        d->üstYarıDolu = false;
-    };
-    r.FetchData = [d](Report &rep) {
-        if (d->sıra >= d->satırlar.size())
-            return false;
-        yerleştir(rep, klasikBelgesi(*d, d->satırlar[d->sıra++]), d->üstYarıDolu);
-        return true;
-    };
+    belgeleriKur(r, veri, testBelgesi);
+}
+
+void KlasikBelgesiKur(Report &r, const RaporVerisi &veri)
+{
+    belgeleriKur(r, veri, klasikBelgesi);
 }

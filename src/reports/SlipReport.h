@@ -14,12 +14,12 @@ int TestBelgesiYüksekliği(int soruSayısı);
 // The questions of the test slip's table per column: the rows it takes.
 int TestSoruSatırları(int soruSayısı);
 
-// The student rows a slip is printed for: every row from 1 on with a student who sat the exam
-// (a number and no "Girmedi" mark), in sheet order. The rank counts the same students.
-QList<int> ÖğrenciSatırları(const Sheet &öğrenciler, int noSütunu);
+// The rows a slip is printed for: every student who counts, in table order. The rank counts
+// the same students.
+QList<int> ÖğrenciSatırları(const SınavSonucu &r);
 // A student's rank in class by score: one more than the number of students with a higher
 // score (equal scores share a rank), and the class size, "5 / 32".
-QString SıraMetni(const Sheet &öğrenciler, int satır, int noSütunu, int puanSütunu);
+QString SıraMetni(const SınavSonucu &r, int satır);
 
 // The pass or fail word for a score against the pass mark (a score equal to the mark passes,
 // as the statistics count it).
@@ -27,6 +27,6 @@ QString SonuçMetni(double puan, double başarıSınırı);
 
 } // namespace Belge
 
-// Lays out `r` and its events: each run reads the window through `kaynak` into `veri`.
-void TestBelgesiKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri);
-void KlasikBelgesiKur(Report &r, RaporKaynağı &kaynak, RaporVerisi &veri);
+// Lays out `r` and its events over `veri`, which outlives the run.
+void TestBelgesiKur(Report &r, const RaporVerisi &veri);
+void KlasikBelgesiKur(Report &r, const RaporVerisi &veri);

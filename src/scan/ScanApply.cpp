@@ -26,7 +26,7 @@ QStringList seçenekleri(int adet)
 
 } // namespace
 
-Uygulama Uygula(const QList<SınavDosyası::Öğrenci> &öğrenciler, const TaramaSonucu &sonuç,
+Uygulama Uygula(const QList<Öğrenci> &öğrenciler, const TaramaSonucu &sonuç,
                 int soruSayısı, const QString &sınıf)
 {
     Uygulama u;
@@ -50,7 +50,7 @@ Uygulama Uygula(const QList<SınavDosyası::Öğrenci> &öğrenciler, const Tara
             if (satır < 0 && !dolu.contains(a))
                 satır = a;
         if (satır < 0) {
-            SınavDosyası::Öğrenci yeni;
+            Öğrenci yeni;
             yeni.no = no;
             yeni.sınıf = sınıf;
             u.öğrenciler.append(yeni);
@@ -63,7 +63,7 @@ Uygulama Uygula(const QList<SınavDosyası::Öğrenci> &öğrenciler, const Tara
         dolu.insert(satır);
         ++u.doldurulan;
 
-        SınavDosyası::Öğrenci &ö = u.öğrenciler[satır];
+        Öğrenci &ö = u.öğrenciler[satır];
         while (ö.cevaplar.size() < soruSayısı)
             ö.cevaplar.append(QString());
         ö.girmedi = false;

@@ -3,7 +3,7 @@
 // identity, or by a blank form's marked number; a number not in the class becomes a new row,
 // and it is said so). A doubtful answer is left empty in the row and listed for the teacher,
 // with the strip of the page it stands on; nothing doubtful is ever written as read.
-#include "core/ExamFile.h"
+#include "model/Exam.h"
 #include "scan/ScanRun.h"
 
 #include <QByteArray>
@@ -27,7 +27,7 @@ struct İnceleme {
 };
 
 struct Uygulama {
-    QList<SınavDosyası::Öğrenci> öğrenciler;
+    QList<Öğrenci> öğrenciler;
     QList<İnceleme> incelemeler;
     QStringList eklenenler;  // numbers added as new rows
     QStringList mesajlar;    // what the teacher is told, in Turkish, one sentence each
@@ -36,7 +36,7 @@ struct Uygulama {
 
 // `öğrenciler`: the class as it stands; `soruSayısı`: the answers a row holds; `sınıf`: the
 // class a new row gets.
-Uygulama Uygula(const QList<SınavDosyası::Öğrenci> &öğrenciler, const TaramaSonucu &sonuç,
+Uygulama Uygula(const QList<Öğrenci> &öğrenciler, const TaramaSonucu &sonuç,
                 int soruSayısı, const QString &sınıf);
 
 } // namespace Tarama

@@ -6,7 +6,8 @@
 #include "reports/PdfQueue.h"
 #include "reports/Report.h"
 #include "reports/ReportPainter.h"
-#include "testexam/TestScoring.h"
+#include "stats/ChartPicture.h"
+#include "model/Scoring.h"
 
 #include <QDate>
 #include <QDir>
@@ -111,12 +112,12 @@ bool OkulSınavı::Hesapla(const std::function<bool(int, int, const QString &)> 
         return false;
     auto sınavKur = [this](const QString &ad, const QList<OptikSatır> &öğrenciler) {
         auto s = std::make_unique<TestSınavı>();
-        s->başlık = başlık;
-        s->başlık.sınıf = ad;
-        s->enFazlaPuan = enFazlaPuan;
-        s->başarıSınırı = başarıSınırı;
-        s->AnahtarıYükle(m_anahtar);
-        s->ÖğrencileriYükle(öğrenciler, m_düzen.CevapSayısı);
+        s->sınav.başlık = başlık;
+        s->sınav.başlık.sınıf = ad;
+        s->sınav.enFazlaPuan = enFazlaPuan;
+        s->sınav.başarıSınırı = başarıSınırı;
+        AnahtarıModeleYükle(s->sınav, m_anahtar);
+        s->sınav.öğrenciler = OptiktenÖğrenciler(öğrenciler);
         s->Hesapla();
         return s;
     };
@@ -138,14 +139,14 @@ QStringList OkulSınavı::sınıflar() const
 {
     QStringList out;
     for (const auto &s : m_sınıflar)
-        out << s->başlık.sınıf;
+        out << s->sınav.başlık.sınıf;
     return out;
 }
 
 const TestSınavı &OkulSınavı::sınıf(const QString &ad) const
 {
     for (const auto &s : m_sınıflar)
-        if (s->başlık.sınıf == ad)
+        if (s->sınav.başlık.sınıf == ad)
             return *s;
     return *m_okul;
 }
@@ -153,15 +154,15 @@ const TestSınavı &OkulSınavı::sınıf(const QString &ad) const
 std::optional<double> OkulSınavı::soruOranı(const QString &ad, int q) const
 {
     const TestSınavı &s = sınıf(ad);
-    const Sheet &c = s.cevaplar();
+    const SınavSonucu &r = s.sonuç();
     int öğrenci = 0, doğru = 0;
-    for (int r = 1; r < c.rows(); ++r) {
-        if (c.textRef(r, Puanlama::sütunNo).isEmpty())
+    for (int i = 0; i < s.sınav.öğrenciler.size() && size_t(i) < r.öğrenciler.size(); ++i) {
+        const ÖğrenciSonucu &ö = r.öğrenciler[size_t(i)];
+        if (!ö.sayılır)
             continue;
         ++öğrenci;
-        const QString &cevap = c.textRef(r, Puanlama::sütunSoru1 - 1 + q);
-        const int g = Puanlama::GrupNumarası(c.textRef(r, Puanlama::sütunGrup));
-        doğru += !cevap.isEmpty() && cevap == s.anahtar().textRef(q, g);
+        doğru += CevapDurumuBul(Cevap(s.sınav.öğrenciler[i], q), AnahtarCevabı(s.sınav, ö.anahtar, q)) ==
+                 CevapDurumu::Doğru;
     }
     if (öğrenci == 0)
         return std::nullopt;
@@ -172,15 +173,20 @@ QList<ÖzetSatırı> OkulSınavı::özet() const
 {
     QList<ÖzetSatırı> out;
     auto satır = [](const QString &ad, const TestSınavı &s) {
-        const Sınıfİstatistikleri &k = s.kayıt();
+        const Sınıfİstatistikleri &k = s.sonuç().istatistik.kayıt;
         ÖzetSatırı ö{ad, k.ÖğrenciSayısı, k.Ortalama, k.Medyan, k.StandartSapma, k.BaşarıOranı,
-                     k.EnYüksekPuan, k.EnDüşükPuan, s.label16(), QString()};
-        if (s.gruplar().isEmpty())
-            ö.not_ = QStringLiteral("Öğrencilerin kitapçık grubu yok; madde analizi yapılamadı.");
+                     k.EnYüksekPuan, k.EnDüşükPuan, s.sonuç().istatistik.zorluk, QString()};
+        const auto &r = s.sonuç().öğrenciler;
+        const auto dışarıda = std::count_if(r.begin(), r.end(),
+                                            [](const ÖğrenciSonucu &x) { return x.kitapçıkDışı; });
+        if (dışarıda > 0)
+            ö.not_ = QStringLiteral("%1 öğrencinin kitapçığı A–D dışında; A kitapçığının "
+                                    "anahtarıyla puanlandı.")
+                         .arg(dışarıda);
         return ö;
     };
     for (const auto &s : m_sınıflar)
-        out << satır(s->başlık.sınıf, *s);
+        out << satır(s->sınav.başlık.sınıf, *s);
     if (m_okul) {
         ÖzetSatırı okul = satır(QStringLiteral("OKUL"), *m_okul);
         if (m_okunamayan > 0)
@@ -249,7 +255,7 @@ QImage OkulSınavı::ortalamaGrafiği(QSize boyut) const
     const int etiketAdımı = std::max(1, int(std::ceil(
         (fm.horizontalAdvance(QStringLiteral("10-AA")) + 6) / std::max(1.0, genişlik))));
     for (int i = 0; i < adlar.size(); ++i) {
-        const double ort = sınıf(adlar[i]).kayıt().Ortalama;
+        const double ort = sınıf(adlar[i]).sonuç().istatistik.kayıt.Ortalama;
         const QRectF çubuk(alan.left() + i * genişlik + genişlik * 0.15, y(ort), genişlik * 0.7,
                            alan.bottom() - y(ort));
         p.fillRect(çubuk, QColor::fromRgb(GrafikÇubukRengi));
@@ -261,7 +267,7 @@ QImage OkulSınavı::ortalamaGrafiği(QSize boyut) const
         }
     }
     // The school's mean across every class.
-    const double okulOrt = m_okul ? m_okul->kayıt().Ortalama : 0;
+    const double okulOrt = m_okul ? m_okul->sonuç().istatistik.kayıt.Ortalama : 0;
     QPen kalem(QColor(200, 30, 30), std::max(2, boyut.height() / 200), Qt::DashLine);
     p.setPen(kalem);
     p.drawLine(QPointF(alan.left(), y(okulOrt)), QPointF(alan.right(), y(okulOrt)));
@@ -439,17 +445,17 @@ bool OkulSınavı::Yaz(const QString &klasör, QStringList *yazılanlar, QString
     const int n = int(m_sınıflar.size());
     for (int i = 0; i < n; ++i) {
         const TestSınavı &s = *m_sınıflar[size_t(i)];
-        if (ilerleme && !ilerleme(i, n, s.başlık.sınıf))
+        if (ilerleme && !ilerleme(i, n, s.sınav.başlık.sınıf))
             return bitir(false);
-        const QString alt = kök.filePath(DosyaAdı(s.başlık.sınıf));
+        const QString alt = kök.filePath(DosyaAdı(s.sınav.başlık.sınıf));
         if (!QDir().mkpath(alt)) {
             *hata = QStringLiteral("Klasör oluşturulamadı: %1").arg(alt);
             return bitir(false);
         }
         const QString sonuç =
-            QDir(alt).filePath(DosyaAdı(s.başlık.sınıf + QStringLiteral("-") + başlık.ders) +
+            QDir(alt).filePath(DosyaAdı(s.sınav.başlık.sınıf + QStringLiteral("-") + başlık.ders) +
                                QStringLiteral(".txt"));
-        const LineFile::WriteResult w = LineFile::write(sonuç, SonuçSatırları(s.cevaplar(), m_düzen));
+        const LineFile::WriteResult w = LineFile::write(sonuç, SonuçSatırları(s.sınav, m_düzen));
         if (!w.ok) {
             *hata = w.error;
             return bitir(false);

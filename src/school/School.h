@@ -2,7 +2,7 @@
 // A whole school's exam in one go: one optical reader's file (or several results files) and
 // one key in; every class analysed by the test exam engine, its results file and reports
 // written into a folder of its own, and a school summary that puts the classes side by side.
-#include "import/Export.h"
+#include "export/Export.h"
 #include "testexam/TestExam.h"
 
 #include <QImage>

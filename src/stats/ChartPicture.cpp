@@ -269,19 +269,6 @@ GrafikEksenleri GrafikEksenleriniSığdır(const QList<DağılımSütunu> &bins,
     return e;
 }
 
-QStringList GrafikStiliAdları()
-{
-    return {QStringLiteral("Çubuk"), QStringLiteral("Daire"), QStringLiteral("Çizgi")};
-}
-
-std::optional<GrafikStili> GrafikStiliAdından(const QString &ad)
-{
-    if (ad == QStringLiteral("Çubuk")) return GrafikStili::Bar;
-    if (ad == QStringLiteral("Daire")) return GrafikStili::Pie;
-    if (ad == QStringLiteral("Çizgi")) return GrafikStili::Line;
-    return std::nullopt;
-}
-
 QColor GrafikDilimRengi(qsizetype i, qsizetype n)
 {
     const qreal t = n > 0 ? qreal(i + 1) / n : 1;

@@ -98,6 +98,16 @@ QString sonCümleler(const Cümleler &c, const AçıklamaGirdisi &g)
 }
 } // namespace
 
+AçıklamaGirdisi AçıklamaGirdisiAl(const İstatistikler &i, double enFazlaPuan)
+{
+    AçıklamaGirdisi g;
+    g.label16 = i.zorluk;
+    g.ranj = NumberText::roundHalfAway(i.kayıt.Ranj, 2);
+    g.sapma = NumberText::roundHalfAway(i.kayıt.StandartSapma, 2);
+    g.enFazlaPuan = enFazlaPuan;
+    return g;
+}
+
 QString SayıEki(const QString &sayı)
 {
     // The last word read aloud: of the decimals when there are any ("33,5": beş), else of the

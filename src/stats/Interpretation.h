@@ -1,6 +1,8 @@
 #pragma once
 // The interpretation texts: fixed Turkish sentences chosen by thresholds, printed by the
 // analysis reports. Lines are separated by CR LF.
+#include "model/Results.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,10 @@ struct AçıklamaGirdisi {
     double sapma = 0;      // statistics cell (3, 3) as shown, two decimals
     double enFazlaPuan = 0;
 };
+
+// The input of an exam's statistics: the range and the deviation as the statistics table shows
+// them (two decimals).
+AçıklamaGirdisi AçıklamaGirdisiAl(const İstatistikler &i, double enFazlaPuan);
 
 // The possessive suffix of a number in plain number text (no grouping) as it is read aloud,
 // with its apostrophe: "%90'ı", "%20'si", "%15'i", "%30'u", "%33,33'ü" (the last word read

@@ -2,7 +2,6 @@
 
 #include "core/NumberText.h"
 #include "core/Sheet.h"
-#include "core/StudentRow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,69 +20,83 @@ QString ZorlukDerecesi(double çarpıklık, const QString &prefix)
     return prefix + QStringLiteral(" ÇOK ZOR");
 }
 
-İstatistikSonucu İstatistikHesapla(Sınıfİstatistikleri &k, const std::vector<double> &scores,
-                                   bool usable, double başarıSınırı, double enFazlaPuan,
-                                   const StatsParams &params)
+QString ZorlukÖneki(SınavTürü tür)
 {
-    if (usable)
-        k.ÖğrenciSayısı = int(scores.size());
-    const int n = k.ÖğrenciSayısı;
-    // With n from an earlier refresh and no usable sheet, the scores at hand are not the
-    // class; only a usable sheet is counted.
-    if (n > 0 && usable) {
-        k.BaşarıSınırı = başarıSınırı;
-        k.PuanToplamı = 0;
-        k.BaşarılıSayısı = 0;
-        double high = 0, low = enFazlaPuan;
-        for (double s : scores) {
-            k.PuanToplamı += s;
-            if (s >= başarıSınırı)
-                ++k.BaşarılıSayısı;
-            if (s > high)
-                high = s;
-            if (s < low)
-                low = s;
-        }
-        k.BaşarısızSayısı = n - k.BaşarılıSayısı;
-        k.BaşarıOranı = k.BaşarılıSayısı * 100.0 / n;
-        k.Ortalama = k.PuanToplamı / n;
+    return tür == SınavTürü::Test ? QStringLiteral("TEST") : QStringLiteral("SINAV");
+}
 
-        // The median of the sorted scores: the middle one, or the mean of the middle two.
-        thread_local std::vector<double> sorted;
-        sorted.assign(scores.begin(), scores.end());
-        const size_t mid = size_t(n) / 2;
-        std::nth_element(sorted.begin(), sorted.begin() + long(mid), sorted.end());
-        if (n % 2 == 1) {
-            k.Medyan = sorted[mid];
-        } else {
-            const double upper = sorted[mid];
-            const double lower = *std::max_element(sorted.begin(), sorted.begin() + long(mid));
-            k.Medyan = (lower + upper) / 2;
-        }
-
-        k.EnYüksekPuan = high;
-        k.EnDüşükPuan = low;
-        k.Ranj = high - low;
-
-        double squares = 0;
-        for (double s : scores)
-            squares += (s - k.Ortalama) * (s - k.Ortalama);
-        k.StandartSapma = std::sqrt(squares / n);
+Sınıfİstatistikleri SınıfİstatistikleriHesapla(const std::vector<double> &scores,
+                                              double başarıSınırı)
+{
+    Sınıfİstatistikleri k;
+    const int n = int(scores.size());
+    k.ÖğrenciSayısı = n;
+    k.BaşarıSınırı = başarıSınırı;
+    if (n == 0)
+        return k;
+    double high = scores.front(), low = scores.front();
+    for (double s : scores) {
+        k.PuanToplamı += s;
+        if (s >= başarıSınırı)
+            ++k.BaşarılıSayısı;
+        high = std::max(high, s);
+        low = std::min(low, s);
     }
+    k.BaşarısızSayısı = n - k.BaşarılıSayısı;
+    k.BaşarıOranı = k.BaşarılıSayısı * 100.0 / n;
+    k.Ortalama = k.PuanToplamı / n;
 
-    İstatistikSonucu out;
-    if (k.StandartSapma == 0) {
-        // No division by a zero deviation: the test window shows the skewness the scoring
-        // step left (0); the classic window leaves both labels as they are.
-        if (params.keepLabelsOnZeroDeviation)
-            return out;
+    // The median of the sorted scores: the middle one, or the mean of the middle two.
+    std::vector<double> sorted(scores);
+    const size_t mid = size_t(n) / 2;
+    std::nth_element(sorted.begin(), sorted.begin() + long(mid), sorted.end());
+    if (n % 2 == 1) {
+        k.Medyan = sorted[mid];
     } else {
-        k.Çarpıklık = 3 * (k.Ortalama - k.Medyan) / k.StandartSapma;
+        const double upper = sorted[mid];
+        const double lower = *std::max_element(sorted.begin(), sorted.begin() + long(mid));
+        k.Medyan = (lower + upper) / 2;
     }
-    out.etiketlerYazılır = true;
-    out.label13 = grouped2(k.Çarpıklık);
-    out.label16 = ZorlukDerecesi(k.Çarpıklık, params.classPrefix);
+    k.EnYüksekPuan = high;
+    k.EnDüşükPuan = low;
+    k.Ranj = high - low;
+
+    double squares = 0;
+    for (double s : scores)
+        squares += (s - k.Ortalama) * (s - k.Ortalama);
+    k.StandartSapma = std::sqrt(squares / n);
+    if (k.StandartSapma != 0)
+        k.Çarpıklık = 3 * (k.Ortalama - k.Medyan) / k.StandartSapma;
+    return k;
+}
+
+std::vector<double> SayılanPuanlar(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    (void)s;
+    std::vector<double> out;
+    out.reserve(sonuçlar.size());
+    for (const ÖğrenciSonucu &r : sonuçlar)
+        if (r.sayılır)
+            out.push_back(r.puan);
     return out;
+}
+
+İstatistikler İstatistikHesapla(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    İstatistikler i;
+    i.kayıt = SınıfİstatistikleriHesapla(SayılanPuanlar(s, sonuçlar), s.başarıSınırı);
+    for (const Öğrenci &ö : s.öğrenciler)
+        i.girmeyen += ÖğrenciSatırı(ö) && ö.girmedi;
+    if (i.kayıt.ÖğrenciSayısı == 0)
+        return i;
+    // Without a spread there is no skewness to read: the classic window leaves its labels
+    // empty, the test window reads it as 0.
+    if (i.kayıt.StandartSapma == 0 && s.tür == SınavTürü::Klasik)
+        return i;
+    i.etiketler = true;
+    i.çarpıklık = grouped2(i.kayıt.Çarpıklık);
+    i.zorluk = ZorlukDerecesi(i.kayıt.Çarpıklık, ZorlukÖneki(s.tür));
+    return i;
 }
 
 QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores)
@@ -91,8 +104,7 @@ QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores)
     // Every student is counted, each in the bin of the score as shown (two decimals, as the
     // program shows scores): 3,33 a question, a classic 64,5 and a score above the maximum
     // all have their bins, and whole scores read exactly as they always did.
-    thread_local std::vector<double> shown;
-    shown.clear();
+    std::vector<double> shown;
     shown.reserve(scores.size());
     for (double s : scores)
         if (s == std::floor(s) && std::abs(s) < 1e15)
@@ -111,88 +123,34 @@ QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores)
     return bins;
 }
 
-void GridAyarıPuanlar(Sheet &puanlar, int genişlik, const StatsParams &params)
+namespace {
+const QString başlıklar[4][2] = {
+    {QStringLiteral("Öğrenci Sayısı :"), QStringLiteral("Aritmetik Ortalama :")},
+    {QStringLiteral("Başarılı Öğr. Sayısı :"), QStringLiteral("Medyan (Ortanca) :")},
+    {QStringLiteral("Başarısız Öğr. Sayısı :"), QStringLiteral("Ranj (Dizi Genişliği) :")},
+    {QStringLiteral("Başarı Oranı (%):"), QStringLiteral("Standart Sapma :")},
+};
+} // namespace
+
+İstatistikHücreleri İstatistikTablosu(const İstatistikler &i)
 {
-    // Narrower columns once the table scrolls, to leave room for the scroll bar.
-    const int w = puanlar.rows() > params.narrowTableRows ? (genişlik - 300) / 2
-                                                          : (genişlik - 30) / 2;
-    puanlar.setColWidth(0, std::max(w, 0));
-    puanlar.setColWidth(1, std::max(w, 0));
-}
-
-YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatistik, Sheet &puanlar,
-                                     int puanlarGenişliği, double başarıSınırı,
-                                     double enFazlaPuan, const StatsParams &p,
-                                     Sınıfİstatistikleri &kayıt, StatsCache *cache)
-{
-    const bool onHeader = öğrenciler.row() == 0;
-    if (cache && cache->valid && cache->numberRevision == öğrenciler.revision(p.numberCol) &&
-        cache->scoreRevision == öğrenciler.revision(p.scoreCol) &&
-        cache->markRevision == öğrenciler.revision(StudentRows::İşaretSütunu(p.numberCol)) &&
-        cache->rows == öğrenciler.rows() && cache->onHeader == onHeader &&
-        cache->başarıSınırı == başarıSınırı && cache->enFazlaPuan == enFazlaPuan &&
-        cache->genişlik == puanlarGenişliği) {
-        kayıt = cache->kayıt;
-        return cache->sonuç;
+    İstatistikHücreleri t;
+    for (int r = 0; r < 4; ++r) {
+        t[size_t(r)][0] = başlıklar[r][0];
+        t[size_t(r)][2] = başlıklar[r][1];
     }
-
-    const bool usable = öğrenciler.cols() >= p.minCols && öğrenciler.rows() >= 2;
-    // One walk over the class collects every student's score (cached in the sheet).
-    thread_local std::vector<double> scores;
-    scores.clear();
-    if (usable) {
-        scores.reserve(size_t(öğrenciler.rows()));
-        for (int r = 1; r < öğrenciler.rows(); ++r)
-            if (StudentRows::SınavaGirdi(öğrenciler, r, p.numberCol))
-                scores.push_back(öğrenciler.number(r, p.scoreCol));
+    const Sınıfİstatistikleri &k = i.kayıt;
+    t[0][1] = QString::number(k.ÖğrenciSayısı);
+    if (k.ÖğrenciSayısı > 0) {
+        t[1][1] = QString::number(k.BaşarılıSayısı);
+        t[2][1] = QString::number(k.BaşarısızSayısı);
+        t[3][1] = grouped2(k.BaşarıOranı);
+        t[0][3] = grouped2(k.Ortalama);
+        t[1][3] = grouped2(k.Medyan);
+        t[2][3] = plain(NumberText::roundHalfAway(k.Ranj, 2));
+        t[3][3] = grouped2(k.StandartSapma);
     }
-
-    // SınıfMevcudu
-    if (usable)
-        istatistik.setText(0, 1, QString::number(int(scores.size())));
-
-    // HesaplaPuanlar: the table is rebuilt unless the cursor stands on the header row.
-    const QList<DağılımSütunu> bins = usable ? PuanDağılımı(scores) : QList<DağılımSütunu>();
-    if (öğrenciler.rows() > 1 && öğrenciler.row() != 0) {
-        puanlar.setRows(int(bins.size()) + 1);
-        for (int i = 0; i < bins.size(); ++i) {
-            const DağılımSütunu &b = bins[bins.size() - 1 - i]; // highest score first
-            puanlar.setText(i + 1, 0, b.puan);
-            puanlar.setText(i + 1, 1, QString::number(b.adet));
-        }
-        GridAyarıPuanlar(puanlar, puanlarGenişliği, p);
-    }
-
-    // HesaplaBaşarı, HesaplaMedyan, HesaplaRanj, HesaplaSSapma, HesaplaÇarpıklık
-    YenilemeSonucu out;
-    out.etiketler = İstatistikHesapla(kayıt, scores, usable, başarıSınırı, enFazlaPuan, p);
-    if (kayıt.ÖğrenciSayısı > 0 && usable) {
-        istatistik.setText(1, 1, QString::number(kayıt.BaşarılıSayısı));
-        istatistik.setText(2, 1, QString::number(kayıt.BaşarısızSayısı));
-        istatistik.setText(3, 1, grouped2(kayıt.BaşarıOranı));
-        istatistik.setText(0, 3, grouped2(kayıt.Ortalama));
-        istatistik.setText(1, 3, grouped2(kayıt.Medyan));
-        istatistik.setText(2, 3, plain(kayıt.Ranj));
-        istatistik.setText(3, 3, grouped2(kayıt.StandartSapma));
-    }
-
-    // Grafik: with no student in any bin the chart keeps its first column as it was.
-    out.grafikYenilenir = usable;
-    out.grafik = bins;
-    if (cache) {
-        cache->valid = true;
-        cache->numberRevision = öğrenciler.revision(p.numberCol);
-        cache->scoreRevision = öğrenciler.revision(p.scoreCol);
-        cache->markRevision = öğrenciler.revision(StudentRows::İşaretSütunu(p.numberCol));
-        cache->rows = öğrenciler.rows();
-        cache->onHeader = onHeader;
-        cache->başarıSınırı = başarıSınırı;
-        cache->enFazlaPuan = enFazlaPuan;
-        cache->genişlik = puanlarGenişliği;
-        cache->kayıt = kayıt;
-        cache->sonuç = out;
-    }
-    return out;
+    return t;
 }
 
 void İstatistikTablosuHazırla(Sheet &t)
@@ -201,16 +159,8 @@ void İstatistikTablosuHazırla(Sheet &t)
     t.setFixedCols(0);
     t.setRows(4);
     t.setCols(4);
-    const QString labels[4][2] = {
-        {QStringLiteral("Öğrenci Sayısı :"), QStringLiteral("Aritmetik Ortalama :")},
-        {QStringLiteral("Başarılı Öğr. Sayısı :"), QStringLiteral("Medyan (Ortanca) :")},
-        {QStringLiteral("Başarısız Öğr. Sayısı :"), QStringLiteral("Ranj (Dizi Genişliği) :")},
-        {QStringLiteral("Başarı Oranı (%):"), QStringLiteral("Standart Sapma :")},
-    };
-    for (int r = 0; r < 4; ++r) {
-        t.setText(r, 0, labels[r][0]);
-        t.setText(r, 2, labels[r][1]);
-    }
+    İstatistikleriGöster(t, İstatistikler());
+    t.setText(0, 1, QString());
     t.setColAlignment(0, Sheet::Align::Left);
     t.setColAlignment(1, Sheet::Align::Center);
     t.setColAlignment(2, Sheet::Align::Left);
@@ -225,6 +175,15 @@ void İstatistikSütunları(Sheet &t, int genişlik)
         t.setColWidth(c, widths[c]);
 }
 
+void İstatistikleriGöster(Sheet &t, const İstatistikler &i)
+{
+    const İstatistikHücreleri h = İstatistikTablosu(i);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (t.textRef(r, c) != h[size_t(r)][size_t(c)])
+                t.setText(r, c, h[size_t(r)][size_t(c)]);
+}
+
 void PuanTablosuHazırla(Sheet &t)
 {
     t.setRows(1);
@@ -235,4 +194,18 @@ void PuanTablosuHazırla(Sheet &t)
     t.setText(0, 1, QStringLiteral("ADET"));
     t.setColAlignment(0, Sheet::Align::Center);
     t.setColAlignment(1, Sheet::Align::Center);
+}
+
+void DağılımıGöster(Sheet &puanlar, const QList<DağılımSütunu> &bins, int genişlik, int darSatır)
+{
+    puanlar.setRows(int(bins.size()) + 1);
+    for (int i = 0; i < bins.size(); ++i) {
+        const DağılımSütunu &b = bins[bins.size() - 1 - i]; // highest score first
+        puanlar.setText(i + 1, 0, b.puan);
+        puanlar.setText(i + 1, 1, QString::number(b.adet));
+    }
+    // Narrower columns once the table scrolls, to leave room for the scroll bar.
+    const int w = puanlar.rows() > darSatır ? (genişlik - 300) / 2 : (genişlik - 30) / 2;
+    puanlar.setColWidth(0, std::max(w, 0));
+    puanlar.setColWidth(1, std::max(w, 0));
 }

@@ -1,107 +1,55 @@
 #pragma once
-// Class statistics, score distribution and chart data, shared by the test and classic windows.
-// A window keeps one Sınıfİstatistikleri and calls İstatistikleriYenile after scoring a row.
+// Class statistics and the score distribution, computed from the exam's scored rows, for both
+// kinds of exam; and the two windows' statistics and distribution tables, filled from them.
+#include "model/Results.h"
+
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 class Sheet;
 
-// One window's class statistics record.
-struct Sınıfİstatistikleri {
-    int ÖğrenciSayısı = 0;
-    int BaşarılıSayısı = 0;
-    int BaşarısızSayısı = 0;
-    double BaşarıSınırı = 0;
-    double BaşarıOranı = 0;
-    double PuanToplamı = 0;
-    double Ortalama = 0;
-    double Medyan = 0;
-    double EnYüksekPuan = 0;
-    double EnDüşükPuan = 0;
-    double Ranj = 0;
-    double StandartSapma = 0;
-    double Çarpıklık = 0;
-
-    // What the scoring step clears before every refresh; the deviation keeps its value.
-    void PuanlamaÖncesiSıfırla()
-    {
-        BaşarılıSayısı = BaşarısızSayısı = 0;
-        BaşarıOranı = PuanToplamı = Ortalama = Medyan = Çarpıklık = 0;
-    }
-};
-
-// Where the two windows differ.
-struct StatsParams {
-    int scoreCol;                       // "PUAN"
-    int numberCol;                      // "NO"
-    int minCols;                        // a sheet with fewer columns is not usable
-    QString classPrefix;                // "TEST" or "SINAV"
-    bool keepLabelsOnZeroDeviation;     // classic: labels keep their texts
-    int narrowTableRows;                // distribution table rows beyond which a scroll bar shows
-
-    static StatsParams test() { return {4, 5, 6, QStringLiteral("TEST"), false, 7}; }
-    static StatsParams classic() { return {1, 2, 3, QStringLiteral("SINAV"), true, 6}; }
-};
-
-// One bin of the distribution: the score as shown and how many students have it.
-struct DağılımSütunu {
-    QString puan;
-    int adet = 0;
-    bool operator==(const DağılımSütunu &) const = default;
-};
-
-// The pure statistics of one refresh. `scores` are the student rows' scores in sheet order;
-// `usable` is false when the sheet is too small to count (then n keeps its previous value).
-struct İstatistikSonucu {
-    bool etiketlerYazılır = false; // false: Label13 and Label16 keep their texts
-    QString label13;
-    QString label16;
-};
-İstatistikSonucu İstatistikHesapla(Sınıfİstatistikleri &kayıt, const std::vector<double> &scores,
-                                   bool usable, double başarıSınırı, double enFazlaPuan,
-                                   const StatsParams &params);
-
 // The exam's difficulty class for a skewness, decided on the unrounded value.
 QString ZorlukDerecesi(double çarpıklık, const QString &prefix);
+// The caption of the test window's skewness line (Label12), which the reports repeat.
+inline QString TestÇarpıklıkEtiketi() { return QStringLiteral("Testin Çarpıklık Değeri (Zorluk Derecesi) :"); }
+
+// "TEST" or "SINAV", as the difficulty class names the exam.
+QString ZorlukÖneki(SınavTürü tür);
+
+// The record of a list of scores (the counted students'). The lowest and highest scores start
+// at the first score, so scores above the maximum or below 0 are read as they are.
+Sınıfİstatistikleri SınıfİstatistikleriHesapla(const std::vector<double> &puanlar,
+                                              double başarıSınırı);
+
+// The counted students' scores in table order.
+std::vector<double> SayılanPuanlar(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar);
+
+// The statistics block of an exam from its scored rows. The skewness and the difficulty class
+// stay empty while no student counts; a classic exam leaves them empty without a spread
+// (deviation 0), a test exam reads a skewness of 0 then.
+İstatistikler İstatistikHesapla(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar);
 
 // One bin per distinct score as shown (rounded to two decimals: "70", "64,5", "33,33"),
-// ascending, with every student counted: fractions, scores above the maximum and below 0 too.
-QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores);
+// ascending, with every score counted: fractions, scores above the maximum and below 0 too.
+QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &puanlar);
 
-// The whole refresh on a window's sheets: class size, distribution table, the statistics
-// table and the chart data, in the order the windows have always run them. Labels and chart
-// are returned for the window to show.
-struct YenilemeSonucu {
-    İstatistikSonucu etiketler;
-    bool grafikYenilenir = false;     // false: the chart keeps what it has
-    QList<DağılımSütunu> grafik;      // ascending; see PuanDağılımı
-};
-// Remembers the last refresh's inputs and results: while the numbers, the scores, the pass
-// mark and the maximum are unchanged, a refresh would write exactly what is already there,
-// so it is skipped. Cursor moves that rescore a row to the same score cost almost nothing.
-struct StatsCache {
-    bool valid = false;
-    quint64 numberRevision = 0, scoreRevision = 0, markRevision = 0; // marks: "Girmedi"
-    int rows = 0;
-    bool onHeader = false;
-    double başarıSınırı = 0, enFazlaPuan = 0;
-    int genişlik = 0;
-    Sınıfİstatistikleri kayıt;
-    YenilemeSonucu sonuç;
-};
+// The statistics table's texts as both windows show them and the reports print them: 4 × 4,
+// captions in columns 0 and 2, values in 1 and 3 (empty while no student counts, but the class
+// size).
+using İstatistikHücreleri = std::array<std::array<QString, 4>, 4>;
+İstatistikHücreleri İstatistikTablosu(const İstatistikler &i);
 
-YenilemeSonucu İstatistikleriYenile(const Sheet &öğrenciler, Sheet &istatistik, Sheet &puanlar,
-                                     int puanlarGenişliği, double başarıSınırı,
-                                     double enFazlaPuan, const StatsParams &params,
-                                     Sınıfİstatistikleri &kayıt, StatsCache *cache = nullptr);
-
-// The statistics table as both windows lay it out: 4 × 4, labels in columns 0 and 2.
+// The windows' tables. The statistics table: 4 × 4, captions in columns 0 and 2.
 void İstatistikTablosuHazırla(Sheet &istatistik);
 // Its column widths for a table `genişlik` twips wide: 3w, w, 3w, w with w an eighth.
 void İstatistikSütunları(Sheet &istatistik, int genişlik);
+// Writes the values of the statistics table.
+void İstatistikleriGöster(Sheet &istatistik, const İstatistikler &i);
 // The distribution table's header row: "PUAN" and "ADET".
 void PuanTablosuHazırla(Sheet &puanlar);
-
-// Sets the two equal column widths of the distribution table for its width in twips.
-void GridAyarıPuanlar(Sheet &puanlar, int genişlik, const StatsParams &params);
+// Writes the distribution, highest score first, and sets the two equal column widths for a
+// table `genişlik` twips wide (narrower once more than `darSatır` rows make it scroll).
+void DağılımıGöster(Sheet &puanlar, const QList<DağılımSütunu> &dağılım, int genişlik,
+                    int darSatır);

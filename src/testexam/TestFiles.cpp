@@ -1,7 +1,6 @@
 #include "TestFiles.h"
 
 #include "core/LineFile.h"
-#include "core/Sheet.h"
 
 #include <QFileInfo>
 
@@ -11,15 +10,7 @@
 namespace
 {
 
-// The answer sheet's columns.
-constexpr int kNoSütunu = 5;
-constexpr int kSınıfSütunu = 6;
-constexpr int kAdSütunu = 7;
-constexpr int kGrupSütunu = 8;
-constexpr int kİlkCevapSütunu = 9;
-
-// The key sheet has one column per group (A to D) from column 1.
-constexpr int kİlkGrupSütunu = 1;
+// Booklets A to D.
 constexpr int kGrupSayısı = 4;
 
 // A key cell's first character; a surrogate pair stays whole so that a refused write names
@@ -34,43 +25,50 @@ QString ilkKarakter(const QString &cell)
 
 } // namespace
 
-QString SonuçSatırı(const Sheet &cevaplar, int row, const OptikDüzen &layout)
+QString SonuçSatırı(const Öğrenci &ö, int soruSayısı, const OptikDüzen &layout)
 {
     // A number longer than its field keeps its first digits, as the optical reader's own files do.
-    QString line = LineFile::rightField(cevaplar.text(row, kNoSütunu), layout.NoUzunluk);
-    line += LineFile::leftField(cevaplar.text(row, kSınıfSütunu), layout.SınıfUzunluk);
-    line += LineFile::leftField(cevaplar.text(row, kAdSütunu), layout.AdUzunluk);
+    QString line = LineFile::rightField(ö.no, layout.NoUzunluk);
+    line += LineFile::leftField(ö.sınıf, layout.SınıfUzunluk);
+    line += LineFile::leftField(ö.ad, layout.AdUzunluk);
     // Cut like the others: a group longer than its field would push every answer along.
-    line += LineFile::leftField(cevaplar.text(row, kGrupSütunu), layout.GrupUzunluk);
-    // An answer cell is written as it stands, even if a teacher typed more than one
-    // character; the reader takes one character per question.
-    for (int c = kİlkCevapSütunu; c < cevaplar.cols(); ++c) {
-        const QString answer = LineFile::composed(cevaplar.text(row, c));
+    line += LineFile::leftField(ö.grup, layout.GrupUzunluk);
+    // An answer is written as it stands, even if a teacher typed more than one character; the
+    // reader takes one character per question.
+    for (int q = 0; q < soruSayısı; ++q) {
+        const QString answer = LineFile::composed(ö.cevaplar.value(q));
         line += answer.isEmpty() ? QStringLiteral("X") : answer;
     }
     return line;
 }
 
-QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout)
+QStringList SonuçSatırları(const Sınav &s, const OptikDüzen &layout)
 {
+    // Every answer the table holds is kept, scored or not, and every line has as many.
+    int n = SoruSayısı(s);
+    for (const Öğrenci &ö : s.öğrenciler)
+        n = std::max(n, int(ö.cevaplar.size()));
     QStringList lines;
-    lines.reserve(std::max(cevaplar.rows() - 1, 0));
-    for (int r = 1; r < cevaplar.rows(); ++r)
-        if (!cevaplar.textRef(r, kNoSütunu).isEmpty())
-            lines.append(SonuçSatırı(cevaplar, r, layout));
+    lines.reserve(s.öğrenciler.size());
+    for (const Öğrenci &ö : s.öğrenciler)
+        if (ÖğrenciSatırı(ö))
+            lines.append(SonuçSatırı(ö, n, layout));
     return lines;
 }
 
-QStringList AnahtarSatırları(const Sheet &anahtar)
+QStringList AnahtarSatırları(const Sınav &s)
 {
+    int n = SoruSayısı(s);
+    for (const QStringList &anahtar : s.anahtarlar)
+        n = std::max(n, int(anahtar.size()));
     QStringList lines;
-    for (int g = 0; g < kGrupSayısı; ++g) {
+    for (const QStringList &anahtar : s.anahtarlar) {
         QString line;
-        line.reserve(std::max(anahtar.rows() - 1, 0));
-        for (int r = 1; r < anahtar.rows(); ++r) {
+        line.reserve(n);
+        for (int q = 0; q < n; ++q) {
             // One character per question keeps every later answer in its place: an empty
-            // cell is a blank, and a cell holding several characters gives only its first.
-            const QString key = ilkKarakter(anahtar.text(r, kİlkGrupSütunu + g));
+            // key is a blank, and a key of several characters gives only its first.
+            const QString key = ilkKarakter(anahtar.value(q));
             line += key.isEmpty() ? QStringLiteral(" ") : key;
         }
         lines.append(line);

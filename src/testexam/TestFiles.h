@@ -2,25 +2,24 @@
 // The test window's two files: the answer key (four lines, groups A to D) and the results
 // (one line per student in the optical reader's layout).
 #include "core/Prompts.h"
+#include "model/Exam.h"
 #include "testexam/OptikDuzen.h"
 
 #include <QStringList>
 #include <array>
 #include <optional>
 
-class Sheet;
+// A results line of a student: number right-aligned, class, name and group left-aligned, each
+// padded with blanks or cut to its length, then the answers of `soruSayısı` questions with "X"
+// for an empty one.
+QString SonuçSatırı(const Öğrenci &ö, int soruSayısı, const OptikDüzen &layout);
+// Every student row (a row with a number), in table order; a row without a number would read
+// back as a student of blanks.
+QStringList SonuçSatırları(const Sınav &s, const OptikDüzen &layout);
 
-// A results line from columns 5 onward of an answer-sheet row: number right-aligned, class,
-// name and group left-aligned, each padded with blanks or cut to its length, then each answer
-// cell with "X" for an empty one.
-QString SonuçSatırı(const Sheet &cevaplar, int row, const OptikDüzen &layout);
-// Every student row (a row with a number) from 1 to the last; a row without a number would
-// read back as a student of blanks.
-QStringList SonuçSatırları(const Sheet &cevaplar, const OptikDüzen &layout);
-
-// The four key lines: the cells of columns 1 to 4 from row 1 down, an empty cell written as a
-// blank so that every line keeps one character per question.
-QStringList AnahtarSatırları(const Sheet &anahtar);
+// The four key lines (booklets A to D), an empty key written as a blank so that every line
+// keeps one character per question.
+QStringList AnahtarSatırları(const Sınav &s);
 
 // A key file as read: at most four lines; a blank is an empty key. Fails (nullopt) when a
 // later line is longer than the first, which has no row for the extra characters. A first

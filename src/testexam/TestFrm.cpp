@@ -2,12 +2,15 @@
 
 #include "testexam/TestExam.h"
 
+#include "widgets/CommandPanel.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/FormHelpers.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/Reflow.h"
 #include "widgets/SheetView.h"
 #include "widgets/WrapButton.h"
 #include "import/FrmExcel.h"
-#include "import/Export.h"
+#include "export/Export.h"
 #include "widgets/FileDrops.h"
 #include "widgets/Windows.h"
 #include "core/NumberText.h"
@@ -17,18 +20,18 @@
 #include "testexam/TestScoring.h"
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
+#include "stats/Statistics.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QKeyEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,6 +39,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+// The distribution table scrolls beyond this many rows.
+constexpr int puanlarDarSatır = 7;
+} // namespace
 
 
 TestFrm::TestFrm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -53,14 +61,14 @@ TestFrm::~TestFrm() = default;
 
 void TestFrm::buildControls()
 {
-    // On a small screen the panels scroll rather than push "Kapat" out of reach.
+    // Below the width of the narrowest arrangement the panels scroll rather than push "Kapat"
+    // out of reach.
     QWidget *içerik = scrollingContent(this);
 
     // Sınav Bilgileri
     FrameSınav = frame(içerik, "FrameSınav", QStringLiteral("Sınav Bilgileri"));
-    auto *form = new QFormLayout(FrameSınav);
-    const SınavAlanları alanlar =
-        sınavBaşlığı(form, FrameSınav, QStringLiteral("En Fazla Puan :"), true);
+    m_başlık = sınavBaşlığı(FrameSınav, QStringLiteral("En Fazla Puan :"), true);
+    const SınavAlanları &alanlar = m_başlık;
     TxtOkulAdı = alanlar.okul;
     TxtOgretimYili = alanlar.öğretimYılı;
     TxtDönem = alanlar.dönem;
@@ -79,7 +87,6 @@ void TestFrm::buildControls()
     installBüyükHarf(TxtÖgretmen);
     BtnGöster = named(new QPushButton(QStringLiteral("Tabloyu Oluştur"), FrameSınav), "BtnGöster");
     plainFont(BtnGöster);
-    form->addRow(BtnGöster);
 
     // CEVAPLAR (Cevap Anahtarı)
     FrameCevapAnahtari =
@@ -107,7 +114,7 @@ void TestFrm::buildControls()
     GridistatistikView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridistatistikView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Label12 = named(new QLabel(ÇarpıklıkEtiketi(), FrameIstatistik), "Label12");
+    Label12 = named(new QLabel(TestÇarpıklıkEtiketi(), FrameIstatistik), "Label12");
     plainFont(Label12);
     auto resultLabel = [&](const char *name) {
         auto *l = named(new QLabel(FrameIstatistik), name);
@@ -156,6 +163,9 @@ void TestFrm::buildControls()
     FrameCevaplar = frame(içerik, "FrameCevaplar", QStringLiteral("ÖĞRENCİLERİN CEVAPLARI"));
     GridCevaplar = named(new Sheet(this), "GridCevaplar");
     GridCevaplarView = viewFor(GridCevaplar, FrameCevaplar);
+    m_sayfa = std::make_unique<SayfaÖğrencileri>(
+        *GridCevaplar, SınavSütunları{Puanlama::sütunNo, Puanlama::sütunSınıf, Puanlama::sütunAd,
+                                       Puanlama::sütunGrup, Puanlama::sütunSoru1});
     // The running number, counts, score, number, class, name and group stay in sight
     // while the question columns scroll.
     GridCevaplarView->setFrozenCols(9);
@@ -186,21 +196,21 @@ void TestFrm::buildControls()
     BtnYeni = named(new QPushButton(QStringLiteral("Yeni"), FrameCevaplar), "BtnYeni");
     BtnSatırEkle = named(new QPushButton(QStringLiteral("Satır Ekle"), FrameCevaplar), "BtnSatırEkle");
     BtnSatırSil = named(new QPushButton(QStringLiteral("Satır Sil"), FrameCevaplar), "BtnSatırSil");
-    // Two rows of commands keep the window within a 1366-pixel screen: files above; groups,
-    // rows and checking below, beside the sorting hint.
-    auto *commands = new QHBoxLayout;
+    // Two groups of commands: files above; groups, rows and checking below, after the sorting
+    // hint. Each wraps onto a further row where the frame is narrow.
+    auto *commands = new FlowLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{BtnÖgrenciCevapAl, BtnKaydet, BtnSınavıKaydet, BtnSınavıAç, BtnExcell, CBotoKayıt, BtnYeni}) {
         plainFont(w);
         commands->addWidget(w);
     }
-    commands->addStretch(1);
     auto *grupLabel = new QLabel(QStringLiteral("Grup:"), FrameCevaplar);
     plainFont(grupLabel);
-    auto *hintRow = new QHBoxLayout;
+    auto *grup = new QHBoxLayout;
+    grup->addWidget(grupLabel);
+    grup->addWidget(ComboGrup);
+    auto *hintRow = new FlowLayout;
     hintRow->addWidget(hint);
-    hintRow->addStretch(1);
-    hintRow->addWidget(grupLabel);
-    hintRow->addWidget(ComboGrup);
+    hintRow->addLayout(grup);
     for (QPushButton *b : {BtnCevKopyala, BtnSatırEkle, BtnSatırSil, BtnCevapKontrol}) {
         plainFont(b);
         hintRow->addWidget(b);
@@ -216,89 +226,56 @@ void TestFrm::buildControls()
     answerLayout->addWidget(GridCevaplarView, 1);
     answerLayout->addWidget(Bar1);
 
-    // Left: the exam header over the answer key. Right: statistics, chart and score table
-    // over the students' answers, which take every remaining pixel.
-    auto *left = new QVBoxLayout;
-    left->addWidget(FrameSınav);
-    left->addWidget(FrameCevapAnahtari, 1);
-    auto *upper = new QHBoxLayout;
-    upper->addWidget(FrameIstatistik, 3);
-    upper->addWidget(FrameGrafik, 4);
-    upper->addWidget(FramePuanlar, 1);
-    auto *right = new QVBoxLayout;
-    right->addLayout(upper);
-    right->addWidget(FrameCevaplar, 1);
-    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), içerik),
+    // The window's commands: a column down its right side, or rows under the panels.
+    m_komutlar = named(new CommandPanel(içerik), "Komutlar");
+    Command1 = named(new WrapButton(QStringLiteral("*.txt Dosyası Veri Alma ve Kaydetme Ayarları ..."), m_komutlar),
                      "Command1");
-    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), içerik),
+    BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), m_komutlar),
                             "BtnMaddeAnalizi");
     const QString raporlar[2] = {QStringLiteral("Yazdır - Test Analiz"),
                                  QStringLiteral("Yazdır - Puanlar")};
     for (int i = 0; i < 2; ++i) {
-        BtnRaporlar[i] = new WrapButton(raporlar[i], içerik);
+        BtnRaporlar[i] = new WrapButton(raporlar[i], m_komutlar);
         BtnRaporlar[i]->setObjectName(QStringLiteral("BtnRaporlar%1").arg(i));
-        BtnRaporlar[i]->setFixedWidth(118);
     }
-    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - Öğrenci Sonuç Belgeleri"), içerik),
+    BtnÖğrenciBelgeleri = named(new WrapButton(QStringLiteral("Yazdır - Öğrenci Sonuç Belgeleri"), m_komutlar),
                                 "BtnÖğrenciBelgeleri");
-    BtnÖğrenciBelgeleri->setFixedWidth(118);
     // The rank is left off the slips unless the teacher asks for it.
-    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), içerik), "CBoxSıra");
+    CBoxSıra = named(new QCheckBox(QStringLiteral("Sırayı göster"), m_komutlar), "CBoxSıra");
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
-    auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), içerik), "BtnTabloyaAktar");
-    BtnTabloyaAktar->setFixedWidth(118);
+    auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), m_komutlar), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
-        TablolarıAktar(TestTabloları(*GridCevapAnahtari, *GridCevaplar, *Gridistatistik, *GridPuanlar,
-                                     Label13->text(), Label16->text()),
+        const Anlık a = anlık();
+        TablolarıAktar(SınavTabloları(*a.sınav, *a.sonuç),
                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Sonuçları"));
     });
     // Paper answer forms: printed for the class, read back from a copier's scans or photos.
-    BtnCevapKağıtları = named(new WrapButton(QStringLiteral("Cevap Kâğıtları"), içerik), "BtnCevapKağıtları");
+    BtnCevapKağıtları = named(new WrapButton(QStringLiteral("Cevap Kâğıtları"), m_komutlar), "BtnCevapKağıtları");
     BtnCevapKağıtları->setToolTip(QStringLiteral("Sınıfın cevap kâğıtlarını basılacak PDF olarak hazırlar."));
-    BtnCevapKağıtları->setFixedWidth(118);
     connect(BtnCevapKağıtları, &QPushButton::clicked, this, &TestFrm::CevapKağıtları);
-    BtnTaramaOku = named(new WrapButton(QStringLiteral("Taranmış Kâğıtları Oku"), içerik), "BtnTaramaOku");
+    BtnTaramaOku = named(new WrapButton(QStringLiteral("Taranmış Kâğıtları Oku"), m_komutlar), "BtnTaramaOku");
     BtnTaramaOku->setToolTip(QStringLiteral("Doldurulmuş cevap kâğıtlarını taramalardan ve fotoğraflardan okur."));
-    BtnTaramaOku->setFixedWidth(118);
     connect(BtnTaramaOku, &QPushButton::clicked, this, &TestFrm::TaramaOku);
-    BtnKapat = named(new QPushButton(QStringLiteral("Kapat"), içerik), "BtnKapat");
+    BtnKapat = named(new WrapButton(QStringLiteral("Kapat"), m_komutlar), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
     TxtAciklama->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtAciklama->hide();
-    auto *buttons = new QVBoxLayout;
-    buttons->setContentsMargins(0, 18, 0, 0);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnMaddeAnalizi);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnRaporlar[0]);
-    buttons->addWidget(BtnRaporlar[1]);
-    buttons->addWidget(BtnÖğrenciBelgeleri);
-    buttons->addWidget(CBoxSıra);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnTabloyaAktar);
-    buttons->addSpacing(12);
-    buttons->addWidget(BtnCevapKağıtları);
-    buttons->addWidget(BtnTaramaOku);
-    buttons->addStretch(1);
-    buttons->addWidget(BtnKapat);
-    Command1->setFixedWidth(118);
-    BtnMaddeAnalizi->setFixedWidth(118);
-    BtnKapat->setFixedWidth(118);
-    auto *outer = new QHBoxLayout(içerik);
-    outer->setContentsMargins(6, 6, 6, 6);
-    outer->addLayout(left);
-    outer->addLayout(right, 1);
-    outer->addLayout(buttons);
-    FrameSınav->setFixedWidth(FrameSınav->sizeHint().width() + 20);
-    FrameCevapAnahtari->setFixedWidth(FrameSınav->width());
-    FrameIstatistik->setMinimumWidth(400);
-    FrameGrafik->setMinimumWidth(FrameGrafik->fontMetrics().horizontalAdvance(FrameGrafik->title()) + 24);
-    FramePuanlar->setMinimumWidth(130);
-    for (QWidget *w : {static_cast<QWidget *>(FrameIstatistik), static_cast<QWidget *>(FrameGrafik),
-                       static_cast<QWidget *>(FramePuanlar)})
-        w->setFixedHeight(250);
+    m_komutlar->add(Command1);
+    m_komutlar->add(BtnMaddeAnalizi, true);
+    m_komutlar->add(BtnRaporlar[0], true);
+    m_komutlar->add(BtnRaporlar[1]);
+    m_komutlar->add(BtnÖğrenciBelgeleri);
+    m_komutlar->add(CBoxSıra);
+    m_komutlar->add(BtnTabloyaAktar, true);
+    m_komutlar->add(BtnCevapKağıtları, true);
+    m_komutlar->add(BtnTaramaOku);
+    m_komutlar->setFoot(BtnKapat);
+
+    // The sheets size their columns to their frames, which follow the arrangement.
+    for (SheetView *v : {GridCevapAnahtariView, GridistatistikView, GridPuanlarView})
+        v->viewport()->installEventFilter(this);
+    new Reflow(içerik, {[this](QWidget *c) { genişDüzen(c); }, [this](QWidget *c) { darDüzen(c); }});
 
     connect(TxtSoruSayisi, &QLineEdit::textChanged, this, &TestFrm::TxtSoruSayisiChange);
     TxtSoruSayisi->installEventFilter(this);
@@ -317,9 +294,17 @@ void TestFrm::buildControls()
     connect(BtnKaydet, &QPushButton::clicked, this, &TestFrm::Kaydet);
     connect(BtnSınavıKaydet, &QPushButton::clicked, this, &TestFrm::SınavıKaydet);
     connect(BtnSınavıAç, &QPushButton::clicked, this, &TestFrm::SınavıAç);
-    // A student who did not sit the exam is marked from the row's context menu.
-    GridCevaplarView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(GridCevaplarView, &QWidget::customContextMenuRequested, this, &TestFrm::GirmediMenüsü);
+    // A student who did not sit the exam is marked from the row's context menu, which offers
+    // the row commands too.
+    GridCevaplarView->setRowMenu([this](QMenu &menü, int row) {
+        satırMenüsü(menü, StudentRows::NumaralıSatır(*GridCevaplar, row, Puanlama::sütunNo),
+                    StudentRows::Girmedi(*GridCevaplar, row, Puanlama::sütunNo),
+                    [this, row] { GirmediDeğiştir(row); },
+                    {BtnCevKopyala, BtnSatırEkle, BtnSatırSil});
+    });
+    // The file is asked for as the box is ticked, not at the next cell move, where the keys
+    // typed next would go into the save dialog.
+    connect(CBotoKayıt, &QCheckBox::clicked, this, &TestFrm::OtoKayıtİşaretlendi);
     connect(BtnCevapAnahtarıAl, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıAl);
     connect(BrnCevAnahTemizle, &QPushButton::clicked, this, &TestFrm::CevapAnahtarıTemizle);
     connect(BtnSatırEkle, &QPushButton::clicked, this, &TestFrm::SatırEkle);
@@ -381,7 +366,7 @@ void TestFrm::Load()
     GridistatistikView->fitHeightToRows();
 
     PuanTablosuHazırla(*GridPuanlar);
-    GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
+    DağılımıGöster(*GridPuanlar, {}, puanlarGenişliği(), puanlarDarSatır);
 
     // Answer key.
     GridCevapAnahtari->setRows(1);
@@ -421,6 +406,7 @@ void TestFrm::Load()
         GridCevaplar->setColAlignment(c, columns[c].align);
         GridCevaplar->setColWidth(c, columns[c].width);
     }
+    GridCevaplar->setColWidth(Puanlama::sütunAd, adSütunuGenişliği(GridCevaplarView));
     GridCevaplar->setRowHeight(0, 480);
     GridCevaplar->setComboList(8, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                    QStringLiteral("D")});
@@ -486,7 +472,7 @@ void TestFrm::fitColumnsToWidth()
         GridCevapAnahtari->setColWidth(c, keyCol);
 
     İstatistikSütunları(*Gridistatistik, GridistatistikView->viewportWidthTwips());
-    GridAyarıPuanlar(*GridPuanlar, puanlarGenişliği(), StatsParams::test());
+    DağılımıGöster(*GridPuanlar, MSChart1->data(), puanlarGenişliği(), puanlarDarSatır);
 }
 
 int TestFrm::puanlarGenişliği() const
@@ -549,11 +535,11 @@ void TestFrm::SoruSayısıUyarısı()
 void TestFrm::SoruBaşınaPuanıHesapla()
 {
     EnFazlaPuan = NumberText::value(TxtEFpuan->text());
-    const QString önceki = TxtSBpuan->text();
+    const double önceki = SoruBaşınaPuan;
     SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
     TxtSBpuan->setText(NumberText::grouped2(SoruBaşınaPuan));
-    // Scores are the right answers times the score per question as shown.
-    if (TxtSBpuan->text() != önceki)
+    // Every score is the right answers' share of the maximum: a new share rescores the class.
+    if (SoruBaşınaPuan != önceki)
         TümünüPuanla();
 }
 
@@ -567,6 +553,10 @@ void TestFrm::TxtEFpuanChange()
 
 bool TestFrm::eventFilter(QObject *o, QEvent *e)
 {
+    // The sheets sit in a scroll area, so they take their new size after the window's own
+    // resize; their columns follow them.
+    if (e->type() == QEvent::Resize && o != TxtSoruSayisi)
+        fitColumnsToWidth();
     // Leaving the question count by the keyboard or the mouse, or confirming it with Enter,
     // tells an empty count. Focus taken by the message box itself is no leaving.
     if (o == TxtSoruSayisi) {
@@ -602,12 +592,14 @@ void TestFrm::closeEvent(QCloseEvent *e)
     } else {
         // An empty class or a key of blanks is no work to lose, whatever it was before.
         const bool sonuçlar =
-            m_sonuçİzi.isDirty() && !SonuçSatırları(*GridCevaplar, Düzen).isEmpty();
+            m_sonuçİzi.isDirty() && !SonuçSatırları(sınav(), Düzen).isEmpty();
         const bool anahtar = m_anahtarİzi.isDirty() &&
-                             AnahtarSatırları(*GridCevapAnahtari).join(QString()).trimmed().size() > 0;
+                             AnahtarSatırları(sınav()).join(QString()).trimmed().size() > 0;
         // The "Girmedi" marks are kept by the exam file alone.
         const bool işaretler =
-            StudentRows::GirmeyenSayısı(*GridCevaplar, Puanlama::sütunNo) > 0 && m_sınavİzi.isDirty();
+            std::any_of(sınav().öğrenciler.begin(), sınav().öğrenciler.end(),
+                        [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) &&
+            m_sınavİzi.isDirty();
         kapanır = KapanırkenKaydet(sonuçlar || anahtar || işaretler, [&] {
             return (!sonuçlar || SonuçKaydet()) && (!anahtar || CevapKaydet()) &&
                    (!işaretler || SınavıKaydet());

@@ -1,18 +1,22 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
 #include "widgets/FormHelpers.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "core/ExamFile.h"
 #include "core/SaveFlow.h"
+#include "model/Results.h"
+#include "reports/Reports.h"
 #include "scan/TaramaIncelemeFrm.h"
-#include "stats/Statistics.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFiles.h"
+#include "widgets/ExamSheet.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
+class CommandPanel;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -62,9 +66,22 @@ public:
     void CevapAnahtarıDosyadanAl(const QString &path);
     void CevapAnahtarıTemizle();
     void OtoKayıt();
+    // "Otomatik Kayıt" ticked or unticked by the teacher.
+    void OtoKayıtİşaretlendi(bool açık);
+
+    // The exam as the window holds it now (header fields, key and students' sheet), every row
+    // of it scored, and the whole analysis as it stands (TestFrmModel.cpp). The window shows
+    // these; it never scores or counts on its own.
+    const Sınav &sınav();
+    const std::vector<ÖğrenciSonucu> &sonuçlar();
+    struct Anlık {
+        std::shared_ptr<const Sınav> sınav;
+        std::shared_ptr<const SınavSonucu> sonuç;
+    };
+    Anlık anlık();
 
     // The exam file and the "Girmedi" mark (TestFrmExam.cpp).
-    SınavDosyası sınavDosyası() const; // the window as an exam file holds it
+    SınavDosyası sınavDosyası(); // the window as an exam file holds it
     bool SınavıKaydet();                 // "Sınavı Kaydet"
     void SınavıAç();                     // "Sınavı Aç"
     bool SınavDosyasınıAç(const QString &yol);
@@ -93,7 +110,7 @@ public:
     void AçıklamaEkle();
 
     // Reports: what they read of this window, and the two print buttons.
-    struct RaporVerisi raporVerisi() const;
+    RaporVerisi raporVerisi(const QString &grup = QStringLiteral("A"));
     void TestAnalizRaporu();
     void PuanlarRaporu();
     void ÖğrenciBelgeleriRaporu();
@@ -110,7 +127,6 @@ public:
     double Puan = 0;
     int GrupNo = 1;
     Sınıfİstatistikleri İstatistik;
-    StatsCache m_istatistikÖnbelleği;
     OptikDüzen Düzen;
 
     // The most questions a sheet is built for; more would only exhaust memory.
@@ -144,6 +160,8 @@ private:
     };
     // Scores every student row again, as after a change of key or of the score per question.
     void TümünüPuanla();
+    // Shows every row's results and answer colours as scoring them one by one would.
+    void satırlarıGöster();
     // True when any student has an answer in a question column.
     bool cevapVar() const;
     QString m_sonOtoKayıtHatası;
@@ -158,12 +176,14 @@ private:
     }};
     void SınavıYükle(const SınavDosyası &d);
     bool sınavaOtoKayıt();
-    void GirmediMenüsü(const QPoint &yer);
     // What "Kaydet" would write, as it was last built, opened or saved.
-    DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(*GridCevaplar, Düzen); }};
-    DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(*GridCevapAnahtari); }};
+    DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(sınav(), Düzen); }};
+    DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(sınav()); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QPointer<TaramaIncelemeFrm> m_taramaİncelemesi;
+    std::unique_ptr<SayfaÖğrencileri> m_sayfa;
+    Sınav m_sınav;
+    std::array<quint64, 5> m_anahtarSürümü{};
     QString m_açıklama;
     QString m_label13, m_label16;
     bool m_bekleyenYenileme = false;
@@ -177,6 +197,11 @@ private:
     void SıraNumarala();
 
     void buildControls();
+    // The two arrangements of the panels: for a wide screen and for a narrow one.
+    void genişDüzen(QWidget *içerik);
+    void darDüzen(QWidget *içerik);
+    // The statistics frame's width that shows its labels whole.
+    static constexpr int istatistikGenişliği = 340;
     void Load();
     void TxtSoruSayisiChange();
     int soruSayısıAlanı() const;
@@ -190,8 +215,11 @@ private:
     void CevaplarEnter(int &key);
     int puanlarGenişliği() const;
 
+    CommandPanel *m_komutlar;
+
     // Sınav Bilgileri
     QGroupBox *FrameSınav;
+    SınavAlanları m_başlık;
     QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi;
     QLineEdit *CBoxSinif, *CBoxDers, *TxtÖgretmen;
     QLineEdit *TxtSoruSayisi, *TxtEFpuan, *TxtSBpuan, *TxtBSiniri;

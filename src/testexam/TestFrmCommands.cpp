@@ -11,7 +11,7 @@
 
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "stats/Interpretation.h"
 
 #include <QCheckBox>
@@ -85,16 +85,9 @@ void TestFrm::Yeni()
     GridCevaplar->setRow(1);
     GridCevaplar->setText(1, 0, QStringLiteral("1"));
     GridCevaplar->setCol(5);
-    for (int r = 0; r < 4; ++r) {
-        Gridistatistik->setText(r, 1, QString());
-        Gridistatistik->setText(r, 3, QString());
-    }
     m_label13.clear();
     m_label16.clear();
     etiketleriGöster();
-    // The table was blanked behind the cache's back: the refresh at the end of the command
-    // must write the empty class's figures rather than trust the cache.
-    m_istatistikÖnbelleği = StatsCache{};
     m_açıklama.clear();
     TxtAciklama->clear();
     CvpYolu.clear();
@@ -119,36 +112,9 @@ TestMaddeAnalizFrm *TestFrm::MaddeAnaliziAç(bool göster)
 
 void TestFrm::AçıklamaEkle()
 {
-    m_açıklama = TestAçıklamasıHazırla(m_maddeAnalizi ? m_maddeAnalizi->tablo() : nullptr,
-                                       Label16->text(), *Gridistatistik,
-                                       NumberText::value(TxtEFpuan->text()));
+    const Anlık a = anlık();
+    m_açıklama = a.sonuç->açıklama;
     TxtAciklama->setPlainText(m_açıklama);
-}
-
-RaporVerisi TestFrm::raporVerisi() const
-{
-    RaporVerisi v;
-    v.okul = TxtOkulAdı->text();
-    v.öğretimYılı = TxtOgretimYili->text();
-    v.dönem = TxtDönem->text();
-    v.sınavAdı = TxtSinavAdi->text();
-    v.sınıf = CBoxSinif->text();
-    v.ders = CBoxDers->text();
-    v.öğretmen = TxtÖgretmen->text();
-    v.istatistik = Gridistatistik;
-    v.öğrenciler = GridCevaplar;
-    v.anahtar = GridCevapAnahtari;
-    v.başarıSınırı = NumberText::value(TxtBSiniri->text());
-    v.sıraGöster = CBoxSıra->isChecked();
-    v.label12 = Label12->text();
-    v.label13 = Label13->text();
-    v.label16 = Label16->text();
-    // The chart as it is drawn now, in the style chosen; no clipboard is involved.
-    v.grafik = GrafikResmi(MSChart1->data(), MSChart1->style(), QSize(1800, 900));
-    v.açıklama = m_açıklama;
-    if (m_maddeAnalizi)
-        m_maddeAnalizi->raporaEkle(v);
-    return v;
 }
 
 void TestFrm::TestAnalizRaporu()
@@ -157,25 +123,24 @@ void TestFrm::TestAnalizRaporu()
     // the preview closes.
     QPointer<TestMaddeAnalizFrm> madde = MaddeAnaliziAç(false);
     AçıklamaEkle();
-    Report &r = rapor(RaporTürü::TestAnaliz, [this] { return raporVerisi(); });
-    r.QueryClose = [madde](Report &) {
-        if (madde)
-            madde->close();
-    };
-    ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Test Analiz"), this);
+    ReportPreview::open(RaporÜret(RaporTürü::TestAnaliz, raporVerisi()),
+                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Test Analiz"), this,
+                        [madde] {
+                            if (madde)
+                                madde->close();
+                        });
 }
 
 void TestFrm::PuanlarRaporu()
 {
-    Report &r = rapor(RaporTürü::TestPuanlar, [this] { return raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Puanlar"), this);
+    ReportPreview::open(RaporÜret(RaporTürü::TestPuanlar, raporVerisi()),
+                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Puanlar"), this);
 }
 
 void TestFrm::ÖğrenciBelgeleriRaporu()
 {
-    Report &r = rapor(RaporTürü::TestÖğrenciBelgesi, [this] { return raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+    ReportPreview::open(RaporÜret(RaporTürü::TestÖğrenciBelgesi, raporVerisi()),
+                        SınıfAdı + QStringLiteral("-") + DersAdı +
+                            QStringLiteral(" Öğrenci Sonuç Belgeleri"),
                         this);
 }

@@ -1,6 +1,6 @@
 // The test window's exam file (.pusula) and the "Girmedi" mark of its student rows.
-#include "widgets/SheetView.h"
 #include "core/ExamFile.h"
+#include "model/ExamFileModel.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
@@ -14,35 +14,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace {
 using namespace Puanlama;
 } // namespace
 
-SınavDosyası TestFrm::sınavDosyası() const
+SınavDosyası TestFrm::sınavDosyası()
 {
-    SınavDosyası d;
-    d.tür = SınavDosyası::Tür::Test;
-    d.okul = TxtOkulAdı->text();
-    d.öğretimYılı = TxtOgretimYili->text();
-    d.dönem = TxtDönem->text();
-    d.sınavAdı = TxtSinavAdi->text();
-    d.sınıf = CBoxSinif->text();
-    d.ders = CBoxDers->text();
-    d.öğretmen = TxtÖgretmen->text();
-    d.soruSayısı = TxtSoruSayisi->text();
-    d.enFazlaPuan = TxtEFpuan->text();
-    d.başarıSınırı = TxtBSiniri->text();
-    d.grafik = ComboGrafik->currentText();
-    d.otomatikKayıt = CBotoKayıt->isChecked();
-    for (int g = 0; g < 4; ++g)
-        for (int q = 1; q < GridCevapAnahtari->rows(); ++q)
-            d.anahtarlar[size_t(g)].append(GridCevapAnahtari->text(q, g + 1));
-    d.düzen = Düzen;
-    d.öğrenciler = SınavSatırlarıAl(*GridCevaplar, sütunNo, sütunSınıf, sütunAd, sütunGrup,
-                                    sütunSoru1, std::max(0, GridCevaplar->cols() - sütunSoru1));
-    return d;
+    return ModeldenSınavDosyası(sınav(), Düzen, CBotoKayıt->isChecked());
 }
 
 bool TestFrm::SınavıYaz(const QString &yol)
@@ -88,6 +67,7 @@ bool TestFrm::SınavDosyasınıAç(const QString &yol)
 
 void TestFrm::SınavıYükle(const SınavDosyası &d)
 {
+    const Sınav m = SınavDosyasındanModel(d);
     WaitCursor wait;
     {
         AutoSaveGate::Scope kapı(m_otoKayıtKapısı);
@@ -95,55 +75,53 @@ void TestFrm::SınavıYükle(const SınavDosyası &d)
         // write over a file with half of the new one.
         CBotoKayıt->setChecked(false);
         QuietSheet quiet(*GridCevaplar), quietStats(*Gridistatistik), quietScores(*GridPuanlar);
-        TxtOkulAdı->setText(d.okul);
-        TxtOgretimYili->setText(d.öğretimYılı);
-        TxtDönem->setText(d.dönem);
-        TxtSinavAdi->setText(d.sınavAdı);
-        CBoxSinif->setText(d.sınıf);
-        CBoxDers->setText(d.ders);
-        TxtÖgretmen->setText(d.öğretmen);
-        TxtBSiniri->setText(d.başarıSınırı);
-        TxtEFpuan->setText(d.enFazlaPuan);
-        TxtSoruSayisi->setText(d.soruSayısı);
+        const SınavBilgisi &b = m.başlık;
+        TxtOkulAdı->setText(b.okul);
+        TxtOgretimYili->setText(b.öğretimYılı);
+        TxtDönem->setText(b.dönem);
+        TxtSinavAdi->setText(b.sınavAdı);
+        CBoxSinif->setText(b.sınıf);
+        CBoxDers->setText(b.ders);
+        TxtÖgretmen->setText(b.öğretmen);
+        TxtBSiniri->setText(NumberText::plain(m.başarıSınırı));
+        TxtEFpuan->setText(NumberText::plain(m.enFazlaPuan));
+        TxtSoruSayisi->setText(m.soruSayısı > 0 ? QString::number(m.soruSayısı) : QString());
         SoruSayısı = soruSayısıAlanı();
         EnFazlaPuan = NumberText::value(TxtEFpuan->text());
         if (SoruSayısı > 0) {
             SoruBaşınaPuan = EnFazlaPuan / SoruSayısı;
             TxtSBpuan->setText(NumberText::grouped2(SoruBaşınaPuan));
         }
-        const int grafik = ComboGrafik->findText(d.grafik);
+        const int grafik = ComboGrafik->findText(GrafikStiliAdı(m.grafik));
         ComboGrafik->setCurrentIndex(grafik >= 0 ? grafik : 0);
         Düzen = d.düzen;
         m_sınavDüzeni = true;
 
         int anahtarSayısı = 0;
-        for (const QStringList &a : d.anahtarlar)
+        for (const QStringList &a : m.anahtarlar)
             anahtarSayısı = std::max(anahtarSayısı, int(a.size()));
         GridCevapAnahtari->setRows(1);
         GridCevapAnahtari->setRows(anahtarSayısı + 1);
         for (int q = 1; q <= anahtarSayısı; ++q) {
             GridCevapAnahtari->setText(q, 0, QString::number(q));
             for (int g = 0; g < 4; ++g)
-                GridCevapAnahtari->setText(q, g + 1, d.anahtarlar[size_t(g)].value(q - 1));
+                GridCevapAnahtari->setText(q, g + 1, m.anahtarlar[size_t(g)].value(q - 1));
         }
         int sütunlar = 0;
-        for (const SınavDosyası::Öğrenci &ö : d.öğrenciler)
+        for (const Öğrenci &ö : m.öğrenciler)
             sütunlar = std::max(sütunlar, int(ö.cevaplar.size()));
         GridCevaplar->setCurrent(0, 0);
         GridCevaplar->setCols(sütunSoru1);
         GridCevaplar->setCols(sütunSoru1 + sütunlar);
         soruSütunlarınıHazırla(1, sütunlar);
-        SınavSatırlarıYaz(*GridCevaplar, d.öğrenciler, sütunNo, sütunSınıf, sütunAd, sütunGrup,
-                          sütunSoru1);
+        ÖğrencileriYaz(*GridCevaplar, m.öğrenciler,
+                       SınavSütunları{sütunNo, sütunSınıf, sütunAd, sütunGrup, sütunSoru1});
         if (GridCevaplar->rows() < 2) {
             GridCevaplar->setRows(2);
             GridCevaplar->setText(1, 0, QStringLiteral("1"));
         }
-        const double soruPuanı = NumberText::value(TxtSBpuan->text());
-        for (int r = 1; r < GridCevaplar->rows(); ++r)
-            SatırıPuanlaVeBoya(*GridCevaplar, r, *GridCevapAnahtari, SoruSayısı, soruPuanı);
-        satırDüğmeleri(d.öğrenciler.size() > 0);
-        m_istatistikÖnbelleği = StatsCache{};
+        satırlarıGöster();
+        satırDüğmeleri(m.öğrenciler.size() > 0);
         GridCevaplar->setCurrent(1, sütunNo);
         CvpYolu.clear();
         CvpAnahYolu.clear();
@@ -180,22 +158,6 @@ void TestFrm::GirmediDeğiştir(int row)
     const bool girmedi = !StudentRows::Girmedi(*GridCevaplar, row, sütunNo);
     StudentRows::GirmediYap(*GridCevaplar, row, sütunNo, girmedi);
     // The row is scored again (or its score cleared) and the statistics follow.
-    SatırıPuanlaVeBoya(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
-                       NumberText::value(TxtSBpuan->text()));
+    Puanlama::SatırıGöster(*GridCevaplar, row, sınav(), sonuçlar()[size_t(row - 1)]);
     İstatistikleriYenile();
-}
-
-void TestFrm::GirmediMenüsü(const QPoint &yer)
-{
-    const QModelIndex i = GridCevaplarView->indexAt(yer);
-    const int row = i.isValid() ? i.row() : GridCevaplar->row();
-    if (row < 1 || GridCevaplar->textRef(row, sütunNo).isEmpty())
-        return;
-    QMenu menü(this);
-    QAction *a = menü.addAction(QStringLiteral("Girmedi"));
-    a->setObjectName(QStringLiteral("GirmediKomutu"));
-    a->setCheckable(true);
-    a->setChecked(StudentRows::Girmedi(*GridCevaplar, row, sütunNo));
-    if (menü.exec(GridCevaplarView->viewport()->mapToGlobal(yer)) == a)
-        GirmediDeğiştir(row);
 }

@@ -108,9 +108,6 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
         satırDüğmeleri(true);
         for (int q = 1; q <= düzen.CevapSayısı; ++q)
             GridCevaplar->setText(row, 8 + q, öğrenci->cevaplar.value(q - 1));
-        // Each student is scored and coloured once, as leaving every cell would have done.
-        Puanlama::SatırıPuanlaVeBoya(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
-                                     NumberText::value(TxtSBpuan->text()));
         if (Bar1->maximum() < GridCevaplar->rows())
             Bar1->setMaximum(Bar1->maximum() + 50);
         Bar1->setValue(Bar1->value() + 1);
@@ -121,6 +118,8 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
     // a name rather than overwrite the optical reader's file.
     if (okunan->atlanan || !düzen.sonuçDosyasınıOkur())
         CvpYolu.clear();
+    // Each student is scored and coloured once, as leaving every cell would have done.
+    satırlarıGöster();
     if (GridCevaplar->rows() > 1)
         GridCevaplar->setCurrent(1, 9);
     Bar1->hide();
@@ -172,7 +171,7 @@ bool TestFrm::SonuçKaydet()
     }
     if (path->isEmpty())
         return false;
-    const QStringList lines = SonuçSatırları(*GridCevaplar, Düzen);
+    const QStringList lines = SonuçSatırları(sınav(), Düzen);
     const LineFile::WriteResult w = LineFile::write(*path, lines);
     if (!w.ok)
         return fail(w.error); // the auto-save keeps its file rather than one it cannot write
@@ -192,7 +191,7 @@ bool TestFrm::CevapKaydet()
                   SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" - Test Cevap Anahtarı"));
     if (!path || path->isEmpty())
         return false;
-    const QStringList lines = AnahtarSatırları(*GridCevapAnahtari);
+    const QStringList lines = AnahtarSatırları(sınav());
     const LineFile::WriteResult w = LineFile::write(*path, lines);
     if (w.ok) {
         CvpAnahYolu = *path;
@@ -279,6 +278,22 @@ void TestFrm::CevapAnahtarıTemizle()
             GridCevapAnahtari->setText(r, c, QString());
 }
 
+void TestFrm::OtoKayıtİşaretlendi(bool açık)
+{
+    if (!açık || (m_sınavSonKayıt && !m_sınavYolu.isEmpty()) || !CvpYolu.isEmpty())
+        return;
+    const std::optional<QString> path = kayıtYoluSor(QStringLiteral("SONUÇLARI KAYDET"),
+                                                  sonuçFiltresi,
+                                                  SınıfAdı + QStringLiteral("-") + DersAdı);
+    // Cancelled: the box goes back, as the teacher has just seen it ticked.
+    if (!path || path->isEmpty()) {
+        CBotoKayıt->setChecked(false);
+        return;
+    }
+    CvpYolu = *path;
+    OtoKayıt();
+}
+
 void TestFrm::OtoKayıt()
 {
     if (m_otoKayıtKapısı.defer())
@@ -305,7 +320,7 @@ void TestFrm::OtoKayıt()
     }
     // Silent on failure, as every cell move saves again; but a teacher must learn once that
     // the file is not being written, or the work of a lesson could be lost unnoticed.
-    const QStringList lines = SonuçSatırları(*GridCevaplar, Düzen);
+    const QStringList lines = SonuçSatırları(sınav(), Düzen);
     const LineFile::WriteResult w = LineFile::write(CvpYolu, lines);
     if (w.ok)
         m_sonuçİzi.markClean(lines);

@@ -8,6 +8,8 @@
 #include "core/WaitCursor.h"
 #include "stats/ScoreChart.h"
 #include "testexam/TestFrm.h"
+#include "model/Scoring.h"
+#include "stats/Statistics.h"
 #include "testexam/TestScoring.h"
 
 #include <QCheckBox>
@@ -33,15 +35,17 @@ void TestFrm::ÖğrenciPuanı()
 {
     DoğruSayısı = YanlışSayısı = BoşSayısı = 0;
     Puan = 0;
-    İstatistik.PuanlamaÖncesiSıfırla();
     GrupNo = 1;
     const int row = GridCevaplar->row();
-    if (row == 0 || GridCevaplar->rows() <= 1 || !StudentRows::SınavaGirdi(*GridCevaplar, row, colNo))
+    if (row == 0 || GridCevaplar->rows() <= 1)
         return;
-    // The score per question as shown, two decimals: 3.33 for 30 questions of 100.
-    const Sonuç s = SatırPuanı(*GridCevaplar, row, *GridCevapAnahtari, SoruSayısı,
-                               NumberText::value(TxtSBpuan->text()));
-    GrupNo = s.grupNo;
+    const std::vector<ÖğrenciSonucu> &sonuç = sonuçlar();
+    if (size_t(row) > sonuç.size())
+        return;
+    const ÖğrenciSonucu &s = sonuç[size_t(row - 1)];
+    GrupNo = s.anahtar + 1;
+    if (!s.sayılır)
+        return;
     DoğruSayısı = s.doğru;
     YanlışSayısı = s.yanlış;
     BoşSayısı = s.boş;
@@ -61,7 +65,8 @@ void TestFrm::Renk()
     }
     const int q = int(GridCevaplar->number(0, col));
     GridCevaplar->setBackground(
-        row, col, CevapRengi(GridCevaplar->text(row, col), GridCevapAnahtari->text(q, GrupNo)));
+        row, col,
+        CevapRengi(CevapDurumuBul(GridCevaplar->text(row, col), AnahtarCevabı(sınav(), GrupNo - 1, q))));
 }
 
 void TestFrm::İstatistikleriYenile()
@@ -77,18 +82,21 @@ void TestFrm::İstatistikleriYenile()
 
 void TestFrm::istatistikleriHesapla()
 {
-    const YenilemeSonucu r = ::İstatistikleriYenile(
-        *GridCevaplar, *Gridistatistik, *GridPuanlar, puanlarGenişliği(),
-        NumberText::value(TxtBSiniri->text()), NumberText::value(TxtEFpuan->text()),
-        StatsParams::test(), İstatistik, &m_istatistikÖnbelleği);
-    if (r.etiketler.etiketlerYazılır) {
-        // During a bulk command the labels are laid out once, when the sheet is flushed.
-        m_label13 = r.etiketler.label13;
-        m_label16 = r.etiketler.label16;
-        etiketleriGöster();
-    }
-    if (r.grafikYenilenir)
-        MSChart1->setData(r.grafik);
+    const Sınav &s = sınav();
+    const std::vector<ÖğrenciSonucu> &r = sonuçlar();
+    const İstatistikler ist = İstatistikHesapla(s, r);
+    İstatistik = ist.kayıt;
+    İstatistikleriGöster(*Gridistatistik, ist);
+    const QList<DağılımSütunu> dağılım = PuanDağılımı(SayılanPuanlar(s, r));
+    // The table is rebuilt unless the cursor stands on the header row.
+    if (GridCevaplar->row() != 0)
+        DağılımıGöster(*GridPuanlar, dağılım, puanlarGenişliği(), 7);
+    // During a bulk command the labels are laid out once, when the sheet is flushed.
+    m_label13 = ist.çarpıklık;
+    m_label16 = ist.zorluk;
+    etiketleriGöster();
+    if (dağılım != MSChart1->data())
+        MSChart1->setData(dağılım);
 }
 
 void TestFrm::bekleyenYenileme()
@@ -179,14 +187,15 @@ void TestFrm::CevapKopyala()
     TopluKomut toplu(*this);
     WaitCursor wait;
     // A group other than A to D copies group A's key, as scoring uses it.
-    GrupNo = GrupNumarası(grup);
+    GrupNo = KitapçıkAnahtarı(grup) + 1;
+    const QStringList anahtar = sınav().anahtarlar[size_t(GrupNo - 1)];
     const int kalınan = GridCevaplar->col();
-    for (int q = 1; q < GridCevapAnahtari->rows(); ++q) {
+    for (int q = 1; q <= anahtar.size(); ++q) {
         const int col = colSoru1 - 1 + q;
         if (col >= GridCevaplar->cols())
             break;
         GridCevaplar->setCol(col);
-        GridCevaplar->setText(row, col, GridCevapAnahtari->text(q, GrupNo));
+        GridCevaplar->setText(row, col, anahtar.at(q - 1));
     }
     GridCevaplar->setCol(kalınan);
 }

@@ -1,11 +1,10 @@
 // The test window's paper answer forms: printing them for the class, and reading the filled
 // forms back from scans into the answer sheet, with the doubtful answers left to the teacher.
 #include "core/EventPump.h"
-#include "core/ExamFile.h"
-#include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
 #include "core/WaitCursor.h"
+#include "model/Exam.h"
 #include "scan/CevapKagitlariFrm.h"
 #include "scan/FormCode.h"
 #include "scan/FormPrinter.h"
@@ -14,6 +13,7 @@
 #include "scan/TaramaIncelemeFrm.h"
 #include "testexam/TestFrm.h"
 #include "testexam/TestScoring.h"
+#include "widgets/ExamSheet.h"
 #include "widgets/SheetView.h"
 
 #include <QFileInfo>
@@ -24,19 +24,19 @@ using namespace Puanlama;
 
 void TestFrm::CevapKağıtları()
 {
-    const SınavDosyası d = sınavDosyası();
+    const Sınav &s = sınav();
     Form::Bilgi b;
-    b.okul = d.okul;
-    b.öğretimYılı = d.öğretimYılı;
-    b.dönem = d.dönem;
-    b.sınavAdı = d.sınavAdı;
-    b.sınıf = d.sınıf;
-    b.ders = d.ders;
-    b.öğretmen = d.öğretmen;
+    b.okul = s.başlık.okul;
+    b.öğretimYılı = s.başlık.öğretimYılı;
+    b.dönem = s.başlık.dönem;
+    b.sınavAdı = s.başlık.sınavAdı;
+    b.sınıf = s.başlık.sınıf;
+    b.ders = s.başlık.ders;
+    b.öğretmen = s.başlık.öğretmen;
     b.soruSayısı = soruSayısıAlanı();
     b.haneSayısı = std::clamp(Düzen.NoUzunluk, 1, Form::kEnFazlaHane);
-    for (const SınavDosyası::Öğrenci &ö : d.öğrenciler)
-        if (!ö.no.trimmed().isEmpty())
+    for (const Öğrenci &ö : s.öğrenciler)
+        if (ÖğrenciSatırı(ö))
             b.öğrenciler.append({ö.no, ö.ad, ö.sınıf});
     if (b.soruSayısı <= 0) {
         prompts().message(Icon::Information, QStringLiteral("UYARI"),
@@ -118,9 +118,10 @@ void TestFrm::TaramalarıOku(const QStringList &yollar)
         Bar1->hide();
     }
 
-    const SınavDosyası d = sınavDosyası();
+    const Sınav &s = sınav();
+    const SınavBilgisi &b = s.başlık;
     const Tarama::Beklenti beklenti{
-        Form::SınavKimliği(d.okul, d.öğretimYılı, d.dönem, d.sınavAdı, d.sınıf, d.ders), SoruSayısı};
+        Form::SınavKimliği(b.okul, b.öğretimYılı, b.dönem, b.sınavAdı, b.sınıf, b.ders), SoruSayısı};
     const Tarama::TaramaSonucu sonuç = Tarama::Ayıkla(std::move(okunan), beklenti);
     if (sonuç.sayfalar.isEmpty()) {
         QStringList nedenler;
@@ -137,23 +138,19 @@ void TestFrm::TaramalarıOku(const QStringList &yollar)
                           Buttons::Ok);
         return;
     }
-    const Tarama::Uygulama u = Tarama::Uygula(d.öğrenciler, sonuç, SoruSayısı, CBoxSinif->text());
+    const Tarama::Uygulama u = Tarama::Uygula(s.öğrenciler, sonuç, SoruSayısı, CBoxSinif->text());
     {
-        // Every row scored and coloured as an opened exam's are; the statistics and the
+        // Every row shown scored and coloured as an opened exam's are; the statistics and the
         // auto-save follow once, when the command ends.
         TopluKomut toplu(*this);
         QuietSheet quiet(*GridCevaplar);
         GridCevaplar->setCurrent(0, 0);
-        SınavSatırlarıYaz(*GridCevaplar, u.öğrenciler, sütunNo, sütunSınıf, sütunAd, sütunGrup,
-                          sütunSoru1);
+        ÖğrencileriYaz(*GridCevaplar, u.öğrenciler,
+                       SınavSütunları{sütunNo, sütunSınıf, sütunAd, sütunGrup, sütunSoru1});
         if (GridCevaplar->rows() < 2)
             GridCevaplar->setRows(2);
-        SıraNumarala();
-        const double soruPuanı = NumberText::value(TxtSBpuan->text());
-        for (int r = 1; r < GridCevaplar->rows(); ++r)
-            SatırıPuanlaVeBoya(*GridCevaplar, r, *GridCevapAnahtari, SoruSayısı, soruPuanı);
+        satırlarıGöster();
         satırDüğmeleri(true);
-        m_istatistikÖnbelleği = StatsCache{};
         GridCevaplar->setCurrent(1, sütunSoru1);
     }
     AçıklamaEkle();

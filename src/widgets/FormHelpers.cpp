@@ -10,9 +10,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,6 +26,21 @@
 
 namespace {
 const char *const scrollAreaName = "İçerikKaydırma";
+
+// The panels under a scroll area. Rows that wrap (FlowLayout) make the scroll area ask the
+// panels' height for its width, and a layout answers with the height its widgets would like:
+// the panels would scroll long before they are short of room. They ask for their minimum.
+class ScrollContent : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int heightForWidth(int width) const override
+    {
+        const QLayout *l = layout();
+        return l && l->hasHeightForWidth() ? l->minimumHeightForWidth(width)
+                                           : QWidget::heightForWidth(width);
+    }
+};
 
 // Digits only, or digits with at most one decimal separator of the user's locale.
 void sayıDoğrulayıcı(QLineEdit *e, bool ondalık)
@@ -60,27 +78,18 @@ SheetView *viewFor(Sheet *sheet, QWidget *parent)
     return v;
 }
 
-QLineEdit *headerField(QFormLayout *form, QWidget *parent, const char *name, const QString &label,
-                       bool rightAligned)
+SınavAlanları sınavBaşlığı(QWidget *parent, const QString &enFazlaPuanEtiketi, bool soruBaşınaPuan)
 {
-    auto *e = named(new QLineEdit(parent), name);
-    e->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    auto *l = new QLabel(label, parent);
-    plainFont(l);
-    plainFont(e);
-    form->addRow(l, e);
-    return e;
-}
-
-SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
-                           bool soruBaşınaPuan)
-{
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setVerticalSpacing(4);
-    auto field = [&](const char *name, const QString &label, bool right = false) {
-        return headerField(form, parent, name, label, right);
-    };
     SınavAlanları a{};
+    auto field = [&](const char *name, const QString &label, bool right = false) {
+        auto *e = named(new QLineEdit(parent), name);
+        e->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        auto *l = new QLabel(label, parent);
+        plainFont(l);
+        plainFont(e);
+        a.satırlar.append({l, e});
+        return e;
+    };
     a.okul = field("TxtOkulAdı", QStringLiteral("Okul Adı :"));
     a.öğretimYılı = field("TxtOgretimYili", QStringLiteral("Öğretim Yılı :"));
     a.dönem = field("TxtDönem", QStringLiteral("Dönem:"));
@@ -98,6 +107,73 @@ SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QStr
     sayıDoğrulayıcı(a.enFazlaPuan, true);
     sayıDoğrulayıcı(a.başarıSınırı, true);
     return a;
+}
+
+namespace {
+QFormLayout *başlıkFormu()
+{
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(4);
+    return form;
+}
+} // namespace
+
+SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
+                           bool soruBaşınaPuan)
+{
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(4);
+    SınavAlanları a = sınavBaşlığı(parent, enFazlaPuanEtiketi, soruBaşınaPuan);
+    for (const auto &[etiket, alan] : a.satırlar)
+        form->addRow(etiket, alan);
+    return a;
+}
+
+void başlığıDiz(QWidget *frame, const SınavAlanları &alanlar, QWidget *button, int sütunlar)
+{
+    delete frame->layout();
+    constexpr int adlar = 7; // school to teacher; the numbers follow
+    QFormLayout *sol = başlıkFormu();
+    QFormLayout *sağ = sütunlar > 1 ? başlıkFormu() : sol;
+    for (qsizetype i = 0; i < alanlar.satırlar.size(); ++i)
+        (i < adlar ? sol : sağ)->addRow(alanlar.satırlar[i].first, alanlar.satırlar[i].second);
+    if (button)
+        sağ->addRow(button);
+    if (sol == sağ) {
+        frame->setLayout(sol);
+        return;
+    }
+    auto *iki = new QHBoxLayout(frame);
+    iki->setSpacing(12);
+    iki->addLayout(sol, 3);
+    iki->addLayout(sağ, 2);
+}
+
+int adSütunuGenişliği(const SheetView *view)
+{
+    // Thirty capitals as wide as an N, wider than most: a name of thirty letters and spaces
+    // takes less.
+    return view->widthTwipsFor(QString(30, QLatin1Char('N')), true);
+}
+
+void satırMenüsü(QMenu &menü, bool numaralı, bool girmedi,
+                 const std::function<void()> &girmediDeğiştir, const QList<QPushButton *> &komutlar)
+{
+    QAction *a = menü.addAction(QStringLiteral("Girmedi"));
+    a->setObjectName(QStringLiteral("GirmediKomutu"));
+    a->setCheckable(true);
+    a->setChecked(girmedi);
+    a->setEnabled(numaralı);
+    QObject::connect(a, &QAction::triggered, &menü, [girmediDeğiştir] { girmediDeğiştir(); });
+    menü.addSeparator();
+    for (QPushButton *b : komutlar) {
+        QAction *k = menü.addAction(b->text());
+        k->setObjectName(b->objectName() + QStringLiteral("Komutu"));
+        k->setEnabled(b->isEnabled());
+        // The button's own click, so the command runs exactly as from the button.
+        QObject::connect(k, &QAction::triggered, b, &QPushButton::click);
+    }
 }
 
 QByteArray DirtyTracker::fingerprint(const QStringList &lines)
@@ -145,7 +221,7 @@ QWidget *scrollingContent(QWidget *window)
     area->setObjectName(QString::fromUtf8(scrollAreaName));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    auto *content = new QWidget(area);
+    auto *content = new ScrollContent(area);
     area->setWidget(content);
     outer->addWidget(area);
     return content;

@@ -3,12 +3,17 @@
 #include "core/NumberText.h"
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QWidget;
 class Sheet;
 class SheetView;
@@ -25,21 +30,37 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption);
 void plainFont(QWidget *w);
 // The view of a sheet, named after it ("GridCevaplar" → "GridCevaplarView").
 SheetView *viewFor(Sheet *sheet, QWidget *parent);
-// A labelled one-line field of an exam header.
-QLineEdit *headerField(QFormLayout *form, QWidget *parent, const char *name, const QString &label,
-                       bool rightAligned = false);
-
 // The exam header fields both exam windows show, in screen order.
 struct SınavAlanları {
     QLineEdit *okul, *öğretimYılı, *dönem, *sınavAdı, *sınıf, *ders, *öğretmen;
     QLineEdit *soruSayısı, *enFazlaPuan, *soruBaşınaPuan, *başarıSınırı;
+    // Every field with its label, in screen order: the exam's names, then its numbers.
+    QList<std::pair<QLabel *, QLineEdit *>> satırlar;
 };
-// Fills `form` with the header fields; the maximum score's label differs between the windows,
+// Makes the header fields on `parent`; the maximum score's label differs between the windows,
 // and only the test window has the derived score per question (nullptr otherwise). The number
 // fields take only what their number can hold as it is typed: the question count digits, the
 // maximum score and the pass mark digits and one decimal separator of the user's locale.
+SınavAlanları sınavBaşlığı(QWidget *parent, const QString &enFazlaPuanEtiketi,
+                           bool soruBaşınaPuan);
+// The same, laid out in `form`.
 SınavAlanları sınavBaşlığı(QFormLayout *form, QWidget *parent, const QString &enFazlaPuanEtiketi,
                            bool soruBaşınaPuan);
+// Lays the header out on `frame` (replacing its layout) with `button` under the fields: in one
+// column, or in two where the window is short of height, the exam's names on the left and its
+// numbers with the button on the right.
+void başlığıDiz(QWidget *frame, const SınavAlanları &alanlar, QWidget *button, int sütunlar);
+
+// The width in twips of a students' sheet's name column: thirty wide capital letters of the
+// sheet's font (names come in capitals from the optical reader and the class lists) beside
+// the check box of the "Girmedi" mark, so neither the mark nor the column cuts a name.
+int adSütunuGenişliği(const SheetView *view);
+
+// A student row's commands: "Girmedi" (ticked on a marked row; only a numbered row can carry
+// it) and then the window's row commands as their buttons stand (caption, enabled), each doing
+// what its button does.
+void satırMenüsü(QMenu &menü, bool numaralı, bool girmedi,
+                 const std::function<void()> &girmediDeğiştir, const QList<QPushButton *> &komutlar);
 
 // soruSayısıDeğeri (the question count of a field's text) lives with the number reading.
 

@@ -3,7 +3,6 @@
 #include "widgets/Windows.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
-#include "reports/Report.h"
 #include "reports/ReportPainter.h"
 
 #include <QCloseEvent>
@@ -20,18 +19,19 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-ReportPreview *ReportPreview::open(Report &report, const QString &pdfName, QWidget *)
+ReportPreview *ReportPreview::open(ReportDocument doc, const QString &pdfName, QWidget *,
+                                   std::function<void()> kapanınca)
 {
-    auto *w = new ReportPreview(report, report.run(), pdfName);
+    auto *w = new ReportPreview(std::move(doc), pdfName, std::move(kapanınca));
     w->show();
     return w;
 }
 
-ReportPreview::ReportPreview(Report &report, ReportDocument doc, const QString &pdfName)
+ReportPreview::ReportPreview(ReportDocument doc, const QString &pdfName, std::function<void()> kapanınca)
     : QWidget(nullptr, Qt::Window), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_report(report), m_doc(std::move(doc)), m_pdfName(pdfName)
+      m_kapanınca(std::move(kapanınca)), m_doc(std::move(doc)), m_pdfName(pdfName)
 {
-    setObjectName(report.name);
+    setObjectName(m_doc.name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_doc.caption);
     setWindowIcon(Windows::mainMenu() ? Windows::mainMenu()->windowIcon() : Windows::programIcon());
@@ -73,15 +73,19 @@ ReportPreview::ReportPreview(Report &report, ReportDocument doc, const QString &
     bar->addWidget(new QLabel(QStringLiteral("Yakınlaştır:"), this));
     bar->addWidget(zoom);
     bar->addStretch(1);
-    m_durum = new QLabel(this);
-    m_durum->setObjectName(QStringLiteral("LabelDurum"));
-    bar->addWidget(m_durum);
     bar->addWidget(print);
     bar->addWidget(pdf);
     bar->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_preview, 1);
+    // What the last PDF save did, on a line of its own under the pages: its text never widens
+    // the window or moves a button, and the line is there, empty, before the first save.
+    m_durum = new QLabel(this);
+    m_durum->setObjectName(QStringLiteral("LabelDurum"));
+    m_durum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_durum->setFixedHeight(m_durum->fontMetrics().height() + 4);
+    layout->addWidget(m_durum);
 
     connect(first, &QPushButton::clicked, this, [this] { showPage(1); });
     connect(prev, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
@@ -188,6 +192,6 @@ bool ReportPreview::savePdf()
 void ReportPreview::closeEvent(QCloseEvent *e)
 {
     e->accept();
-    if (m_report.QueryClose)
-        m_report.QueryClose(m_report);
+    if (m_kapanınca)
+        m_kapanınca();
 }

@@ -4,19 +4,21 @@
 #include "reports/ReportDocument.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
-class Report;
 
 class ReportPreview : public QWidget
 {
     Q_OBJECT
 public:
-    // Runs the report and shows its preview; `pdfName` is the name proposed for a PDF.
-    static ReportPreview *open(Report &report, const QString &pdfName, QWidget *owner = nullptr);
+    // Shows a report's preview; `pdfName` is the name proposed for a PDF, `kapanınca` is run
+    // when the preview closes.
+    static ReportPreview *open(ReportDocument doc, const QString &pdfName, QWidget *owner = nullptr,
+                               std::function<void()> kapanınca = {});
 
     const ReportDocument &document() const { return m_doc; }
     void printDocument();   // the system print dialog
@@ -32,12 +34,12 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    ReportPreview(Report &report, ReportDocument doc, const QString &pdfName);
+    ReportPreview(ReportDocument doc, const QString &pdfName, std::function<void()> kapanınca);
     void paint(QPrinter *printer);
     void updatePageLabel();
 
     std::unique_ptr<QPrinter> m_printer; // the preview's page setup; outlives the preview widget
-    Report &m_report;
+    std::function<void()> m_kapanınca;
     ReportDocument m_doc;
     QString m_pdfName;
     QPrintPreviewWidget *m_preview;

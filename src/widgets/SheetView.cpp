@@ -3,15 +3,19 @@
 #include "core/Sheet.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 // Cells keep a one-pixel text margin, as a spreadsheet's do; the style's roomier margin
@@ -94,6 +98,21 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+    // A text the cell cuts (a long name) shows whole in the cell's tooltip.
+    bool helpEvent(QHelpEvent *e, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (e->type() == QEvent::ToolTip && index.isValid()) {
+            QStyleOptionViewItem opt(option);
+            initStyleOption(&opt, index);
+            if (!opt.text.isEmpty() && cut(opt, view)) {
+                QToolTip::showText(e->globalPos(), opt.text, view->viewport(), option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(e, view, option, index);
+    }
+
 protected:
     // Enter ends the edit at once and then acts as the sheet's Enter key, so a teacher can
     // type an answer and press Enter to go on to the next one.
@@ -115,6 +134,18 @@ protected:
     }
 
 private:
+    static bool cut(const QStyleOptionViewItem &opt, const QWidget *view)
+    {
+        const QStyle *style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view)
+                               .adjusted(margin, 0, -margin, 0);
+        const bool wrap = opt.features & QStyleOptionViewItem::WrapText;
+        const QRect need = opt.fontMetrics.boundingRect(
+            room, int(opt.displayAlignment) | (wrap ? Qt::TextWordWrap : 0), opt.text);
+        return need.width() > room.width() || need.height() > room.height();
+    }
+
     SheetView *m_owner;
 };
 } // namespace
@@ -163,6 +194,7 @@ protected:
         m_owner->setFocus();
     }
     void wheelEvent(QWheelEvent *e) override { QCoreApplication::sendEvent(m_owner->viewport(), e); }
+    void contextMenuEvent(QContextMenuEvent *e) override { m_owner->paneContextMenu(this, e); }
 
 public:
     // Lets the owner forward a press it received to the base handling of this pane.
@@ -283,6 +315,7 @@ void SheetView::setFrozenCols(int n)
 {
     m_extraFrozenCols = std::max(0, n);
     placePanes();
+    updateGeometry();
 }
 
 int SheetView::frozenCols() const
@@ -317,6 +350,81 @@ int SheetView::viewportWidthTwips() const
 int SheetView::twipsToPixelsY(int twips) const
 {
     return qRound(twips * logicalDpiY() / 1440.0);
+}
+
+int SheetView::widthTwipsFor(const QString &text, bool checkBox) const
+{
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    if (checkBox) {
+        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opt.checkState = Qt::Checked;
+    }
+    opt.text = text;
+    opt.rect = QRect(0, 0, 10000, verticalHeader()->defaultSectionSize());
+    // What the cell's indicator and margins take besides the text, as the cells are drawn.
+    const int besides = opt.rect.width() -
+                        style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, this).width();
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    const int px = fontMetrics().horizontalAdvance(text) + 2 * margin + besides + gridLine;
+    const int dpi = logicalDpiX();
+    return (px * 1440 + dpi - 1) / dpi; // rounded up, so the pixels come back whole
+}
+
+void SheetView::setRowMenu(std::function<void(QMenu &, int)> fill)
+{
+    m_rowMenu = std::move(fill);
+}
+
+void SheetView::contextMenuEvent(QContextMenuEvent *e)
+{
+    paneContextMenu(this, e);
+}
+
+void SheetView::paneContextMenu(QTableView *pane, QContextMenuEvent *e)
+{
+    if (!m_rowMenu || !m_sheet) {
+        e->ignore();
+        return;
+    }
+    // The Menu key opens the menu of the current cell, where the teacher is.
+    const bool key = e->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex cell = key ? m_sheet->index(m_sheet->row(), m_sheet->col())
+                                 : pane->indexAt(e->pos());
+    if (!cell.isValid() || cell.row() < m_sheet->fixedRows()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (!key) {
+        // A click on a fixed cell (a score) picks the row and keeps the column.
+        const int col = cell.column() >= m_sheet->fixedCols()
+                            ? cell.column()
+                            : std::max(m_sheet->col(), m_sheet->fixedCols());
+        m_sheet->setCurrent(cell.row(), std::min(col, m_sheet->cols() - 1));
+    }
+    QMenu menu(this);
+    m_rowMenu(menu, cell.row());
+    if (menu.isEmpty())
+        return;
+    QPoint at = e->globalPos();
+    if (key) {
+        QTableView *shown = paneFor(cell);
+        at = shown->viewport()->mapToGlobal(shown->visualRect(cell).bottomLeft());
+    }
+    menu.exec(at);
+}
+
+QSize SheetView::minimumSizeHint() const
+{
+    QSize s = QTableView::minimumSizeHint();
+    if (m_extraFrozenCols > 0 && m_sheet)
+        s.setWidth(std::max(s.width(), frozenWidth() + 4 * twipsToPixelsX(350) + 2 * frameWidth() +
+                                           style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                nullptr, this)));
+    return s;
 }
 
 bool SheetView::isFixed(int row, int col) const
@@ -364,6 +472,8 @@ void SheetView::applyLayout()
     }
     applySpans();
     placePanes();
+    if (m_extraFrozenCols > 0)
+        updateGeometry();
 }
 
 void SheetView::applyColumnWidth(int c)
@@ -376,8 +486,11 @@ void SheetView::applyColumnWidth(int c)
                           static_cast<QTableView *>(m_top), static_cast<QTableView *>(m_corner)})
         if (v->columnWidth(c) != px)
             v->setColumnWidth(c, px);
-    if (c < frozenCols())
+    if (c < frozenCols()) {
         placePanes();
+        if (m_extraFrozenCols > 0)
+            updateGeometry();
+    }
 }
 
 void SheetView::applyRowHeight(int r)

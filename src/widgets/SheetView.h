@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 #include "core/Sheet.h"
+class QMenu;
 class SheetPane;
 
 class SheetView : public QTableView
@@ -30,6 +33,15 @@ public:
     // The width the cells can use, in twips (what a window sizes its columns from).
     int viewportWidthTwips() const;
     int twipsToPixelsY(int twips) const;
+    // The column width in twips that shows `text` whole in one line, beside a check box when
+    // `checkBox` (as the cells draw them).
+    int widthTwipsFor(const QString &text, bool checkBox) const;
+
+    // Offers a row's commands on a right click on any of its cells, the frozen ones included,
+    // and on the Menu key for the current row. The clicked row becomes the current one first,
+    // so the commands act on it. `fill` adds the commands of `row`; a menu left empty is not
+    // shown. Header rows have none.
+    void setRowMenu(std::function<void(QMenu &menu, int row)> fill);
 
     // The pane that shows a cell (this view, or one of the frozen panes).
     QTableView *paneFor(const QModelIndex &index) const;
@@ -39,14 +51,19 @@ public:
     void paneDoubleClick(QTableView *pane, QMouseEvent *e);
     bool paneKeyPress(QKeyEvent *e); // true: handled here
     void enterAfterEdit();
+    void paneContextMenu(QTableView *pane, QContextMenuEvent *e);
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    // A view with frozen columns is no use narrower than they are: it asks for their width
+    // and room for a few of the columns that scroll.
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void updateGeometries() override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
@@ -72,4 +89,5 @@ private:
     bool m_syncing = false;
     bool m_hasSpans = false;
     QList<QMetaObject::Connection> m_sheetConnections;
+    std::function<void(QMenu &, int)> m_rowMenu;
 };

@@ -27,6 +27,26 @@ int WrapButton::heightForWidth(int width) const
     return std::max(bound.height() + 14, QPushButton::sizeHint().height());
 }
 
+int WrapButton::widthForLines(int lines) const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int oneLine = fm.horizontalAdvance(text()) + 2 * margin + 2;
+    auto fits = [&](int width) {
+        const QRect bound = fm.boundingRect(QRect(0, 0, width - 2 * margin, 10000),
+                                            Qt::AlignCenter | Qt::TextWordWrap, text());
+        return bound.height() <= lines * fm.lineSpacing() && bound.width() <= width - 2 * margin;
+    };
+    // Wider is never more lines, so the narrowest fitting width is found by halving.
+    int low = std::max(2 * margin + 1, oneLine / std::max(1, lines)), high = oneLine;
+    if (fits(low))
+        return low;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
 QSize WrapButton::sizeHint() const
 {
     const int w = 150;

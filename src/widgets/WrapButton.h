@@ -12,6 +12,8 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    // The narrowest width at which the caption takes no more than `lines` lines.
+    int widthForLines(int lines) const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

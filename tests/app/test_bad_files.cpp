@@ -513,8 +513,9 @@ void BadFilesTest::classFile_data()
                                                   << "Ayşe Öztürk" << "";
     QTest::newRow("UTF-16 with a byte-order mark") << utf16le(ayşe + "\r\n") << 0ll << 1
                                                    << "Ayşe Öztürk" << "";
+    // The students before the line stay; the line itself leaves no empty row behind.
     QTest::newRow("10 000 fields in a line: told, reading stops")
-        << cp1254(ali + "\r\n\"" + QString("5*").repeated(10000) + "\"\r\n" + ayşe) << 0ll << 2
+        << cp1254(ali + "\r\n\"" + QString("5*").repeated(10000) + "\"\r\n" + ayşe) << 0ll << 1
         << "Ali Can" << "Dosyanın 2. satırında 1000'den fazla soru var; okuma bu satırda durdu.";
     QTest::newRow("50 MB single line without cells")
         << QByteArray(50 * 1024 * 1024, 'x') << 0ll << 1 << "" << "";

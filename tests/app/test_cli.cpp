@@ -80,7 +80,7 @@ void CliTest::testExamToJsonAndPdf()
 
     // The same exam through the engine: the JSON says what it computed, unrounded.
     TestSınavı e;
-    e.başarıSınırı = 45.5;
+    e.sınav.başarıSınırı = 45.5;
     QString hata;
     OptikDüzen düzen;
     TAyOku(optik("TAy.ayr"), düzen);
@@ -89,14 +89,14 @@ void CliTest::testExamToJsonAndPdf()
     e.Hesapla();
     const QJsonArray öğrenciler = j["ogrenciler"].toArray();
     QCOMPARE(öğrenciler.size(), 40);
-    QCOMPARE(öğrenciler[0].toObject()["no"].toString(), e.cevaplar().text(1, 5));
-    QCOMPARE(öğrenciler[0].toObject()["puan"].toDouble(), e.cevaplar().number(1, 4));
+    QCOMPARE(öğrenciler[0].toObject()["no"].toString(), e.sınav.öğrenciler[0].no.trimmed());
+    QCOMPARE(öğrenciler[0].toObject()["puan"].toDouble(), e.sonuç().öğrenciler[0].puan);
     const QJsonObject ist = j["istatistik"].toObject();
     QCOMPARE(ist["ogrenci_sayisi"].toInt(), 40);
-    QCOMPARE(ist["ortalama"].toDouble(), e.kayıt().Ortalama);
-    QCOMPARE(ist["basarili"].toInt(), e.kayıt().BaşarılıSayısı);
-    QCOMPARE(ist["zorluk"].toString(), e.label16());
-    QCOMPARE(j["aciklama"].toString(), e.açıklama());
+    QCOMPARE(ist["ortalama"].toDouble(), e.sonuç().istatistik.kayıt.Ortalama);
+    QCOMPARE(ist["basarili"].toInt(), e.sonuç().istatistik.kayıt.BaşarılıSayısı);
+    QCOMPARE(ist["zorluk"].toString(), e.sonuç().istatistik.zorluk);
+    QCOMPARE(j["aciklama"].toString(), e.sonuç().açıklama);
     int adet = 0;
     for (const QJsonValue &b : j["dagilim"].toArray())
         adet += b.toObject()["adet"].toInt();
@@ -106,7 +106,7 @@ void CliTest::testExamToJsonAndPdf()
     const QJsonArray maddeler = a["maddeler"].toArray();
     QCOMPARE(maddeler.size(), 20);
     const QJsonObject m1 = maddeler[0].toObject();
-    QCOMPARE(m1["anahtar"].toString(), e.anahtar().text(1, 1));
+    QCOMPARE(m1["anahtar"].toString(), AnahtarCevabı(e.sınav, 0, 1));
     const QJsonObject seç = m1["secenekler"].toObject();
     int tüm = 0;
     for (const char *k : {"A", "B", "C", "D", "E", "bos"})
@@ -114,7 +114,9 @@ void CliTest::testExamToJsonAndPdf()
     QVERIFY(tüm <= 15);
     QVERIFY(m1["p"].isDouble());
     QVERIFY(a["kr20"].isDouble() || a["kr20"].isNull());
-    QCOMPARE(a["kr20"].isNull(), !e.kalite("A")->test.kr20.has_value());
+    QCOMPARE(a["kr20"].isNull(), !e.sonuç().grup("A")->kalite.test.kr20.has_value());
+    // p and D are the item table's, not computed again beside it.
+    QCOMPARE(m1["p"].toDouble(), *e.sonuç().grup("A")->tablo.maddeler[0].p);
 
     // Every report, named as the save dialog proposes; four groups have students.
     const QStringList pdfler = dosyalar(dir.filePath("raporlar"));

@@ -6,6 +6,9 @@
 #include "classic/KlasikFrm.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "model/Scoring.h"
+#include "stats/ChartPicture.h"
+#include "stats/Statistics.h"
 #include "reports/ReportDocument.h"
 #include "reports/Reports.h"
 
@@ -45,7 +48,6 @@ private slots:
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
-    static void sameSheet(const Sheet &window, const Sheet &engine, const char *what);
     static void sameDocument(const ReportDocument &window, const ReportDocument &engine);
 
     QTemporaryDir *dir = nullptr;
@@ -90,6 +92,7 @@ void ClassicExamTest::rowRules_data()
                                << "fff";
     QTest::newRow("no number, no total") << "" << "Ali" << QStringList{"4", "", ""} << ""
                                          << "fee";
+    // A total is shown for a student who counts, and only one with a name counts.
     QTest::newRow("no name, no total") << "1" << "" << QStringList{"4", "", ""} << "" << "fee";
 }
 
@@ -100,54 +103,20 @@ void ClassicExamTest::rowRules()
     QFETCH(QStringList, points);
     QFETCH(QString, cell);
     QFETCH(QString, states);
-    Sheet values, scores;
-    values.setRows(4);
-    values.setCols(3);
-    values.setText(1, 1, "10");
-    values.setText(2, 1, "0");
-    values.setText(3, 1, "5");
-    Klasik::CevaplarHazırla(scores);
-    scores.setCols(9);
-    scores.setRows(2);
-    scores.setText(1, Klasik::SütunNo, no);
-    scores.setText(1, Klasik::SütunAd, name);
-    for (int q = 0; q < 3; ++q)
-        scores.setText(1, Klasik::SütunİlkSoru + q, points[q]);
-    const double total = Klasik::SatırPuanı(scores, 1, 3);
-    const std::optional<QString> shown = Klasik::PuanHücresi(scores, 1, 3, total);
-    QVERIFY(shown);
-    QCOMPARE(*shown, cell);
-    // Without questions the PUAN cell is left as it is (named rows only).
-    if (!no.isEmpty() && !name.isEmpty())
-        QVERIFY(!Klasik::PuanHücresi(scores, 1, 0, 0));
+    Sınav sınav;
+    sınav.tür = SınavTürü::Klasik;
+    sınav.soruSayısı = 3;
+    sınav.puanDeğerleri = {"10", "0", "5"};
+    sınav.öğrenciler = {{no, "9A", name, "A", points, false}};
+    QCOMPARE(Klasik::PuanHücresi(Puanla(sınav, sınav.öğrenciler.first())), cell);
     const QHash<QChar, QColor> colours{{u'e', QColor(255, 224, 192)},
                                        {u'f', QColor(192, 255, 192)},
                                        {u'o', QColor(255, 192, 192)}};
     for (int q = 0; q < 3; ++q) {
-        const Klasik::HücreDurumu d =
-            Klasik::HücreDurumunuBul(scores, values, 1, Klasik::SütunİlkSoru + q);
+        const Klasik::HücreDurumu d = Klasik::HücreDurumunuBul(sınav, q + 1, points[q]);
         QCOMPARE(Klasik::HücreRengi(d), colours.value(states[q]));
-        QCOMPARE(Klasik::PuanAşımı(scores, values, 1, Klasik::SütunİlkSoru + q),
-                 states[q] == u'o');
+        QCOMPARE(PuanAşar(sınav, q + 1, points[q]), states[q] == u'o');
     }
-}
-
-void ClassicExamTest::sameSheet(const Sheet &window, const Sheet &engine, const char *what)
-{
-    QVERIFY2(window.rows() == engine.rows(), what);
-    QVERIFY2(window.cols() == engine.cols(), what);
-    QVERIFY2(window.fixedRows() == engine.fixedRows(), what);
-    QVERIFY2(window.fixedCols() == engine.fixedCols(), what);
-    for (int r = 0; r < window.rows(); ++r)
-        for (int c = 0; c < window.cols(); ++c) {
-            const QByteArray where = QByteArray(what) + " (" + QByteArray::number(r) + ", " +
-                                     QByteArray::number(c) + ")";
-            QVERIFY2(window.text(r, c) == engine.text(r, c),
-                     (where + ": " + window.text(r, c).toUtf8() + " / " +
-                      engine.text(r, c).toUtf8())
-                         .constData());
-            QVERIFY2(window.alignment(r, c) == engine.alignment(r, c), where.constData());
-        }
 }
 
 void ClassicExamTest::sameDocument(const ReportDocument &window, const ReportDocument &engine)
@@ -184,9 +153,9 @@ void ClassicExamTest::sameAsTheWindow_data()
     QTest::newRow("fixture, pass mark 70") << fixture("fizik-9a-klasik.kls2") << "70"
                                            << QStringList{"85", "62", "40"} << "62,33";
     // Totals in the file are stale (0) and are scored again; a point above its question's
-    // value counts; a row without a name shows no total but is counted by its number.
+    // value counts; a row without a name shows no total and is not counted.
     QTest::newRow("points over the value, a nameless row, a fraction")
-        << "varied" << "" << QStringList{"105", "", "42,5", "50"} << "49,38";
+        << "varied" << "" << QStringList{"105", "", "42,5", "50"} << "65,83";
     // The score list runs over several pages.
     QTest::newRow("a large class") << "large" << "" << QStringList() << "";
 }
@@ -241,59 +210,59 @@ void ClassicExamTest::sameAsTheWindow()
     QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
 
     // The students and their totals.
-    const QList<KlasikSınavı::Öğrenci> students = s.öğrenciler();
+    const SınavSonucu &r = s.sonuç();
     const Sheet &scores = *get<Sheet>("GridCevaplar");
-    QCOMPARE(students.size(), totals.isEmpty() ? scores.rows() - 1 : totals.size());
+    QCOMPARE(frm->sınav().öğrenciler, s.sınav.öğrenciler);
+    QCOMPARE(int(r.öğrenciler.size()), totals.isEmpty() ? scores.rows() - 1 : totals.size());
     QCOMPARE(s.soruSayısı(), frm->SoruSayısı);
-    for (int i = 0; i < students.size(); ++i) {
+    for (int i = 0; i < int(r.öğrenciler.size()); ++i) {
+        const QString total = Klasik::PuanHücresi(r.öğrenciler[size_t(i)]);
         if (!totals.isEmpty())
-            QCOMPARE(students[i].toplamMetni, totals[i]);
-        QCOMPARE(students[i].toplamMetni, scores.text(i + 1, 1));
-        QCOMPARE(students[i].no, scores.text(i + 1, 2));
-        QCOMPARE(students[i].ad, scores.text(i + 1, 4));
-        QCOMPARE(int(students[i].puanlar.size()), s.soruSayısı());
+            QCOMPARE(total, totals[i]);
+        QCOMPARE(total, scores.text(i + 1, 1));
     }
     if (classFile.endsWith("varied.kls2")) {
-        QCOMPARE(students[0].aşanSorular, QList<int>{2});
-        QCOMPARE(students[2].toplam, 42.5);
+        QCOMPARE(r.öğrenciler[0].aşanSorular, QList<int>{2});
+        QCOMPARE(r.öğrenciler[2].puan, 42.5);
     }
 
-    // Every sheet, cell by cell.
-    sameSheet(*get<Sheet>("GridKazanımlar"), s.kazanımlar(), "GridKazanımlar");
-    sameSheet(scores, s.cevaplar(), "GridCevaplar");
-    sameSheet(*get<Sheet>("Gridistatistik"), s.istatistikTablosu(), "Gridistatistik");
-    sameSheet(*get<Sheet>("GridPuanlar"), s.puanlarTablosu(), "GridPuanlar");
-    if (QTest::currentTestFailed())
-        return;
+    // The point values, the statistics table and the distribution as the window shows them.
+    const Sheet &kazanımlar = *get<Sheet>("GridKazanımlar");
+    QCOMPARE(kazanımlar.rows() - 1, s.soruSayısı());
+    for (int q = 1; q <= s.soruSayısı(); ++q) {
+        QCOMPARE(kazanımlar.text(q, 1), s.sınav.puanDeğerleri.value(q - 1));
+        QCOMPARE(kazanımlar.text(q, 2), s.sınav.kazanımlar.value(q - 1));
+    }
+    const İstatistikHücreleri tablo = İstatistikTablosu(r.istatistik);
+    const Sheet &istatistik = *get<Sheet>("Gridistatistik");
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            QCOMPARE(istatistik.text(i, j), tablo[size_t(i)][size_t(j)]);
     if (!mean.isEmpty())
-        QCOMPARE(s.istatistikTablosu().text(0, 3), mean);
-    QCOMPARE(s.istatistik().Ortalama, frm->İstatistik.Ortalama);
-    QCOMPARE(s.istatistik().StandartSapma, frm->İstatistik.StandartSapma);
-    QCOMPARE(s.istatistik().BaşarılıSayısı, frm->İstatistik.BaşarılıSayısı);
-    QCOMPARE(s.istatistik().ÖğrenciSayısı, frm->İstatistik.ÖğrenciSayısı);
-    QCOMPARE(s.istatistik().Çarpıklık, frm->İstatistik.Çarpıklık);
+        QCOMPARE(tablo[0][3], mean);
+    QCOMPARE(r.istatistik.kayıt, frm->İstatistik);
 
     // The distribution, highest score first in the table.
-    const Sheet &bins = s.puanlarTablosu();
-    QCOMPARE(bins.rows(), int(s.dağılım().size()) + 1);
-    for (int i = 0; i < s.dağılım().size(); ++i) {
-        const DağılımSütunu &b = s.dağılım()[s.dağılım().size() - 1 - i];
+    const Sheet &bins = *get<Sheet>("GridPuanlar");
+    QCOMPARE(bins.rows(), int(r.dağılım.size()) + 1);
+    for (int i = 0; i < r.dağılım.size(); ++i) {
+        const DağılımSütunu &b = r.dağılım[r.dağılım.size() - 1 - i];
         QCOMPARE(bins.text(i + 1, 0), b.puan);
         QCOMPARE(bins.text(i + 1, 1), QString::number(b.adet));
     }
 
     // Labels and the interpretation.
-    QVERIFY(!s.label16().isEmpty());
-    QCOMPARE(s.label13(), get<QLabel>("Label13")->text());
-    QCOMPARE(s.label16(), get<QLabel>("Label16")->text());
-    QVERIFY(!s.açıklama().isEmpty());
-    QCOMPARE(s.açıklama(), frm->açıklama());
+    QVERIFY(!r.istatistik.zorluk.isEmpty());
+    QCOMPARE(r.istatistik.çarpıklık, get<QLabel>("Label13")->text());
+    QCOMPARE(r.istatistik.zorluk, get<QLabel>("Label16")->text());
+    QVERIFY(!r.açıklama.isEmpty());
+    QCOMPARE(r.açıklama, frm->açıklama());
     QCOMPARE(s.puanDeğeriToplamı(), frm->PuanDeğeriToplamı);
 
     // The three reports, item by item.
     for (RaporTürü tür : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz,
                           RaporTürü::KlasikPuanlar, RaporTürü::KlasikÖğrenciBelgesi}) {
-        const ReportDocument window = rapor(tür, [this] { return frm->raporVerisi(); }).run();
+        const ReportDocument window = RaporÜret(tür, frm->raporVerisi());
         const ReportDocument engine = s.raporBelgesi(tür);
         QVERIFY(!window.pages.isEmpty());
         if (classFile.endsWith("large.kls2") && tür == RaporTürü::KlasikPuanlar)
@@ -379,7 +348,7 @@ void ClassicExamTest::badInput()
     QVERIFY(!ok);
     QCOMPARE(firstLine(s.hata()), message);
     // Nothing half-computed is given out, and the reports still run.
-    QVERIFY(s.öğrenciler().isEmpty());
+    QVERIFY(s.sonuç().öğrenciler.empty());
     QVERIFY(!s.raporBelgesi(RaporTürü::KlasikAnaliz).pages.isEmpty());
     QCOMPARE(script->log().size(), 0); // no message box without a window
 }
@@ -391,7 +360,7 @@ void ClassicExamTest::readingAgainReplaces()
     QVERIFY(s.PuanDeğerleriniOku(fixture("fizik-9a-puan-degerleri.kls1")));
     QVERIFY(s.SınıfıOku(fixture("fizik-9a-klasik.kls2")));
     QVERIFY(s.Hesapla());
-    QCOMPARE(s.istatistik().ÖğrenciSayısı, 3);
+    QCOMPARE(s.sonuç().istatistik.kayıt.ÖğrenciSayısı, 3);
     QVERIFY(!s.SınıfıOku(dir->filePath("yok.kls2")));
     QVERIFY(!s.Hesapla());
     QCOMPARE(s.hata(), "Önce sınıf dosyası (.kls2) okunmalı.");
@@ -399,9 +368,9 @@ void ClassicExamTest::readingAgainReplaces()
                                           "\"2*0*102*9A*Can*A*10*10*10*10*\"\r\n")));
     QCOMPARE(s.hata(), QString()); // the last failure is no longer told
     QVERIFY(s.Hesapla());
-    QCOMPARE(s.istatistik().ÖğrenciSayısı, 2);
-    QCOMPARE(s.öğrenciler().at(0).toplamMetni, "100");
-    QCOMPARE(s.cevaplar().rows(), 3);
+    QCOMPARE(s.sonuç().istatistik.kayıt.ÖğrenciSayısı, 2);
+    QCOMPARE(Klasik::PuanHücresi(s.sonuç().öğrenciler.at(0)), "100");
+    QCOMPARE(s.sınav.öğrenciler.size(), 2);
 }
 
 void ClassicExamTest::chartStyleOfTheReport()
@@ -411,10 +380,11 @@ void ClassicExamTest::chartStyleOfTheReport()
     QVERIFY(s.SınıfıOku(fixture("fizik-9a-klasik.kls2")));
     QVERIFY(s.Hesapla());
     const QImage bars = s.raporVerisi().grafik;
-    QCOMPARE(bars, GrafikResmi(s.dağılım(), GrafikStili::Bar, QSize(1800, 882)));
+    QCOMPARE(bars, GrafikResmi(s.sonuç().dağılım, GrafikStili::Bar, QSize(1800, 882)));
     s.GrafikStiliBelirle(GrafikStili::Pie);
+    QVERIFY(s.Hesapla());
     const QImage pie = s.raporVerisi().grafik;
-    QCOMPARE(pie, GrafikResmi(s.dağılım(), GrafikStili::Pie, QSize(1800, 882)));
+    QCOMPARE(pie, GrafikResmi(s.sonuç().dağılım, GrafikStili::Pie, QSize(1800, 882)));
     QVERIFY(pie != bars);
 }
 

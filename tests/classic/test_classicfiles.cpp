@@ -1,6 +1,7 @@
 #include "classic/ClassicFiles.h"
 #include "classic/PointValues.h"
 #include "core/Sheet.h"
+#include "model/Scoring.h"
 
 #include <QTest>
 
@@ -91,43 +92,61 @@ void ClassicFilesTest::headerFieldsKeepTheirStars()
     bool replaced = false;
     QTEST(AlanYaz(text, &replaced), "written");
     QTEST(replaced, "replaced");
-    Sheet k;
-    KazanımlarHazırla(k, 1);
-    const QStringList header{"O", "Y", "D", text, "9A", "F", "T", "1", "100", "50"};
-    const PuanDeğerleriDosyası read = PuanDeğerleriOku(PuanDeğerleriSatırları(header, k));
+    Sınav s;
+    s.tür = SınavTürü::Klasik;
+    s.başlık = {"O", "Y", "D", text, "9A", "F", "T"};
+    s.soruSayısı = 1;
+    const PuanDeğerleriDosyası read = PuanDeğerleriOku(PuanDeğerleriSatırları(s));
     QCOMPARE(read.başlık.at(3), QString(text).replace(u'"', QChar(0x201D)));
 }
 
 void ClassicFilesTest::pointValueLines()
 {
-    Sheet k;
-    KazanımlarHazırla(k, 3);
-    k.setText(1, 1, "20");
-    k.setText(1, 2, "A");
-    k.setText(2, 1, "30");
-    k.setText(2, 2, "B");
-    k.setText(3, 1, "50");
-    k.setText(3, 2, "C");
-    const QStringList header{"Okul", "2026", "1", "Yazılı", "9A", "Fizik", "ALİ", "3", "100", "50"};
-    const QStringList lines = PuanDeğerleriSatırları(header, k);
+    Sınav s;
+    s.tür = SınavTürü::Klasik;
+    s.başlık = {"Okul", "2026", "1", "Yazılı", "9A", "Fizik", "ALİ"};
+    s.soruSayısı = 3;
+    s.enFazlaPuan = 100;
+    s.başarıSınırı = 50;
+    s.puanDeğerleri = {"20", "30", "50"};
+    s.kazanımlar = {"A", "B", "C"};
+    const QStringList lines = PuanDeğerleriSatırları(s);
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines.at(0), "\"Okul\"");
-    QCOMPARE(lines.at(7), "\"3\"");
+    QCOMPARE(lines.mid(7, 3), (QStringList{"\"3\"", "\"100\"", "\"50\""}));
     QCOMPARE(lines.mid(10), (QStringList{"\"20*A*\"", "\"30*B*\"", "\"50*C*\""}));
-    KazanımlarHazırla(k, 1);
-    QCOMPARE(PuanDeğerleriSatırları(header, k).last(), "\"**\"");
+    // A question without a value or an outcome still has its line.
+    s.soruSayısı = 4;
+    QCOMPARE(PuanDeğerleriSatırları(s).last(), "\"**\"");
+
+    // Read back into an exam: the header, the count and every question.
+    const PuanDeğerleriDosyası dosya = PuanDeğerleriOku(lines);
+    Sınav okunan;
+    okunan.tür = SınavTürü::Klasik;
+    PuanDeğerleriBaşlığı(dosya.başlık, okunan);
+    SorularıYerleştir(dosya.sorular, okunan);
+    QCOMPARE(okunan.başlık, (SınavBilgisi{"Okul", "2026", "1", "Yazılı", "9A", "Fizik", "ALİ"}));
+    QCOMPARE(okunan.soruSayısı, 3);
+    QCOMPARE(okunan.puanDeğerleri, (QStringList{"20", "30", "50"}));
+    QCOMPARE(okunan.kazanımlar, (QStringList{"A", "B", "C"}));
 }
 
 void ClassicFilesTest::classLines()
 {
-    Sheet s;
-    s.setCols(9);
-    s.setRows(2);
-    const QStringList row{"1", "75", "101", "9A", "Ali Can", "A", "20", "", "55"};
-    for (int c = 0; c < 9; ++c)
-        s.setText(1, c, row[c]);
-    QCOMPARE(SınıfSatırları(s), QStringList{"\"1*75*101*9A*Ali Can*A*20**55*\""});
-    QCOMPARE(Hücreler(AlanOku(SınıfSatırları(s).first())), row);
+    Sınav s;
+    s.tür = SınavTürü::Klasik;
+    s.soruSayısı = 3;
+    s.öğrenciler = {{"101", "9A", "Ali Can", "A", {"20", "", "55"}, false},
+                    {"102", "9A", "", "B", {"10"}, false}};
+    const std::vector<ÖğrenciSonucu> sonuçlar = HepsiniPuanla(s);
+    // The total is shown for a student who counts only: the second has no name.
+    QCOMPARE(SınıfSatırları(s, sonuçlar), (QStringList{"\"1*75*101*9A*Ali Can*A*20**55*\"",
+                                                       "\"2**102*9A**B*10***\""}));
+    const SınıfOkuması okuma = SınıfOku(SınıfSatırları(s, sonuçlar), 1000);
+    QCOMPARE(okuma.soruSayısı, 3);
+    QCOMPARE(okuma.öğrenciler.size(), 2);
+    QCOMPARE(okuma.öğrenciler.at(0), s.öğrenciler.at(0));
+    QCOMPARE(okuma.öğrenciler.at(1).cevaplar, (QStringList{"10", "", ""}));
 }
 
 void ClassicFilesTest::totalRoundsAfterEveryAddition_data()
@@ -174,12 +193,18 @@ void ClassicFilesTest::pointValueWidths()
 {
     Sheet k;
     KazanımlarHazırla(k, 7); // 8 rows: room for a scroll bar
-    GridAyarıKazanımlar(k, 5500);
-    QCOMPARE(k.colWidth(0), 2 * ((5500 - 300) / 26));
-    QCOMPARE(k.colWidth(2), 20 * ((5500 - 300) / 26));
+    GridAyarıKazanımlar(k, 9000);
+    QCOMPARE(k.colWidth(0), 2 * ((9000 - 300) / 26));
+    QCOMPARE(k.colWidth(2), 20 * ((9000 - 300) / 26));
     KazanımlarHazırla(k, 6);
+    GridAyarıKazanımlar(k, 9000);
+    QCOMPARE(k.colWidth(1), 4 * (9000 / 26));
+    // Narrow, the question numbers keep the width of their header "SORU" and the outcomes
+    // give it: the three columns still fill the sheet.
     GridAyarıKazanımlar(k, 5500);
+    QCOMPARE(k.colWidth(0), 500);
     QCOMPARE(k.colWidth(1), 4 * (5500 / 26));
+    QCOMPARE(k.colWidth(0) + k.colWidth(1) + k.colWidth(2), 26 * (5500 / 26));
     QCOMPARE(k.text(0, 1), "PUAN DEĞERİ");
     QCOMPARE(k.text(6, 0), "6");
     QCOMPARE(k.row(), 1);

@@ -137,7 +137,7 @@ void KlasikFrmTest::opensWithTenQuestions()
     QCOMPARE(scores()->rows(), 1);
     QCOMPARE(scores()->fixedCols(), 2);
     QCOMPARE(scores()->text(0, 4), "ADI SOYADI");
-    QCOMPARE(scores()->colWidth(4), 1600);
+    QVERIFY(scores()->colWidth(4) > 1600); // thirty letters of a name (see test_examwindows)
     QCOMPARE(scores()->text(0, 15), "10");
     QCOMPARE(scores()->comboList(5), (QStringList{"A", "B", "C", "D"}));
     QCOMPARE(total(), "0");
@@ -252,7 +252,8 @@ void KlasikFrmTest::rowWithoutNumberOrNameShowsNoTotal()
     QCOMPARE(scores()->text(1, 1), "");
     QCOMPARE(scores()->text(2, 1), "");
     QCOMPARE(scores()->text(3, 1), "10");
-    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "2"); // numbered rows only
+    // Only a row that shows a total counts: the statistics never take a blank total for 0.
+    QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "1");
 }
 
 void KlasikFrmTest::enterAndRowCommands()
@@ -464,10 +465,10 @@ void KlasikFrmTest::classFileSetsTheQuestionColumns()
     QVERIFY(!get<QCheckBox>("CBotoKayıt")->isChecked());
     QCOMPARE(get<QLineEdit>("TxtSoruSayisi")->text(), "10"); // untouched
     QCOMPARE(scores()->text(2, 4), "Ayşe");
-    // Rows left during the reading were scored again; the last keeps the file's PUAN.
+    // Every row read is scored: the file's own PUAN is never trusted.
     QCOMPARE(scores()->text(1, 1), "12");
     QCOMPARE(scores()->text(2, 1), "3");
-    QCOMPARE(scores()->text(3, 1), "");
+    QCOMPARE(scores()->text(3, 1), "8");
 }
 
 void KlasikFrmTest::classFileSaveAndAutoSave()
@@ -492,7 +493,8 @@ void KlasikFrmTest::classFileSaveAndAutoSave()
     QCOMPARE(frm->Datyolu, path);
     QCOMPARE(script->log().last().text,
              QString("Veriler; \r%1\r... Adıyla Dosyaya Kaydedildi. ...").arg(path));
-    QCOMPARE(bytesOf(path), QByteArray("\"1**101**Ali**5**\"\r\n"));
+    // The file carries the total the student's points add up to.
+    QCOMPARE(bytesOf(path), QByteArray("\"1*5*101**Ali**5**\"\r\n"));
     // With auto-save ticked, leaving a cell rewrites the class file.
     get<QCheckBox>("CBotoKayıt")->setChecked(true);
     scores()->setText(1, 7, "7");

@@ -4,6 +4,8 @@
 #include "classic/KlasikFrm.h"
 #include "core/ExamFile.h"
 #include "core/Sheet.h"
+#include "model/Scoring.h"
+#include "stats/Statistics.h"
 #include "core/StudentRow.h"
 #include "app/AnaFrm.h"
 #include "app/RecentExams.h"
@@ -331,17 +333,21 @@ void ExamFileTest::testWindowReopensAsItWasLeft()
     QString hata;
     QVERIFY2(e.SınavDosyasınıOku(yol, &hata), qPrintable(hata));
     e.Hesapla();
-    QCOMPARE(e.başlık.okul, QString("Atatürk Anadolu Lisesi"));
-    QCOMPARE(e.grafikStili, GrafikStili::Pie);
+    QCOMPARE(e.sınav.başlık.okul, QString("Atatürk Anadolu Lisesi"));
+    QCOMPARE(e.sınav.grafik, GrafikStili::Pie);
     const Sheet &pencere = *child<Sheet>(sonra, "Gridistatistik");
+    const İstatistikHücreleri tablo = İstatistikTablosu(e.sonuç().istatistik);
     for (int r = 0; r < pencere.rows(); ++r)
         for (int c = 0; c < pencere.cols(); ++c)
-            QCOMPARE(e.istatistik().text(r, c), pencere.text(r, c));
-    QCOMPARE(e.dağılım(), child<ScoreChart>(sonra, "MSChart1")->data());
-    QCOMPARE(e.label16(), child<QLabel>(sonra, "Label16")->text());
+            QCOMPARE(tablo[size_t(r)][size_t(c)], pencere.text(r, c));
+    QCOMPARE(e.sonuç().dağılım, child<ScoreChart>(sonra, "MSChart1")->data());
+    QCOMPARE(e.sonuç().istatistik.zorluk, child<QLabel>(sonra, "Label16")->text());
     const Sheet &cevaplar = *child<Sheet>(sonra, "GridCevaplar");
     for (int r = 1; r < cevaplar.rows(); ++r)
-        QCOMPARE(e.cevaplar().text(r, 4), cevaplar.text(r, 4));
+        QCOMPARE(e.sonuç().öğrenciler[size_t(r - 1)].sayılır
+                     ? PuanMetni(e.sonuç().öğrenciler[size_t(r - 1)].puan)
+                     : QString(),
+                 cevaplar.text(r, 4));
     QVERIFY(!e.SınavDosyasınıOku(dir.filePath("yok.pusula"), &hata));
     delete önce;
     delete sonra;
@@ -384,12 +390,13 @@ void ExamFileTest::classicWindowReopensAsItWasLeft()
     QVERIFY2(e.SınavDosyasınıOku(yol), qPrintable(e.hata()));
     QVERIFY2(e.Hesapla(), qPrintable(e.hata()));
     const Sheet &pencere = *child<Sheet>(sonra, "Gridistatistik");
+    const İstatistikHücreleri tablo = İstatistikTablosu(e.sonuç().istatistik);
     for (int r = 0; r < pencere.rows(); ++r)
         for (int c = 0; c < pencere.cols(); ++c)
-            QCOMPARE(e.istatistikTablosu().text(r, c), pencere.text(r, c));
-    QCOMPARE(e.dağılım(), child<ScoreChart>(sonra, "MSChart1")->data());
-    QCOMPARE(e.açıklama(), sonra->açıklama());
-    QCOMPARE(e.öğrenciler().at(0).toplamMetni, QString()); // marked "Girmedi"
+            QCOMPARE(tablo[size_t(r)][size_t(c)], pencere.text(r, c));
+    QCOMPARE(e.sonuç().dağılım, child<ScoreChart>(sonra, "MSChart1")->data());
+    QCOMPARE(e.sonuç().açıklama, sonra->açıklama());
+    QVERIFY(!e.sonuç().öğrenciler.at(0).sayılır); // marked "Girmedi"
     QVERIFY(!e.SınavDosyasınıOku(dir.filePath("yok.pusula")));
     delete önce;
     delete sonra;

@@ -493,21 +493,14 @@ void TestLineFile::decomposedLetterKeepsResultsFields()
 
     OptikDüzen layout;
     layout.CevapSayısı = 4;
-    Sheet sheet;
-    sheet.setCols(9 + layout.CevapSayısı);
-    sheet.setRows(2);
-    sheet.setText(1, 5, no);
-    sheet.setText(1, 6, sinif);
-    sheet.setText(1, 7, ad);
-    sheet.setText(1, 8, QStringLiteral("B"));
     const QStringList answers = {"A", "", "D", "E"};
-    for (int q = 0; q < answers.size(); ++q)
-        sheet.setText(1, 9 + q, answers[q]);
+    Sınav sınav;
+    sınav.öğrenciler = {{no, sinif, ad, QStringLiteral("B"), answers, false}};
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sonuc.txt"));
-    const LineFile::WriteResult written = LineFile::write(path, SonuçSatırları(sheet, layout));
+    const LineFile::WriteResult written = LineFile::write(path, SonuçSatırları(sınav, layout));
     QVERIFY2(written.ok, qPrintable(written.error));
     const LineFile::ReadResult read = LineFile::read(path);
     QVERIFY2(read.ok, qPrintable(read.error));

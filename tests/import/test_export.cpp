@@ -5,8 +5,9 @@
 #include "classic/KlasikFrm.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
-#include "core/StudentRow.h"
-#include "import/Export.h"
+#include "analysis/Analysis.h"
+#include "item/ItemAnalysis.h"
+#include "export/Export.h"
 #include "import/Workbook.h"
 #include "import/ZipPackage.h"
 #include "support/GuiFixture.h"
@@ -334,14 +335,14 @@ void ExportTest::sheetNamesSpreadsheetsAccept()
 void ExportTest::testExamTables()
 {
     TestSınavı e;
-    e.başarıSınırı = 45;
+    e.sınav.başarıSınırı = 45;
     QString hata;
     QVERIFY2(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
     OptikDüzen düzen;
     TAyOku(optik("TAy.ayr"), düzen);
     QVERIFY2(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata), qPrintable(hata));
     e.Hesapla();
-    const QList<DışaTablo> tablolar = TestTabloları(e);
+    const QList<DışaTablo> tablolar = SınavTabloları(e.sınav, e.sonuç());
     QCOMPARE(adlarıOf(tablolar),
              (QStringList{"Puan Çizelgesi", "İstatistikler", "Puan Dağılımı", "Madde Analizi A",
                           "Madde Analizi B", "Madde Analizi C", "Madde Analizi D", "Güvenirlik",
@@ -353,41 +354,46 @@ void ExportTest::testExamTables()
     QCOMPARE(çizelge.satırlar[0],
              (QList<QVariant>{"NO", "ADI SOYADI", "SINIF", "GRUP", "DOĞRU", "YANLIŞ", "BOŞ", "PUAN"}));
     QCOMPARE(çizelge.satırlar.size(), e.öğrenciSayısı() + 1);
-    const Sheet &c = e.cevaplar();
-    for (int r = 1; r < c.rows(); ++r) {
+    for (int r = 1; r < çizelge.satırlar.size(); ++r) {
         const QList<QVariant> &s = çizelge.satırlar[r];
-        QCOMPARE(s[0].toDouble(), NumberText::value(c.text(r, 5)));
-        QCOMPARE(s[1].toString(), c.text(r, 7).trimmed());
+        const Öğrenci &ö = e.sınav.öğrenciler[r - 1];
+        const ÖğrenciSonucu &sonuç = e.sonuç().öğrenciler[size_t(r - 1)];
+        QCOMPARE(s[0].toDouble(), NumberText::value(ö.no));
+        QCOMPARE(s[1].toString(), ö.ad.trimmed());
         // Texts without the padding of the optical file's fixed-width fields.
-        QCOMPARE(s[2].toString(), c.text(r, 6).trimmed());
-        QVERIFY(!c.text(r, 6).trimmed().isEmpty());
-        QCOMPARE(s[3].toString(), c.text(r, 8));
+        QCOMPARE(s[2].toString(), ö.sınıf.trimmed());
+        QVERIFY(!ö.sınıf.trimmed().isEmpty());
+        QCOMPARE(s[3].toString(), ö.grup);
+        const double beklenen[4] = {double(sonuç.doğru), double(sonuç.yanlış), double(sonuç.boş),
+                                    NumberText::roundHalfAway(sonuç.puan, 2)};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(s[4 + i].typeId(), QMetaType::Double);
-            QCOMPARE(s[4 + i].toDouble(), NumberText::value(c.text(r, 1 + i)));
+            QCOMPARE(s[4 + i].toDouble(), beklenen[i]);
         }
     }
     // Statistics with the skewness and the difficulty class; the distribution adds up.
     const DışaTablo &ist = tablolar[1];
     QCOMPARE(ist.satırlar[1], (QList<QVariant>{"Öğrenci Sayısı", double(e.öğrenciSayısı())}));
     QCOMPARE(ist.satırlar.size(), 11);
-    QCOMPARE(ist.satırlar[10], (QList<QVariant>{"Zorluk Derecesi", e.label16()}));
+    QCOMPARE(ist.satırlar[10], (QList<QVariant>{"Zorluk Derecesi", e.sonuç().istatistik.zorluk}));
     double adet = 0;
     for (int r = 1; r < tablolar[2].satırlar.size(); ++r)
         adet += tablolar[2].satırlar[r][1].toDouble();
     QCOMPARE(adet, double(e.öğrenciSayısı()));
     // Group A's item table is the engine's, row for row.
-    const Sheet &madde = e.maddeTablosu("A");
-    QCOMPARE(tablolar[3].satırlar.size(), madde.rows() - 2);
-    for (int r = 3; r < madde.rows(); ++r)
+    const Madde::MaddeTablosu &madde = e.sonuç().grup("A")->tablo;
+    QCOMPARE(tablolar[3].satırlar.size(), int(madde.maddeler.size()) + 1);
+    for (int i = 0; i < int(madde.maddeler.size()); ++i) {
+        const QStringList metinler = Madde::SatırMetinleri(madde, i);
         for (int col = 0; col < 20; ++col) {
-            const QVariant &v = tablolar[3].satırlar[r - 2][col];
+            const QVariant &v = tablolar[3].satırlar[i + 1][col];
             if (v.typeId() == QMetaType::Double)
-                QCOMPARE(v.toDouble(), NumberText::value(madde.text(r, col)));
+                QCOMPARE(v.toDouble(), NumberText::value(metinler[col]));
             else
-                QCOMPARE(v.toString(), madde.text(r, col).trimmed());
+                QCOMPARE(v.toString(), metinler[col].trimmed());
         }
-    QCOMPARE(tablolar[8].satırlar.size(), int(e.kalite("A")->maddeler.size()) + 1);
+    }
+    QCOMPARE(tablolar[8].satırlar.size(), int(e.sonuç().grup("A")->kalite.maddeler.size()) + 1);
 
     for (const char *ek : {"xlsx", "ods"}) {
         const QString dosya = yol(QStringLiteral("test.") + ek);
@@ -402,7 +408,7 @@ void ExportTest::classicExamTables()
     QVERIFY2(s.PuanDeğerleriniOku(klasik("fizik-9a-puan-degerleri.kls1")), qPrintable(s.hata()));
     QVERIFY2(s.SınıfıOku(klasik("fizik-9a-klasik.kls2")), qPrintable(s.hata()));
     QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
-    const QList<DışaTablo> tablolar = KlasikTabloları(s);
+    const QList<DışaTablo> tablolar = SınavTabloları(s.sınav, s.sonuç());
     QCOMPARE(adlarıOf(tablolar), (QStringList{"Puan Çizelgesi", "İstatistikler", "Puan Dağılımı"}));
     const DışaTablo &çizelge = tablolar[0];
     QList<QVariant> başlık{"NO", "ADI SOYADI", "SINIF", "GRUP"};
@@ -410,7 +416,7 @@ void ExportTest::classicExamTables()
         başlık << QStringLiteral("%1. SORU").arg(q);
     başlık << "TOPLAM PUAN";
     QCOMPARE(çizelge.satırlar[0], başlık);
-    const QList<KlasikSınavı::Öğrenci> öğrenciler = s.öğrenciler();
+    const QList<Öğrenci> &öğrenciler = s.sınav.öğrenciler;
     QCOMPARE(çizelge.satırlar.size(), öğrenciler.size() + 1);
     for (int i = 0; i < öğrenciler.size(); ++i) {
         const QList<QVariant> &satır = çizelge.satırlar[i + 1];
@@ -418,9 +424,9 @@ void ExportTest::classicExamTables()
         QCOMPARE(satır[1].toString(), öğrenciler[i].ad);
         QCOMPARE(gösterilen(satır[3]), öğrenciler[i].grup);
         for (int q = 0; q < s.soruSayısı(); ++q)
-            QCOMPARE(gösterilen(satır[4 + q]), öğrenciler[i].puanlar[q]);
+            QCOMPARE(gösterilen(satır[4 + q]), öğrenciler[i].cevaplar[q]);
         QCOMPARE(satır.last().typeId(), QMetaType::Double);
-        QCOMPARE(gösterilen(satır.last()), öğrenciler[i].toplamMetni);
+        QCOMPARE(gösterilen(satır.last()), Klasik::PuanHücresi(s.sonuç().öğrenciler[size_t(i)]));
     }
     QCOMPARE(gösterilen(çizelge.satırlar[1].last()), "85");
     double adet = 0;
@@ -438,31 +444,22 @@ void ExportTest::classicExamTables()
 
 void ExportTest::absentStudentsHaveNoResults()
 {
-    // A classic score sheet of two students, the second marked as not having sat the exam
-    // (with points left in its cells); and the same rows in a test answer sheet.
-    Sheet klasikÇizelge, istatistik, puanlar;
-    Klasik::CevaplarHazırla(klasikÇizelge);
-    klasikÇizelge.setCols(Klasik::SütunİlkSoru + 2);
-    klasikÇizelge.setRows(3);
-    const QStringList satırlar[2] = {{"1", "25", "101", "9A", "Ali Can", "A", "10", "15"},
-                                     {"2", "0", "102", "9A", "Can Ak", "A", "5", "0"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < satırlar[r].size(); ++c)
-            klasikÇizelge.setText(r + 1, c, satırlar[r][c]);
-    StudentRows::GirmediYap(klasikÇizelge, 2, Klasik::SütunNo, true);
-    const DışaTablo klasikTablo = KlasikTabloları(klasikÇizelge, istatistik, puanlar, 2)[0];
+    // A classic exam of two students, the second marked as not having sat the exam (with
+    // points left in its cells); and the same rows in a test exam.
+    Sınav klasik;
+    klasik.tür = SınavTürü::Klasik;
+    klasik.soruSayısı = 2;
+    klasik.öğrenciler = {{"101", "9A", "Ali Can", "A", {"10", "15"}, false},
+                         {"102", "9A", "Can Ak", "A", {"5", "0"}, true}};
+    const DışaTablo klasikTablo = SınavTabloları(klasik, SonuçlarıHesapla(klasik))[0];
     QCOMPARE(klasikTablo.satırlar[1], (QList<QVariant>{101.0, "Ali Can", "9A", "A", 10.0, 15.0, 25.0}));
     QCOMPARE(klasikTablo.satırlar[2],
              (QList<QVariant>{102.0, "Can Ak", "9A", "A", QVariant(), QVariant(), "Girmedi"}));
 
-    Sheet anahtar, testÇizelgesi;
-    testÇizelgesi.setCols(10);
-    testÇizelgesi.setRows(2);
-    const QStringList satır{"1", "3", "1", "0", "0", "102", "9A", "Can Ak", "A", "B"};
-    for (int c = 0; c < satır.size(); ++c)
-        testÇizelgesi.setText(1, c, satır[c]);
-    StudentRows::GirmediYap(testÇizelgesi, 1, 5, true);
-    const DışaTablo testTablo = TestTabloları(anahtar, testÇizelgesi, istatistik, puanlar)[0];
+    Sınav test;
+    test.soruSayısı = 1;
+    test.öğrenciler = {{"102", "9A", "Can Ak", "A", {"B"}, true}};
+    const DışaTablo testTablo = SınavTabloları(test, SonuçlarıHesapla(test))[0];
     QCOMPARE(testTablo.satırlar[1], (QList<QVariant>{102.0, "Can Ak", "9A", "A", QVariant(),
                                                      QVariant(), QVariant(), "Girmedi"}));
 }
@@ -497,14 +494,14 @@ void ExportTest::testWindowExportsAsTheEngine()
     QCOMPARE(script->log().last().text, "9A-Fizik Sonuçları");
 
     TestSınavı e;
-    e.başarıSınırı = 45;
+    e.sınav.başarıSınırı = 45;
     QString hata;
     QVERIFY2(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
     OptikDüzen düzen;
     TAyOku(optik("TAy.ayr"), düzen);
     QVERIFY2(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata), qPrintable(hata));
     e.Hesapla();
-    const QList<DışaTablo> tablolar = TestTabloları(e);
+    const QList<DışaTablo> tablolar = SınavTabloları(e.sınav, e.sonuç());
     aynıKitap(yol(dosya), tablolar, adlarıOf(tablolar));
 }
 
@@ -537,7 +534,7 @@ void ExportTest::classicWindowExportsAsTheEngine()
     QVERIFY2(s.PuanDeğerleriniOku(klasik("fizik-9a-puan-degerleri.kls1")), qPrintable(s.hata()));
     QVERIFY2(s.SınıfıOku(klasik("fizik-9a-klasik.kls2")), qPrintable(s.hata()));
     QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
-    const QList<DışaTablo> tablolar = KlasikTabloları(s);
+    const QList<DışaTablo> tablolar = SınavTabloları(s.sınav, s.sonuç());
     aynıKitap(yol("9A.ods"), tablolar, adlarıOf(tablolar));
 }
 

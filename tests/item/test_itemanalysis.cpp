@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 #include "core/Sheet.h"
 #include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -10,35 +11,44 @@
 using namespace Madde;
 
 namespace {
-// A test window's two sheets: a key of `questions` rows and an answer sheet.
+// A test exam of `questions` questions, computed and shown as the item analysis window shows a
+// booklet group.
 struct Exam {
-    Sheet key, answers, table;
+    Sınav sınav;
+    Sheet table;
     GrupCevapları seçilen;
-    int group = 1;
+    MaddeTablosu tablo;
 
     explicit Exam(int questions)
     {
-        key.setCols(5);
-        key.setRows(questions + 1);
-        for (int q = 1; q <= questions; ++q)
-            key.setText(q, 0, QString::number(q));
-        answers.setCols(9 + questions);
-        answers.setRows(1);
+        sınav.soruSayısı = questions;
         TabloHazırla(table);
     }
-    // One student: number ("" for none), group, score, and one character per answer
-    // ('.' = blank).
-    void student(const QString &no, const QString &grp, const QString &score, const QString &letters)
+    // The key of booklet `grp` ("A" … "D") for question q.
+    void key(int q, const QString &grp, const QString &letter)
     {
-        const int r = answers.rows();
-        answers.setRows(r + 1);
-        answers.setText(r, 5, no);
-        answers.setText(r, 8, grp);
-        answers.setText(r, 4, score);
-        for (int q = 0; q < letters.size(); ++q)
-            answers.setText(r, 9 + q, letters[q] == '.' ? QString() : QString(letters[q]));
+        QStringList &k = sınav.anahtarlar[size_t(*Kitapçık(grp))];
+        while (k.size() < q)
+            k.append(QString());
+        k[q - 1] = letter;
     }
-    void select(const QString &grp) { seçilen = GrupSeç(table, key, answers, grp, group); }
+    // One student: number ("" for none), booklet, and one character per answer ('.' = blank).
+    Öğrenci &student(const QString &no, const QString &grp, const QString &letters)
+    {
+        Öğrenci ö;
+        ö.no = no;
+        ö.grup = grp;
+        for (QChar c : letters)
+            ö.cevaplar << (c == '.' ? QString() : QString(c));
+        sınav.öğrenciler << ö;
+        return sınav.öğrenciler.last();
+    }
+    void select(const QString &grp, bool coloured = false)
+    {
+        seçilen = GrupCevaplarıAl(sınav, HepsiniPuanla(sınav), KitapçıkAnahtarı(grp));
+        tablo = MaddeTablosuHesapla(seçilen);
+        TabloyuGöster(table, tablo, coloured);
+    }
     QString cell(int q, int col) const { return table.text(q + 2, col); }
 };
 } // namespace
@@ -137,9 +147,9 @@ void ItemAnalysisTest::difficultyClasses()
     QFETCH(int, correct);
     QFETCH(int, of);
     Exam e(1);
-    e.key.setText(1, 1, "B");
+    e.key(1, "A", "B");
     for (int i = 0; i < of; ++i)
-        e.student(QString::number(i + 1), "A", "", i < correct ? "B" : "C");
+        e.student(QString::number(i + 1), "A", i < correct ? "B" : "C");
     e.select("A");
     QTEST(e.cell(1, sütunGüçlük), "shown");
     QTEST(e.cell(1, sütunGüçlükSınıfı), "cls");
@@ -218,10 +228,10 @@ void ItemAnalysisTest::countsAndPercentages()
     QFETCH(QString, answers);
     QFETCH(QStringList, cells);
     Exam e(1);
-    e.key.setText(1, 1, "B");
+    e.key(1, "A", "B");
     for (int i = 0; i < answers.size(); ++i)
-        e.student(QString::number(i + 1), "A", "", QString(answers[i]));
-    e.student("99", "B", "", "A"); // another group is not counted
+        e.student(QString::number(i + 1), "A", QString(answers[i]));
+    e.student("99", "B", "A"); // another group is not counted
     e.select("A");
     QStringList got;
     for (int c = 4; c <= 15; ++c)
@@ -233,20 +243,31 @@ void ItemAnalysisTest::countsAndPercentages()
 
 void ItemAnalysisTest::emptyAndUnnumberedGroups()
 {
-    // 23 of 40: the percentage is over N, which counts unnumbered rows too.
+    // N and every count are of the students who count: a row without a number and a student
+    // who did not sit the exam are in no group, and a booklet outside A–D is in A's.
     Exam e(2);
-    e.key.setText(1, 1, "A");
-    e.key.setText(2, 1, "B");
-    for (int i = 0; i < 40; ++i)
-        e.student(i < 23 ? QString::number(i + 1) : QString(), "A", "", "A");
-    e.student("50", "", "", "A"); // no group: never counted
+    e.key(1, "A", "A");
+    e.key(2, "A", "B");
+    for (int i = 0; i < 20; ++i)
+        e.student(QString::number(i + 1), "A", "A");
+    for (int i = 0; i < 10; ++i)
+        e.student(QString(), "A", "A");
+    for (int i = 0; i < 7; ++i)
+        e.student(QString::number(30 + i), "A", "A").girmedi = true;
+    for (const QString grp : {"", "E", "a"})
+        e.student("4" + grp, grp, "B");
+    e.student("50", "B", "B"); // another booklet
     e.select("A");
-    QCOMPARE(e.cell(1, 4), "23");
-    QCOMPARE(e.cell(1, 5), "58");
-    QCOMPARE(e.cell(1, sütunÖS), "40");
+    QCOMPARE(e.tablo.n, 23);
+    QCOMPARE(e.cell(1, sütunÖS), "23");
+    QCOMPARE(e.cell(1, seçenekSütunu(0)), "20");
+    QCOMPARE(e.cell(1, seçenekSütunu(0) + 1), "87");
+    QCOMPARE(e.cell(1, seçenekSütunu(1)), "3");
+    QCOMPARE(e.cell(1, seçenekSütunu(1) + 1), "13");
+    QCOMPARE(e.cell(1, sütunGüçlük), "0,87");
 
     // No student in group C: number, group, 0 and key; nothing else.
-    e.key.setText(1, 3, "D");
+    e.key(1, "C", "D");
     e.select("C");
     QCOMPARE(e.table.rows(), 5);
     QCOMPARE(e.cell(1, 0), "1");
@@ -255,25 +276,28 @@ void ItemAnalysisTest::emptyAndUnnumberedGroups()
     QCOMPARE(e.cell(1, 3), "D");
     for (int c = 4; c < 20; ++c)
         QVERIFY2(e.cell(1, c).isEmpty(), qPrintable(QString::number(c)));
+    QVERIFY(!GrupAnaliziHesapla(e.sınav, HepsiniPuanla(e.sınav), 2));
 
-    // Group D has students, none numbered: no counts, difficulty 0 over N.
+    // Group D has rows, none numbered: no student, so it is an empty group too.
     Exam u(1);
-    u.key.setText(1, 4, "A");
-    u.student("", "D", "", "A");
-    u.student("", "D", "", "A");
+    u.key(1, "D", "A");
+    u.student("", "D", "A");
+    u.student("", "D", "A");
     u.select("D");
-    QCOMPARE(u.cell(1, 2), "2");
+    QCOMPARE(u.cell(1, 2), "0");
     QCOMPARE(u.cell(1, 4), "");
-    QCOMPARE(u.cell(1, sütunGüçlük), "0,00");
+    QCOMPARE(u.cell(1, sütunGüçlük), "");
+    QVERIFY(!GrupAnaliziHesapla(u.sınav, HepsiniPuanla(u.sınav), 3));
 
     // One student: difficulty, but no extreme groups for discrimination.
     Exam one(1);
-    one.key.setText(1, 1, "A");
-    one.student("1", "A", "100", "A");
+    one.key(1, "A", "A");
+    one.student("1", "A", "A");
     one.select("A");
     QCOMPARE(one.cell(1, sütunGüçlük), "1,00");
     QCOMPARE(one.cell(1, sütunAyırt), "");
     QCOMPARE(one.cell(1, sütunAyırtSınıfı), "");
+    QVERIFY(GrupAnaliziHesapla(one.sınav, HepsiniPuanla(one.sınav), 0));
 }
 
 void ItemAnalysisTest::discriminationFromOrderedGroup_data()
@@ -299,58 +323,79 @@ void ItemAnalysisTest::discriminationFromOrderedGroup()
     QFETCH(int, upperRight);
     QFETCH(int, lowerRight);
     const int n = ÜstGrupSayısı(size);
-    Exam e(1);
-    e.key.setText(1, 1, "A");
-    // Scores fall with the row, in a shuffled sheet order; the right answers sit in the
-    // first `upperRight` rows of the upper group and the last `lowerRight` of the lower one.
+    // Question 1 is analysed; the others rank the students: two more right answers per rank,
+    // so scores fall with the rank whatever question 1 adds.
+    const int questions = 1 + 2 * (size - 1);
+    Exam e(questions);
+    for (int q = 1; q <= questions; ++q)
+        e.key(q, "A", "A");
+    auto right = [&](int rank) { return rank < upperRight || rank >= size - lowerRight; };
+    auto rights = [&](int rank) { return 2 * (size - 1 - rank) + right(rank); };
+    // The right answers to question 1 sit in the first `upperRight` ranks of the upper group
+    // and the last `lowerRight` of the lower one, in a shuffled table order.
     QList<int> order;
     for (int i = 0; i < size; ++i)
         order << (i * 7) % size; // 7 is prime to every size used here
     for (int rank : order) {
-        const bool right = rank < upperRight || (rank >= size - lowerRight);
-        e.student(QString::number(rank + 1), "A", QString::number(1000 - rank), right ? "A" : "B");
+        const int filler = 2 * (size - 1 - rank);
+        e.student(QString::number(rank + 1), "A",
+                  QString(right(rank) ? "A" : "B") + QString(filler, 'A') +
+                      QString(questions - 1 - filler, 'B'));
     }
     e.select("A");
     QTEST(e.cell(1, sütunAyırt), "shown");
     QTEST(e.cell(1, sütunAyırtSınıfı), "cls");
     QCOMPARE(e.table.foreground(3, sütunAyırt), QColor(0, 0, 255));
     QCOMPARE(e.table.foreground(3, sütunAyırtSınıfı), QColor(0, 0, 255));
-    // The lower group is the last n rows of the ordered list.
-    QCOMPARE(e.seçilen.satırSayısı(), size);
-    QCOMPARE(*e.seçilen.puan[size_t(size - n)], double(1000 - (size - n)));
+    // The group is ranked by the scores the model gives; the lower group is its last n.
+    QCOMPARE(e.seçilen.öğrenciSayısı(), size);
+    for (int rank = 0; rank < size; ++rank)
+        QCOMPARE(e.seçilen.puan[size_t(rank)], rights(rank) * 100.0 / questions);
+    QCOMPARE(int(e.seçilen.doğru[size_t(size - n) * size_t(questions)]), int(right(size - n)));
 }
 
 void ItemAnalysisTest::groupListOrder()
 {
-    Exam e(1);
-    e.student("1", "A", "", "A");   // no score: below every scored row
-    e.student("2", "A", "50", "B");
-    e.student("3", "B", "99", "A"); // other group
-    e.student("4", "A", "70", "C");
-    e.student("5", "A", "50", "D"); // equal to row 2: stays after it
-    e.student("6", "A", "abc", "E");
-    e.student("", "A", "80", "");   // no number: ranked all the same, but no student
-    const GrupCevapları g = GrupCevaplarıAl(e.key, e.answers, "A");
+    // Three scored questions and a fourth without a key, whose answer names the student.
+    Exam e(4);
+    for (int q = 1; q <= 3; ++q)
+        e.key(q, "A", "A");
+    e.student("1", "A", "BBBE");   // 0
+    e.student("2", "A", "AABC");   // 50
+    e.student("3", "B", "AAAA");   // another booklet
+    e.student("4", "A", "AAAB");   // 75
+    e.student("5", "A", "ABAD");   // 50, equal to row 2: stays after it
+    e.student("6", "Z", "A...");   // 25, a booklet outside A–D: in A's group
+    e.student("", "A", "AAAA");    // no number: no student
+    e.student("7", "A", "AAAA").girmedi = true;
+    const GrupCevapları g = GrupCevaplarıAl(e.sınav, HepsiniPuanla(e.sınav), 0);
+    QCOMPARE(g.grup, "A");
+    QCOMPARE(g.soruSayısı, 4);
+    QCOMPARE(g.anahtar, (std::vector<QString>{"A", "A", "A", ""}));
+    QCOMPARE(g.öğrenciSayısı(), 5);
     QList<int> order;
-    for (quint8 c : g.cevap)
-        order << c;
-    QCOMPARE(order, (QList<int>{boşSeçenek, 2, 1, 3, 0, 4}));
-    QCOMPARE(g.numaralı, (std::vector<bool>{false, true, true, true, true, true}));
-    QVERIFY(!g.puan[4].has_value());
+    for (int i = 0; i < g.öğrenciSayısı(); ++i)
+        order << g.cevap[size_t(i) * 4 + 3];
+    QCOMPARE(order, (QList<int>{1, 2, 3, boşSeçenek, 4}));
+    QCOMPARE(g.puan, (std::vector<double>{75, 50, 50, 25, 0}));
+    // An answer to a question without a key is never right.
+    for (int i = 0; i < g.öğrenciSayısı(); ++i)
+        QCOMPARE(int(g.doğru[size_t(i) * 4 + 3]), 0);
+    QCOMPARE(int(g.doğru[0]), 1);
+    QCOMPARE(int(g.cevap[size_t(3) * 4 + 1]), int(boşSeçenek));
 }
 
 void ItemAnalysisTest::anotherGroupReplacesEverything()
 {
     Exam e(2);
-    e.key.setText(1, 1, "A");
-    e.key.setText(2, 1, "A");
-    e.key.setText(1, 2, "C");
+    e.key(1, "A", "A");
+    e.key(2, "A", "A");
+    e.key(1, "B", "C");
     for (int i = 0; i < 6; ++i)
-        e.student(QString::number(i), "A", QString::number(i), "AA");
-    e.select("A");
-    Renklendir(e.table);
+        e.student(QString::number(i + 1), "A", "AA");
+    e.select("A", true);
     QVERIFY(e.table.background(3, 0).isValid());
-    e.select("B");
+    e.select("B", true);
     QCOMPARE(e.table.rows(), 5);
     QCOMPARE(e.cell(1, 1), "B");
     QCOMPARE(e.cell(1, 3), "C");
@@ -360,8 +405,8 @@ void ItemAnalysisTest::anotherGroupReplacesEverything()
     QVERIFY(!e.table.background(3, 0).isValid());
     QVERIFY(!e.table.isBold(3, sütunGüçlük));
     // A blank never counts as correct, even against an empty key.
-    e.student("10", "B", "5", "..");
-    e.student("11", "B", "4", "..");
+    e.student("10", "B", "..");
+    e.student("11", "B", "..");
     e.select("B");
     QCOMPARE(e.cell(2, sütunAyırt), "0,00");
     QCOMPARE(e.cell(2, sütunAyırtSınıfı), "Madde kullanılamaz. Testten çıkartılmalı");
@@ -371,19 +416,19 @@ void ItemAnalysisTest::anotherGroupReplacesEverything()
 void ItemAnalysisTest::colours()
 {
     Exam e(3);
-    e.key.setText(1, 1, "A");
-    e.key.setText(2, 1, "A");
-    e.key.setText(3, 1, "A");
-    e.student("1", "A", "", "AAB");
-    e.student("2", "A", "", "ABB");
-    e.select("A");
-    Renklendir(e.table);
+    e.key(1, "A", "A");
+    e.key(2, "A", "A");
+    e.key(3, "A", "A");
+    e.student("1", "A", "AAB");
+    e.student("2", "A", "ABB");
+    e.select("A", true);
     QCOMPARE(e.table.background(3, 19), QColor(230, 255, 200)); // ÇOK KOLAY
     QCOMPARE(e.table.background(4, 0), QColor(180, 210, 80));   // NORMAL
     QCOMPARE(e.table.background(5, 7), QColor(240, 75, 110));   // ÇOK ZOR
     QVERIFY(!e.table.background(2, 0).isValid());                // headers keep theirs
-    RenkYok(e.table);
+    TabloyuGöster(e.table, e.tablo, false);
     QVERIFY(!e.table.background(3, 19).isValid());
+    QCOMPARE(e.cell(1, sütunGüçlükSınıfı), "ÇOK KOLAY MADDE"); // the texts stay
     QCOMPARE(SınıfRengi("KOLAY MADDE"), QColor(183, 255, 111));
     QCOMPARE(SınıfRengi("ZOR MADDE"), QColor(255, 150, 100));
     QVERIFY(!SınıfRengi("").isValid());
@@ -397,7 +442,7 @@ void ItemAnalysisTest::agreesWithIndependentComputation()
     QString keys;
     for (int q = 1; q <= questions; ++q) {
         keys += QChar('A' + rng.bounded(5));
-        e.key.setText(q, 1, QString(keys.back()));
+        e.key(q, "A", QString(keys.back()));
     }
     struct Row {
         QString answers;
@@ -414,7 +459,7 @@ void ItemAnalysisTest::agreesWithIndependentComputation()
             row.right += c == keys[q];
         }
         rows << row;
-        e.student(QString::number(i + 1), "A", QString::number(row.right), row.answers);
+        e.student(QString::number(i + 1), "A", row.answers);
     }
     e.select("A");
 

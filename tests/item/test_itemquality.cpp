@@ -1,7 +1,7 @@
 #include "core/NumberText.h"
-#include "core/Sheet.h"
 #include "item/ItemAnalysis.h"
 #include "item/ItemQuality.h"
+#include "model/Scoring.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -11,41 +11,29 @@ using namespace Madde;
 
 namespace {
 
-// A test window's two sheets for one group: key letters per question, and one answer string
-// per student ('.' blank), scored as the window scores: right answers × 100 / questions.
+// A test exam of one booklet: key letters per question, and one answer string per student
+// ('.' blank), numbered 100, 101 …; the exam model scores them.
 struct Sınıf {
-    Sheet anahtar, cevaplar;
-    Sınıf(const QString &key, const QStringList &öğrenciler, const QString &grup = "A",
-          bool puanla = true)
+    Sınav sınav;
+    Sınıf(const QString &key, const QStringList &öğrenciler, const QString &grup = "A")
     {
-        const int k = int(key.size());
-        anahtar.setRows(k + 1);
-        anahtar.setCols(5);
-        for (int q = 1; q <= k; ++q) {
-            anahtar.setText(q, 0, QString::number(q));
-            anahtar.setText(q, GrupSütunu(grup), key[q - 1] == '.' ? QString() : QString(key[q - 1]));
-        }
-        cevaplar.setRows(int(öğrenciler.size()) + 1);
-        cevaplar.setCols(9 + k);
+        sınav.soruSayısı = int(key.size());
+        for (QChar c : key)
+            sınav.anahtarlar[size_t(KitapçıkAnahtarı(grup))] << (c == '.' ? QString() : QString(c));
         for (int s = 0; s < öğrenciler.size(); ++s) {
-            const int r = s + 1;
-            cevaplar.setText(r, 5, QString::number(100 + s));
-            cevaplar.setText(r, 8, grup);
-            int doğru = 0;
-            for (int q = 1; q <= k; ++q) {
-                const QChar c = öğrenciler[s][q - 1];
-                const QString cevap = c == '.' ? QString() : QString(c);
-                cevaplar.setText(r, 8 + q, cevap);
-                doğru += !cevap.isEmpty() && cevap == anahtar.text(q, GrupSütunu(grup));
-            }
-            if (puanla)
-                cevaplar.setText(r, 4, QString::number(doğru * 100.0 / k));
+            Öğrenci ö;
+            ö.no = QString::number(100 + s);
+            ö.grup = grup;
+            for (QChar c : öğrenciler[s])
+                ö.cevaplar << (c == '.' ? QString() : QString(c));
+            sınav.öğrenciler << ö;
         }
     }
-    KaliteSonucu hesapla(const QString &grup = "A")
+    GrupCevapları grup(const QString &harf = "A") const
     {
-        return KaliteHesapla(GrupCevaplarıAl(anahtar, cevaplar, grup));
+        return GrupCevaplarıAl(sınav, HepsiniPuanla(sınav), KitapçıkAnahtarı(harf));
     }
+    KaliteSonucu hesapla(const QString &harf = "A") const { return KaliteHesapla(grup(harf)); }
 };
 
 // Independent computations, from their textbook formulas.
@@ -136,8 +124,8 @@ void ItemQualityTest::handWorkedClass()
     yakın(k.test.kr20, 0.75, "KR-20");
     // KR-21 = 3/2 · (1 − 1,5 · 1,5 / (3 · 1,25)) = 0,6.
     yakın(k.test.kr21, 0.6, "KR-21");
-    // Scores 100, 66,67, 33,33, 0 (as the sheet holds them): deviation 37,27 × √0,25.
-    yakın(k.test.sem, std::sqrt(1.25) * 100.0 / 3 * 0.5, "SEM", 1e-3);
+    // Scores 100, 66,67, 33,33, 0 unrounded: deviation √1,25 × 100 / 3, times √0,25.
+    yakın(k.test.sem, std::sqrt(1.25) * 100.0 / 3 * 0.5, "SEM");
     QCOMPARE(Değer(k.test.kr20), "0,75");
     QCOMPARE(k.test.yorum, KR20Yorumu(0.75));
     // Question 1 (1, 1, 1, 0) against the rest (2, 1, 0, 0): covariance 0,1875, variances
@@ -253,40 +241,39 @@ void ItemQualityTest::undefinedValuesAreDashesWithAReason()
 
 void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
 {
-    // Ten students (27 % → 3 in each extreme group); the 3rd and 4th share a score, so the
-    // answer-sheet order decides, as in the discrimination column.
-    Sınıf s("AA", {"AA", "AB", "AC", "AD", "A.", "BA", "CA", "DB", "BB", "CC"}, "A", false);
-    const double puanlar[10] = {100, 90, 80, 80, 70, 60, 50, 40, 30, 20};
+    // Ten students (27 % → 3 in each extreme group), ranked by their scores: nine questions
+    // after the two analysed set them. The 3rd and 4th share a score, so the table order
+    // decides, as in the discrimination column; the first has the lowest score.
+    const QStringList analysed{"AA", "AB", "AC", "AD", "A.", "BA", "CA", "DB", "BB", "CC"};
+    const int filler[10] = {0, 9, 8, 8, 7, 6, 5, 5, 4, 3};
+    QStringList sheets;
     for (int i = 0; i < 10; ++i)
-        s.cevaplar.setText(i + 1, 4, QString::number(puanlar[i]));
-    // One row without a score goes to the bottom, whatever its answers.
-    s.cevaplar.setText(1, 4, QString());
+        sheets << analysed[i] + QString(filler[i], 'A') + QString(9 - filler[i], 'B');
+    Sınıf s("AA" + QString(9, 'A'), sheets);
     const KaliteSonucu k = s.hesapla();
     QCOMPARE(k.üstGrup, 3);
     // Upper: rows 2, 3, 4 (B, C, D on question 2). Lower: rows 9, 10, 1 (B, C, A).
-    QCOMPARE(k.maddeler[1].üstAdet[1], 1);
-    QCOMPARE(k.maddeler[1].üstAdet[2], 1);
-    QCOMPARE(k.maddeler[1].üstAdet[3], 1);
-    QCOMPARE(k.maddeler[1].altAdet[0], 1);
-    QCOMPARE(k.maddeler[1].altAdet[1], 1);
-    QCOMPARE(k.maddeler[1].altAdet[2], 1);
+    QCOMPARE(k.maddeler[1].üstAdet, (std::array<int, seçenekSayısı>{0, 1, 1, 1, 0, 0}));
+    QCOMPARE(k.maddeler[1].altAdet, (std::array<int, seçenekSayısı>{1, 1, 1, 0, 0, 0}));
 
     // The same rows as the item table's discrimination: U − L on the key agrees.
-    Sheet tablo;
-    TabloHazırla(tablo);
-    int grupSütunu = 0;
-    GrupSeç(tablo, s.anahtar, s.cevaplar, "A", grupSütunu);
+    const MaddeTablosu tablo = MaddeTablosuHesapla(s.grup());
     const double d = (k.maddeler[1].üstAdet[0] - k.maddeler[1].altAdet[0]) / double(k.üstGrup);
-    QCOMPARE(tablo.text(başlıkSatırı + 1, sütunAyırt), NumberText::grouped2(d));
+    QCOMPARE(NumberText::grouped2(*tablo.maddeler[1].d), NumberText::grouped2(d));
 
-    // A row of the group without a number is no student, but it keeps its place in the
-    // group's size and its 27 % groups, as in the item table.
-    s.cevaplar.setText(4, 5, QString());
+    // A row without a number and a student who did not sit the exam are no students: the
+    // group, its size and its 27 % groups are of the others alone (8 → 2 in each).
+    s.sınav.öğrenciler[3].no.clear();
+    s.sınav.öğrenciler[5].girmedi = true;
     const KaliteSonucu eksik = s.hesapla();
-    QCOMPARE(eksik.test.n, 9);
-    QCOMPARE(eksik.üstGrup, 3);
-    QCOMPARE(eksik.maddeler[1].üstAdet, k.maddeler[1].üstAdet);
-    QCOMPARE(eksik.maddeler[1].adet[3], 0); // its D is counted nowhere else
+    QCOMPARE(eksik.test.n, 8);
+    QCOMPARE(eksik.üstGrup, 2);
+    // Upper: rows 2, 3 (B, C). Lower: rows 10, 1 (C, A).
+    QCOMPARE(eksik.maddeler[1].üstAdet, (std::array<int, seçenekSayısı>{0, 1, 1, 0, 0, 0}));
+    QCOMPARE(eksik.maddeler[1].altAdet, (std::array<int, seçenekSayısı>{1, 0, 1, 0, 0, 0}));
+    QCOMPARE(eksik.maddeler[1].adet[3], 0); // row 4's D is counted nowhere
+    QCOMPARE(eksik.maddeler[1].adet[0], 2); // nor row 6's A
+    QCOMPARE(MaddeTablosuHesapla(s.grup()).n, 8);
 }
 
 void ItemQualityTest::wrongKeyAndOtherFlags()
@@ -326,7 +313,6 @@ void ItemQualityTest::oddKeysAndAnswers()
 {
     // A key beyond E, a question without a key, answers the key does not know ("x", "F").
     Sınıf s("AF.", {"AFA", "xFB", "ABC", "B.D"});
-    s.cevaplar.setText(2, 9, "x");
     const KaliteSonucu k = s.hesapla();
     QCOMPARE(k.test.k, 2);
     QVERIFY(k.maddeler[1].bayraklar.contains(Bayrak::AnahtarHarfDisi));
@@ -338,10 +324,13 @@ void ItemQualityTest::oddKeysAndAnswers()
     for (int c : k.maddeler[0].adet)
         sayılan += c;
     QCOMPARE(sayılan, 3);
-    // A group letter without a key column gives no keys rather than the wrong column.
-    const KaliteSonucu z = KaliteHesapla(GrupCevaplarıAl(s.anahtar, s.cevaplar, "Z"));
-    QCOMPARE(z.test.n, 0);
-    QCOMPARE(z.test.k, 0);
+    // A booklet outside A–D is scored with A's key and analysed in A's group; a booklet
+    // without students and keys has nothing to analyse.
+    const Sınıf z("AF.", {"AFA", "xFB", "ABC", "B.D"}, "Z");
+    QCOMPARE(z.hesapla("A"), k);
+    const KaliteSonucu b = z.hesapla("B");
+    QCOMPARE(b.test.n, 0);
+    QCOMPARE(b.test.k, 0);
 }
 
 void ItemQualityTest::readingOfKr20ByBand_data()

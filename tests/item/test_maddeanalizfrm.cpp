@@ -1,9 +1,10 @@
 #include "support/GuiFixture.h"
+#include "analysis/Analysis.h"
 #include "widgets/ReportPreview.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
-#include "item/TestMaddeAnalizFrm.h"
 #include "testexam/TestFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,15 +62,12 @@ void MaddeAnalizFrmTest::fill(int students, int questions)
         answers->setText(r, 5, QString::number(r));
         const QString group(QChar('A' + r % 2));
         answers->setText(r, 8, group);
-        int right = 0;
         for (int q = 1; q <= questions; ++q) {
             const bool knows = int(rng.bounded(100)) < 30 + (r * 37) % 60;
             const QString a = knows ? key->text(q, group == "A" ? 1 : 2)
                                     : QString(QChar("ABCDE"[rng.bounded(5)]));
             answers->setText(r, 8 + q, a);
-            right += a == key->text(q, group == "A" ? 1 : 2);
         }
-        answers->setText(r, 4, QString::number(right * 5));
     }
 }
 
@@ -203,7 +201,12 @@ void MaddeAnalizFrmTest::aThousandStudentsInTwoGroups()
     child<QComboBox>(w, "CBoxGrup")->setCurrentIndex(1);
     QCOMPARE(child<Sheet>(w, "Gridistatistik")->rows(), 103);
     QCOMPARE(w->GrupÖğrenciSayısı, 500);
-    QCOMPARE(w->kalite()->test.n, 500);
+    QCOMPARE(w->analiz()->kalite.test.n, 500);
+    // The window shows the group as the exam's whole analysis computes it.
+    const SınavSonucu sonuç = SonuçlarıHesapla(frm->sınav());
+    const GrupAnalizi *model = sonuç.grup("B");
+    QVERIFY(model);
+    QVERIFY(*w->analiz() == *model);
     QCOMPARE(child<Sheet>(w, "GridGüvenirlik")->rows(), 101);
     w->close();
 }
@@ -226,12 +229,8 @@ void MaddeAnalizFrmTest::reliabilityPageAndReport()
     for (int r = 1; r <= sheets.size(); ++r) {
         answers->setText(r, 5, QString::number(r));
         answers->setText(r, 8, "A");
-        int right = 0;
-        for (int q = 1; q <= 4; ++q) {
+        for (int q = 1; q <= 4; ++q)
             answers->setText(r, 8 + q, QString(sheets[r - 1][q - 1]));
-            right += sheets[r - 1][q - 1] == 'A';
-        }
-        answers->setText(r, 4, QString::number(right * 25));
     }
     TestMaddeAnalizFrm *w = open();
     auto *tabs = child<QTabWidget>(w, "Sekmeler");
@@ -239,7 +238,8 @@ void MaddeAnalizFrmTest::reliabilityPageAndReport()
     QCOMPARE(tabs->tabText(1), "Güvenirlik ve Çeldiriciler");
     tabs->setCurrentIndex(1);
 
-    const Madde::KaliteSonucu &k = *w->kalite();
+    const std::shared_ptr<const GrupAnalizi> analiz = w->analiz();
+    const Madde::KaliteSonucu &k = analiz->kalite;
     QCOMPARE(child<QLabel>(w, "LabelKR20")->text(),
              QString("Güvenirlik (KR-20): %1    KR-21: %2    %3")
                  .arg(Madde::Değer(k.test.kr20), Madde::Değer(k.test.kr21), k.test.yorum));

@@ -1,10 +1,13 @@
-#include "core/Sheet.h"
+#include "analysis/Analysis.h"
 #include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
 #include "reports/Reports.h"
 #include "stats/Statistics.h"
 
 #include <QDate>
 #include <QTest>
+
+Q_DECLARE_METATYPE(SınavTürü)
 
 namespace {
 int detailRecords(const ReportDocument &doc, const QString &control, QStringList *texts = nullptr)
@@ -20,34 +23,64 @@ int detailRecords(const ReportDocument &doc, const QString &control, QStringList
     return n;
 }
 
-// A test window's answer sheet with `n` students.
-void testStudents(Sheet &s, int n)
+Sınav header(SınavTürü tür = SınavTürü::Test)
 {
-    s.setCols(12);
-    s.setRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        s.setText(r, 0, QString::number(r));
-        s.setText(r, 1, QString::number(r % 4));
-        s.setText(r, 2, "1");
-        s.setText(r, 3, "0");
-        s.setText(r, 4, QString::number(r * 5));
-        s.setText(r, 5, QString::number(1000 + r));
-        s.setText(r, 6, "9-A");
-        s.setText(r, 7, QString("Öğrenci %1").arg(r));
-    }
+    Sınav s;
+    s.tür = tür;
+    s.başlık = {"Atatürk Lisesi", "2010-2011", "II. Dönem", "1. Yazılı", "9-A", "Fizik", "AYŞE YILMAZ"};
+    return s;
 }
 
-RaporVerisi header()
+// A test student of booklet `grup` with one answer per character ('.' blank).
+Öğrenci testStudent(const QString &no, const QString &letters, const QString &grup = "A")
 {
-    RaporVerisi v;
-    v.okul = "Atatürk Lisesi";
-    v.öğretimYılı = "2010-2011";
-    v.dönem = "II. Dönem";
-    v.sınavAdı = "1. Yazılı";
-    v.sınıf = "9-A";
-    v.ders = "Fizik";
-    v.öğretmen = "AYŞE YILMAZ";
-    return v;
+    Öğrenci ö;
+    ö.no = no;
+    ö.grup = grup;
+    for (QChar c : letters)
+        ö.cevaplar << (c == '.' ? QString() : QString(c));
+    return ö;
+}
+
+// A test exam of `questions` questions keyed "A" in booklet A and `n` students in class 9-A,
+// student r answering r % (questions + 1) of them right.
+Sınav testStudents(int n, int questions = 4)
+{
+    Sınav s = header();
+    s.anahtarlar[0] = QStringList(questions, "A");
+    for (int r = 1; r <= n; ++r) {
+        const int right = r % (questions + 1);
+        Öğrenci ö = testStudent(QString::number(1000 + r),
+                                 QString(right, 'A') + QString(questions - right, 'B'));
+        ö.sınıf = "9-A";
+        ö.ad = QString("Öğrenci %1").arg(r);
+        s.öğrenciler << ö;
+    }
+    return s;
+}
+
+// A classic student: number, name and the points of each question.
+Öğrenci classicStudent(const QString &no, const QString &ad, const QStringList &points,
+                       const QString &sınıf = QString())
+{
+    Öğrenci ö;
+    ö.no = no;
+    ö.ad = ad;
+    ö.sınıf = sınıf;
+    ö.cevaplar = points;
+    return ö;
+}
+
+// What the program's windows hand the reports: the exam and its whole analysis.
+RaporVerisi veri(const Sınav &s, const QString &grup = "A")
+{
+    return RaporVerisiHazırla(std::make_shared<const Sınav>(s),
+                              std::make_shared<const SınavSonucu>(SonuçlarıHesapla(s)), grup);
+}
+
+ReportDocument run(RaporTürü tür, const Sınav &s, const QString &grup = "A")
+{
+    return RaporÜret(tür, veri(s, grup));
 }
 } // namespace
 
@@ -60,7 +93,7 @@ private slots:
     void scoreListRecordsInOrderOverManyPages();
     void scoreListsPrintStudentsOnly_data();
     void scoreListsPrintStudentsOnly();
-    void testAnalysisCopiesTheWindow();
+    void testAnalysisCopiesTheExam();
     void itemAnalysisPrintsTheSelectedGroup();
     void testTopicSentences_data();
     void testTopicSentences();
@@ -68,40 +101,40 @@ private slots:
     void classicScoreListTitle();
     void classicTopicBandsAndShares_data();
     void classicTopicBandsAndShares();
-    void classicTopicStopsAtAnEmptyRow();
-    void oneObjectPerReportType();
+    void classicTopicCountsStudentsOnly();
+    void everyTypeHasItsLayout_data();
+    void everyTypeHasItsLayout();
 };
 
 void ReportsTest::scoreListWithoutStudents()
 {
-    Sheet s;
-    testStudents(s, 0);
-    RaporVerisi v = header();
-    v.öğrenciler = &s;
-    const ReportDocument doc = rapor(RaporTürü::TestPuanlar, [&] { return v; }).run();
+    const ReportDocument doc = run(RaporTürü::TestPuanlar, testStudents(0));
     QCOMPARE(doc.caption, "ÖĞRENCİ PUAN RAPORU");
     QCOMPARE(doc.pages.size(), 1);
     QCOMPARE(detailRecords(doc, "Field1"), 0);
     QCOMPARE(doc.text(0, "Label5"), "SIRA");
     QCOMPARE(doc.text(0, "Label25"), "...../...../20....\r\nAYŞE YILMAZ\r\nFizik Dersi Öğretmeni");
-    QCOMPARE(doc.text(0, "LBLTarih"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The date reads the same under any system language.
+    QCOMPARE(doc.text(0, "LBLTarih"), QDate::currentDate().toString("dd.MM.yyyy"));
+    QCOMPARE(RaporTarihi(), QDate::currentDate().toString("dd.MM.yyyy"));
 }
 
 void ReportsTest::scoreListRecordsInOrderOverManyPages()
 {
-    Sheet s;
-    testStudents(s, 1000);
-    RaporVerisi v = header();
-    v.öğrenciler = &s;
-    const ReportDocument doc = rapor(RaporTürü::TestPuanlar, [&] { return v; }).run();
+    const ReportDocument doc = run(RaporTürü::TestPuanlar, testStudents(1000));
     QCOMPARE(doc.text(0, "Label1"),
              "Atatürk Lisesi MÜDÜRLÜĞÜ \r\n2010-2011 ÖĞRETİM YILI Fizik DERSİ II. Dönem 1. Yazılı SONUÇLARI");
-    QStringList numbers, names;
-    QCOMPARE(detailRecords(doc, "Field1", &numbers), 1000);
+    QStringList rows, numbers, names, scores;
+    QCOMPARE(detailRecords(doc, "Field1", &rows), 1000);
+    detailRecords(doc, "Field2", &numbers);
     detailRecords(doc, "Field3", &names);
-    for (int i = 0; i < 1000; ++i)
-        QCOMPARE(numbers[i], QString::number(i + 1));
+    detailRecords(doc, "Field7", &scores);
+    for (int i = 0; i < 1000; ++i) {
+        QCOMPARE(rows[i], QString::number(i + 1));
+        QCOMPARE(numbers[i], QString::number(1001 + i));
+    }
     QCOMPARE(names[0], "9-A Öğrenci 1");
+    QCOMPARE(scores.mid(0, 5), (QStringList{"25", "50", "75", "100", "0"}));
     QVERIFY(doc.pages.size() > 20);
     for (int p = 0; p < doc.pages.size(); ++p) {
         QCOMPARE(doc.find(p, "Label14").size(), 1); // the column headers on every page
@@ -117,116 +150,80 @@ void ReportsTest::scoreListRecordsInOrderOverManyPages()
 void ReportsTest::scoreListsPrintStudentsOnly_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("numberColumn");
+    QTest::addColumn<SınavTürü>("kind");
     QTest::addColumn<QString>("field");
-    QTest::newRow("test") << int(RaporTürü::TestPuanlar) << 5 << "Field2";
-    QTest::newRow("classic") << int(RaporTürü::KlasikPuanlar) << 2 << "Field10";
+    QTest::newRow("test") << int(RaporTürü::TestPuanlar) << SınavTürü::Test << "Field2";
+    QTest::newRow("classic") << int(RaporTürü::KlasikPuanlar) << SınavTürü::Klasik << "Field10";
 }
 
 void ReportsTest::scoreListsPrintStudentsOnly()
 {
     QFETCH(int, type);
-    QFETCH(int, numberColumn);
+    QFETCH(SınavTürü, kind);
     QFETCH(QString, field);
     // After a sort the empty rows stand anywhere: first, between students and last.
-    Sheet s;
-    s.setCols(12);
-    const QStringList numbers{"", "", "101", "", "102", "103", ""};
-    s.setRows(int(numbers.size()) + 1);
-    for (int i = 0; i < numbers.size(); ++i) {
-        s.setText(i + 1, 0, QString::number(i + 1));
-        s.setText(i + 1, numberColumn, numbers[i]);
-    }
-    RaporVerisi v = header();
-    v.öğrenciler = &s;
-    const ReportDocument doc = rapor(RaporTürü(type), [&] { return v; }).run();
+    Sınav s = header(kind);
+    s.puanDeğerleri = {"100"};
+    s.anahtarlar[0] = {"A"};
+    for (const QString no : {"", "", "101", "", "102", "103", ""})
+        s.öğrenciler << classicStudent(no, no.isEmpty() ? QString() : "Öğrenci " + no, {"A"});
     QStringList printed;
-    QCOMPARE(detailRecords(doc, field, &printed), 3);
+    QCOMPARE(detailRecords(RaporÜret(RaporTürü(type), veri(s)), field, &printed), 3);
     QCOMPARE(printed, (QStringList{"101", "102", "103"}));
-    // A second run starts again from the top.
-    QCOMPARE(detailRecords(rapor(RaporTürü(type), [&] { return v; }).run(), field), 3);
 }
 
-void ReportsTest::testAnalysisCopiesTheWindow()
+void ReportsTest::testAnalysisCopiesTheExam()
 {
-    Sheet st, students;
-    İstatistikTablosuHazırla(st);
-    st.setText(0, 1, "4");
-    st.setText(3, 3, "18,03");
-    testStudents(students, 4);
-    RaporVerisi v = header();
-    v.istatistik = &st;
-    v.öğrenciler = &students;
-    v.label12 = "Testin Çarpıklık Değeri (Zorluk Derecesi) :";
-    v.label13 = "0,00";
-    v.label16 = "TEST KOLAY";
-    v.grafik = QImage(200, 100, QImage::Format_RGB32);
-    v.grafik.fill(Qt::blue);
-    v.açıklama = "\r\nMadde Analizine göre; ...";
-    const ReportDocument doc = rapor(RaporTürü::TestAnaliz, [&] { return v; }).run();
+    // Scores 70, 85, 70, 40 and one student who did not sit the exam.
+    Sınav s = header();
+    s.anahtarlar[0] = QStringList(20, "A");
+    for (int right : {14, 17, 14, 8})
+        s.öğrenciler << testStudent(QString::number(right), QString(right, 'A') + QString(20 - right, 'B'));
+    s.öğrenciler << testStudent("99", QString(20, 'A'));
+    s.öğrenciler.last().girmedi = true;
+    const RaporVerisi v = veri(s);
+    const ReportDocument doc = RaporÜret(RaporTürü::TestAnaliz, v);
     QCOMPARE(doc.caption, "TEST ANALİZ RAPORU");
     QCOMPARE(doc.pages.size(), 1);
     QCOMPARE(doc.text(0, "Label1"), "TEST SINAVI ANALİZİ");
     QCOMPARE(doc.text(0, "Label30"), "Atatürk Lisesi");
     QCOMPARE(doc.text(0, "Label27"), "1. Yazılı");
     QCOMPARE(doc.text(0, "Label6"), "Öğrenci Sayısı :");
-    QCOMPARE(doc.text(0, "Label14"), "4");
+    // The class size says how many did not sit the exam.
+    QCOMPARE(doc.text(0, "Label14"), "4 (1 girmedi)");
+    QCOMPARE(doc.text(0, "Label18"), "66,25");
     QCOMPARE(doc.text(0, "Label13"), "Standart Sapma :");
-    QCOMPARE(doc.text(0, "Label21"), "18,03");
+    QCOMPARE(doc.text(0, "Label21"), "16,35");
     QCOMPARE(doc.text(0, "Label22"),
-             "Testin Çarpıklık Değeri (Zorluk Derecesi) : \r\n\r\n0,00 TEST KOLAY");
+             "Testin Çarpıklık Değeri (Zorluk Derecesi) : \r\n\r\n-0,69 TEST KOLAY");
     const ReportItem rtb = doc.find(0, "RTB").first();
-    QCOMPARE(rtb.text, v.açıklama);
+    QVERIFY(rtb.text.startsWith("\r\nMadde Analizine göre; "));
+    QCOMPARE(rtb.text, v.sonuç->açıklama);
     QCOMPARE(rtb.font.family(), "Ariel");
     QCOMPARE(rtb.font.pointSizeF(), 9.0);
-    QCOMPARE(doc.find(0, "Image1").first().picture.size(), QSize(200, 100));
+    QCOMPARE(doc.find(0, "Image1").first().picture.size(), QSize(1800, 900));
     QCOMPARE(doc.text(0, "Label23"), "Frekans Dağılım Grafiği (Öğrenci Sayısı / Puan Grafiği) :");
 }
 
 void ReportsTest::itemAnalysisPrintsTheSelectedGroup()
 {
-    Sheet key, answers, table;
-    key.setCols(5);
-    key.setRows(11);
-    answers.setCols(19);
-    answers.setRows(1);
-    for (int q = 1; q <= 10; ++q) {
-        key.setText(q, 0, QString::number(q));
-        key.setText(q, 3, "B");
-    }
-    for (int i = 0; i < 10; ++i) {
-        const int r = answers.rows();
-        answers.setRows(r + 1);
-        answers.setText(r, 5, QString::number(r));
-        answers.setText(r, 8, "C");
-        for (int q = 1; q <= 10; ++q)
-            answers.setText(r, 8 + q, i < 6 ? "B" : "A");
-    }
-    Madde::TabloHazırla(table);
-    int group = 1;
-    Madde::GrupSeç(table, key, answers, "C", group);
-    RaporVerisi v = header();
-    v.maddeTablosu = &table;
-    v.lejantBaşlığı1 = "MADDE GÜÇLÜK DERECESİ:";
-    v.lejant1 = "Bu değer 0 ile +1 arasında değişir.\r\n     0 - 0,20 arası:  ÇOK ZOR MADDE";
-    int calls = 0;
-    Report &r = rapor(RaporTürü::TestMaddeAnaliz, [&] { return v; });
-    const auto fetch = r.FetchData;
-    r.FetchData = [&](Report &rep) { ++calls; return fetch(rep); };
-    const ReportDocument doc = r.run();
-    r.FetchData = fetch;
+    // Booklet C: ten questions keyed B, six students answering B, four A.
+    Sınav s = header();
+    s.anahtarlar[2] = QStringList(10, "B");
+    for (int i = 0; i < 10; ++i)
+        s.öğrenciler << testStudent(QString::number(i + 1), QString(10, i < 6 ? 'B' : 'A'), "C");
+    const ReportDocument doc = run(RaporTürü::TestMaddeAnaliz, s, "C");
     QVERIFY(doc.landscape);
-    QCOMPARE(calls, 11); // ten questions and the call that ends the data
-    QStringList numbers, groups, classes;
-    QCOMPARE(detailRecords(doc, "Field1", &numbers), 10);
+    QStringList numbers, groups, classes, counts;
+    QCOMPARE(detailRecords(doc, "Field1", &numbers), 10); // one record per question, in order
     detailRecords(doc, "Field19", &groups);
     detailRecords(doc, "Field16", &classes);
-    QCOMPARE(numbers.first(), "1");
-    QCOMPARE(numbers.last(), "10");
+    for (int q = 0; q < 10; ++q)
+        QCOMPARE(numbers[q], QString::number(q + 1));
     QCOMPARE(groups.first(), "C");
     QCOMPARE(classes.first(), " NORMAL MADDE");
     QCOMPARE(doc.text(0, "Field23"), "9-A");
-    QCOMPARE(doc.text(0, "Label29"), v.lejant1);
+    QCOMPARE(doc.text(0, "Label29"), Madde::GüçlükLejantı());
     QCOMPARE(doc.text(0, "Label34"), "MADDE GÜÇLÜK DERECESİ:");
     QCOMPARE(doc.text(0, "Label28"),
              "MADDE SEÇENEKLERİNE CEVAP  VEREN ÖĞRENCİ SAYILARI VE YÜZDELERİ");
@@ -260,64 +257,50 @@ void ReportsTest::testTopicSentences()
 
 void ReportsTest::testTopicReportRows()
 {
-    Sheet table;
-    Madde::TabloHazırla(table);
-    table.setRows(5);
-    const QStringList row1{"1", "A", "16", "C", "", "", "2", "13", "12", "75"};
-    for (int c = 0; c < row1.size(); ++c)
-        table.setText(3, c, row1[c]);
-    const QStringList row2{"2", "A", "16", "", "4", "25"};
-    for (int c = 0; c < row2.size(); ++c)
-        table.setText(4, c, row2[c]);
-    Sheet st;
-    İstatistikTablosuHazırla(st);
-    RaporVerisi v = header();
-    v.maddeTablosu = &table;
-    v.istatistik = &st;
-    v.label12 = "Testin Çarpıklık Değeri (Zorluk Derecesi) :";
-    v.label13 = "0,12";
-    v.label16 = "TEST ORTA ZOR";
-    const ReportDocument doc = rapor(RaporTürü::TestKonuAnalizi, [&] { return v; }).run();
+    // Booklet A, 16 students. Question 1 (key C): 12 C, 2 B, 2 D. Question 2 has no key:
+    // 4 A, 12 B. Scores: 12 at 50, 4 at 0.
+    Sınav s = header();
+    s.anahtarlar[0] = {"C", ""};
+    for (int i = 0; i < 16; ++i)
+        s.öğrenciler << testStudent(QString::number(i + 1),
+                                    QString(i < 12 ? 'C' : i < 14 ? 'B' : 'D') + (i < 4 ? "A" : "B"));
+    const ReportDocument doc = run(RaporTürü::TestKonuAnalizi, s);
     QCOMPARE(doc.caption, "RAPOR (KONU ANALİZİ)");
-    QStringList counts, percents, sentences, groups;
+    QStringList counts, percents, sentences, groups, sizes;
     QCOMPARE(detailRecords(doc, "Field4", &counts), 2);
     detailRecords(doc, "Field5", &percents);
     detailRecords(doc, "Field10", &sentences);
     detailRecords(doc, "Field2", &groups);
+    detailRecords(doc, "Field3", &sizes);
     QCOMPARE(counts, (QStringList{"12", ""}));
     QCOMPARE(percents, (QStringList{"75", ""}));
     QCOMPARE(sentences.first(), "Konu, öğrencilerin %75'i tarafından İYİ ANLAŞILMIŞ.");
     QVERIFY(sentences.last().startsWith("Konu, öğrencilerin %0'ı"));
     QCOMPARE(groups, (QStringList{"A", "A"}));
+    QCOMPARE(sizes, (QStringList{"16", "16"}));
     QCOMPARE(doc.text(0, "Label22"),
-             "Testin Çarpıklık Değeri (Zorluk Derecesi) : \r\n0,12 (TEST ORTA ZOR)");
+             "Testin Çarpıklık Değeri (Zorluk Derecesi) : \r\n-1,73 (TEST KOLAY)");
     QCOMPARE(doc.text(0, "Label13"), "Standart Sapma :");
+    QCOMPARE(doc.text(0, "Label21"), "21,65");
 }
 
 void ReportsTest::classicScoreListTitle()
 {
-    Sheet s;
-    s.setCols(8);
-    s.setRows(3);
-    s.setText(1, 0, "1");
-    s.setText(1, 1, "75");
-    s.setText(1, 2, "101");
-    s.setText(1, 3, "9-A");
-    s.setText(1, 4, "Ali Can");
-    s.setText(2, 2, "102");
-    s.setText(2, 4, "Veli"); // no class: the name starts with a space
-    RaporVerisi v = header();
-    v.öğrenciler = &s;
-    const ReportDocument doc = rapor(RaporTürü::KlasikPuanlar, [&] { return v; }).run();
+    Sınav s = header(SınavTürü::Klasik);
+    s.puanDeğerleri = {"100"};
+    s.öğrenciler << classicStudent("101", "Ali Can", {"75"}, "9-A");
+    s.öğrenciler << classicStudent("102", "Veli", {"40"}); // no class: the name starts with a space
+    s.öğrenciler << classicStudent("103", "", {"90"});     // no name: not counted, no score
+    const ReportDocument doc = run(RaporTürü::KlasikPuanlar, s);
     QCOMPARE(doc.caption, "RAPOR (KLASİK SINAV PUANLAR)");
     QCOMPARE(doc.text(0, "Label1"),
              "Atatürk Lisesi MÜDÜRLÜĞÜ \r\n2010-2011 ÖĞRETİM YILI 9-A SINIFI Fizik DERSİ II. Dönem "
              "1. Yazılı SONUÇLARI");
     QStringList names, scores;
-    QCOMPARE(detailRecords(doc, "Field11", &names), 2);
+    QCOMPARE(detailRecords(doc, "Field11", &names), 3);
     detailRecords(doc, "Field12", &scores);
-    QCOMPARE(names, (QStringList{"9-A Ali Can", " Veli"}));
-    QCOMPARE(scores, (QStringList{"75", ""}));
+    QCOMPARE(names, (QStringList{"9-A Ali Can", " Veli", " "}));
+    QCOMPARE(scores, (QStringList{"75", "40", ""}));
     QVERIFY(doc.find(0, "LBLTarih").isEmpty()); // no date on the classic lists
 }
 
@@ -371,29 +354,13 @@ void ReportsTest::classicTopicBandsAndShares()
 {
     QFETCH(QString, pointValue);
     QFETCH(QStringList, points);
-    Sheet values, scores;
-    values.setCols(3);
-    values.setRows(2);
-    values.setText(1, 0, "1");
-    values.setText(1, 1, pointValue);
-    values.setText(1, 2, "Kesirler");
-    scores.setCols(7);
-    scores.setRows(int(points.size()) + 1);
-    for (int i = 0; i < points.size(); ++i) {
-        scores.setText(i + 1, 2, QString::number(i + 1));
-        scores.setText(i + 1, 4, "Öğrenci");
-        scores.setText(i + 1, 6, points[i]);
-    }
-    Sheet st;
-    İstatistikTablosuHazırla(st);
-    RaporVerisi v = header();
-    v.kazanımlar = &values;
-    v.öğrenciler = &scores;
-    v.istatistik = &st;
-    v.label7 = "Çarpıklık Değeri :";
-    v.label8 = "Zorluk Derecesi :";
-    v.label16 = "SINAV KOLAY";
-    const ReportDocument doc = rapor(RaporTürü::KlasikKonuAnaliz, [&] { return v; }).run();
+    Sınav s = header(SınavTürü::Klasik);
+    s.puanDeğerleri = {pointValue};
+    s.kazanımlar = {"Kesirler"};
+    for (int i = 0; i < points.size(); ++i)
+        s.öğrenciler << classicStudent(QString::number(i + 1), "Öğrenci", {points[i]});
+    const RaporVerisi v = veri(s);
+    const ReportDocument doc = RaporÜret(RaporTürü::KlasikKonuAnaliz, v);
     QCOMPARE(doc.caption, "BASKI ÖNİZLEME");
     const char *fields[8] = {"Field3", "Field4", "Field5", "Field6", "Field7", "Field8", "Field11", "Field9"};
     QStringList bands;
@@ -403,35 +370,76 @@ void ReportsTest::classicTopicBandsAndShares()
     QTEST(doc.text(0, "Field10"), "sentence");
     QCOMPARE(doc.text(0, "Field12"), pointValue);
     QCOMPARE(doc.text(0, "Field2"), "Kesirler");
+    QCOMPARE(doc.text(0, "Label50"), "Çarpıklık Değeri :");
     QCOMPARE(doc.text(0, "Label51"), "Zorluk Derecesi :");
-    QCOMPARE(doc.text(0, "Label49"), "SINAV KOLAY");
+    QCOMPARE(doc.text(0, "Label22"), v.sonuç->istatistik.çarpıklık);
+    QCOMPARE(doc.text(0, "Label49"), v.sonuç->istatistik.zorluk);
 }
 
-void ReportsTest::classicTopicStopsAtAnEmptyRow()
+void ReportsTest::classicTopicCountsStudentsOnly()
 {
-    Sheet scores;
-    scores.setCols(7);
-    scores.setRows(5);
-    const QStringList no{"1", "", "3", "4"}, names{"A", "", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        scores.setText(i + 1, 2, no[i]);
-        scores.setText(i + 1, 4, names[i]);
-        scores.setText(i + 1, 6, "5");
-    }
-    const PuanBantları b = PuanSay(scores, 6);
-    QCOMPARE(b.toplam(), 1); // only the student above the empty row
-    QCOMPARE(b.p58, 1);
-    QCOMPARE(PuanSay(scores, 9).toplam(), 0); // no column for the question
+    // Only students who count are in the bands: a row without a number or a name, or of a
+    // student who did not sit the exam, is in none, wherever it stands.
+    Sınav s = header(SınavTürü::Klasik);
+    s.puanDeğerleri = {"10", "10"};
+    const QStringList no{"1", "", "3", "4", "5", "6"}, names{"A", "B", "C", "D", "", "F"};
+    for (int i = 0; i < no.size(); ++i)
+        s.öğrenciler << classicStudent(no[i], names[i], {"5"});
+    s.öğrenciler.last().girmedi = true;
+    const std::vector<ÖğrenciSonucu> sonuçlar = HepsiniPuanla(s);
+    const PuanBantları b = PuanBandı(s, sonuçlar, 1);
+    QCOMPARE(b.toplam(), 3);
+    QCOMPARE(b.p58, 3);
+    // A question nobody was given points for: every student in the blank band.
+    const PuanBantları blank = PuanBandı(s, sonuçlar, 2);
+    QCOMPARE(blank.boş, 3);
+    QCOMPARE(blank.toplam(), 3);
+    QCOMPARE(SonuçlarıHesapla(s).bantlar, (std::vector<PuanBantları>{b, blank}));
     QCOMPARE(KlasikKonuAçıklaması(PuanBantları{}, 10), "");
 }
 
-void ReportsTest::oneObjectPerReportType()
+void ReportsTest::everyTypeHasItsLayout_data()
 {
-    Report &a = rapor(RaporTürü::KlasikPuanlar, [] { return RaporVerisi{}; });
-    Report &b = rapor(RaporTürü::KlasikPuanlar, [] { return RaporVerisi{}; });
-    QCOMPARE(&a, &b);
-    QCOMPARE(a.name, "rprKlasikPuanlar");
-    QVERIFY(&rapor(RaporTürü::TestPuanlar, [] { return RaporVerisi{}; }) != &a);
+    QTest::addColumn<int>("type");
+    QTest::addColumn<SınavTürü>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const SınavTürü t = SınavTürü::Test, k = SınavTürü::Klasik;
+    QTest::newRow("test analysis") << int(RaporTürü::TestAnaliz) << t << "rprTestAnaliz" << "TEST ANALİZ RAPORU";
+    QTest::newRow("test scores") << int(RaporTürü::TestPuanlar) << t << "rprTestPuanlar" << "ÖĞRENCİ PUAN RAPORU";
+    QTest::newRow("item analysis") << int(RaporTürü::TestMaddeAnaliz) << t << "rprTestMaddeAnaliz" << "MADDE ANALİZ RAPORU";
+    QTest::newRow("test topics") << int(RaporTürü::TestKonuAnalizi) << t << "rprTestKonuAnalizi" << "RAPOR (KONU ANALİZİ)";
+    QTest::newRow("distractors") << int(RaporTürü::TestÇeldiriciAnalizi) << t << "rprTestÇeldiriciAnalizi" << "MADDE VE ÇELDİRİCİ ANALİZİ";
+    QTest::newRow("test slips") << int(RaporTürü::TestÖğrenciBelgesi) << t << "rprTestÖğrenciBelgesi" << "ÖĞRENCİ SONUÇ BELGELERİ";
+    QTest::newRow("classic analysis") << int(RaporTürü::KlasikAnaliz) << k << "rprKlasikAnaliz" << "RAPOR (KLASİK SINAV ANALİZİ)";
+    QTest::newRow("classic scores") << int(RaporTürü::KlasikPuanlar) << k << "rprKlasikPuanlar" << "RAPOR (KLASİK SINAV PUANLAR)";
+    QTest::newRow("classic topics") << int(RaporTürü::KlasikKonuAnaliz) << k << "rprKlasikKonuAnaliz" << "BASKI ÖNİZLEME";
+    QTest::newRow("classic slips") << int(RaporTürü::KlasikÖğrenciBelgesi) << k << "rprKlasikÖğrenciBelgesi" << "ÖĞRENCİ SONUÇ BELGELERİ";
+}
+
+void ReportsTest::everyTypeHasItsLayout()
+{
+    QFETCH(int, type);
+    QFETCH(SınavTürü, kind);
+    Sınav s = header(kind);
+    s.anahtarlar[0] = {"A", "B"};
+    s.puanDeğerleri = {"50", "50"};
+    s.öğrenciler << classicStudent("1", "Ali", {"A", "B"}) << classicStudent("2", "Can", {"30", "C"});
+    if (kind == SınavTürü::Klasik)
+        s.öğrenciler[1].cevaplar = {"30", "20"};
+    // Every request builds its report afresh: the same exam gives the same pages again.
+    const RaporVerisi v = veri(s);
+    const ReportDocument doc = RaporÜret(RaporTürü(type), v);
+    QTEST(doc.name, "name");
+    QTEST(doc.caption, "caption");
+    QVERIFY(!doc.pages.isEmpty());
+    const ReportDocument again = RaporÜret(RaporTürü(type), v);
+    QCOMPARE(again.pages.size(), doc.pages.size());
+    for (int p = 0; p < doc.pages.size(); ++p) {
+        QCOMPARE(again.pages[p].items.size(), doc.pages[p].items.size());
+        for (int i = 0; i < doc.pages[p].items.size(); ++i)
+            QCOMPARE(again.pages[p].items[i].text, doc.pages[p].items[i].text);
+    }
 }
 
 QTEST_MAIN(ReportsTest)

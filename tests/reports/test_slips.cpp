@@ -1,11 +1,12 @@
 // The students' result slips: what one slip says, the order and the page breaks, the rank
 // tick, and both windows' buttons.
+#include "analysis/Analysis.h"
 #include "classic/ClassicExam.h"
 #include "classic/KlasikFrm.h"
 #include "core/NumberText.h"
 #include "core/Sheet.h"
-#include "core/StudentRow.h"
 #include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
 #include "reports/Reports.h"
 #include "reports/SlipReport.h"
 #include "support/GuiFixture.h"
@@ -55,47 +56,34 @@ ReportDocument yarım(const ReportDocument &d, int sayfa, int hangisi)
     return out;
 }
 
-// A test class of `öğrenci` students and `soru` questions, every answer "A" against key "A"
-// but the first student's question 1 ("B") and question 2 (blank).
-struct SentetikSınıf {
-    Sheet cevaplar, anahtar, istatistik;
-    RaporVerisi veri(int öğrenci, int soru)
-    {
-        using namespace Puanlama;
-        cevaplar.setCols(sütunSoru1 + soru);
-        cevaplar.setRows(öğrenci + 1);
-        for (int q = 1; q <= soru; ++q)
-            cevaplar.setText(0, sütunSoru1 - 1 + q, QString::number(q));
-        anahtar.setCols(5);
-        anahtar.setRows(soru + 1);
-        for (int q = 1; q <= soru; ++q)
-            anahtar.setText(q, 1, QStringLiteral("A"));
-        for (int r = 1; r <= öğrenci; ++r) {
-            cevaplar.setText(r, sütunNo, QString::number(100 + r));
-            cevaplar.setText(r, sütunAd, QStringLiteral("Öğrenci %1").arg(r));
-            cevaplar.setText(r, sütunGrup, QStringLiteral("A"));
-            for (int q = 1; q <= soru; ++q)
-                cevaplar.setText(r, sütunSoru1 - 1 + q, QStringLiteral("A"));
-        }
-        cevaplar.setText(1, sütunSoru1, QStringLiteral("B"));
-        cevaplar.setText(1, sütunSoru1 + 1, QString());
-        istatistik.setCols(4);
-        istatistik.setRows(4);
-        RaporVerisi v;
-        v.öğrenciler = &cevaplar;
-        v.anahtar = &anahtar;
-        v.istatistik = &istatistik;
-        v.başarıSınırı = 50;
-        return v;
-    }
-};
-
-ReportDocument çalıştır(RaporTürü tür, const RaporVerisi &v)
+// A test class of `öğrenci` students (numbered 101 …) and `soru` questions, every answer "A"
+// against key "A" but the first student's question 1 ("B") and question 2 (blank).
+Sınav sentetikSınıf(int öğrenci, int soru)
 {
-    ReportDocument d = rapor(tür, [v] { return v; }).run();
-    // The report object outlives the sheets it was given.
-    rapor(tür, [] { return RaporVerisi(); });
-    return d;
+    Sınav s;
+    s.başarıSınırı = 50;
+    s.anahtarlar[0] = QStringList(soru, QStringLiteral("A"));
+    for (int r = 1; r <= öğrenci; ++r) {
+        Öğrenci ö;
+        ö.no = QString::number(100 + r);
+        ö.ad = QStringLiteral("Öğrenci %1").arg(r);
+        ö.grup = QStringLiteral("A");
+        ö.cevaplar = QStringList(soru, QStringLiteral("A"));
+        s.öğrenciler << ö;
+    }
+    s.öğrenciler[0].cevaplar[0] = QStringLiteral("B");
+    if (soru > 1)
+        s.öğrenciler[0].cevaplar[1] = QString();
+    return s;
+}
+
+// The slips of an exam, computed as a window computes it.
+ReportDocument belgeler(const Sınav &s, bool sıra = false)
+{
+    return RaporÜret(RaporTürü::TestÖğrenciBelgesi,
+                     RaporVerisiHazırla(std::make_shared<const Sınav>(s),
+                                        std::make_shared<const SınavSonucu>(SonuçlarıHesapla(s)),
+                                        QStringLiteral("A"), sıra));
 }
 } // namespace
 
@@ -119,23 +107,22 @@ private slots:
     void buttonsOpenTheirPreviews();
 };
 
-// The first student of class 9A, read back from the slip and checked against the sheets.
+// The first student of class 9A, read back from the slip and checked against the exam.
 void SlipsTest::testSlipOfOneStudent()
 {
     TestSınavı e;
-    e.başlık = başlık;
-    e.başarıSınırı = 45;
+    e.sınav.başlık = başlık;
+    e.sınav.başarıSınırı = 45;
     QString hata;
     QVERIFY2(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
     OptikDüzen düzen;
     TAyOku(optik("TAy.ayr"), düzen);
     QVERIFY2(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata), qPrintable(hata));
     e.Hesapla();
-    const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, e.raporVerisi());
+    const ReportDocument d = RaporÜret(RaporTürü::TestÖğrenciBelgesi, e.raporVerisi());
     QVERIFY(!d.pages.isEmpty());
     const ReportDocument slip = yarım(d, 0, 0);
-    const Sheet &s = e.cevaplar();
-    using namespace Puanlama;
+    const Öğrenci &ö = e.sınav.öğrenciler[0];
 
     // Header and student.
     QCOMPARE(slip.text(0, "Başlık"), QStringLiteral("TEST SINAVI ÖĞRENCİ SONUÇ BELGESİ"));
@@ -145,22 +132,22 @@ void SlipsTest::testSlipOfOneStudent()
     QCOMPARE(slip.text(0, "Sınav"), başlık.sınavAdı);
     QCOMPARE(slip.text(0, "Ders"), başlık.ders);
     QCOMPARE(slip.text(0, "Öğretmen"), başlık.öğretmen);
-    QCOMPARE(slip.text(0, "ÖğrNo"), s.text(1, sütunNo));
-    QCOMPARE(slip.text(0, "AdSoyad"), s.text(1, sütunAd).trimmed());
+    QCOMPARE(slip.text(0, "ÖğrNo"), ö.no);
+    QCOMPARE(slip.text(0, "AdSoyad"), ö.ad.trimmed());
     // The reader's fixed-width fields keep their blanks; the slip does not.
-    QCOMPARE(s.text(1, sütunSınıf), QStringLiteral("9A "));
+    QCOMPARE(ö.sınıf, QStringLiteral("9A "));
     QCOMPARE(slip.text(0, "ÖğrSınıf"), QStringLiteral("9A"));
-    QCOMPARE(slip.text(0, "Kitapçık"), s.text(1, sütunGrup));
+    QCOMPARE(slip.text(0, "Kitapçık"), ö.grup);
     QVERIFY(!slip.text(0, "AdSoyad").isEmpty());
 
     // Every question: key, answer and its sign, and the sign agrees with the counts.
-    const QString grup = s.text(1, sütunGrup);
-    const Sheet &tablo = e.maddeTablosu(grup);
+    const GrupAnalizi *grup = e.sonuç().grup(ö.grup);
+    QVERIFY(grup);
     int doğru = 0, yanlış = 0, boş = 0;
     for (int q = 1; q <= e.soruSayısı(); ++q) {
         const QString no = QString::number(q);
-        const QString anahtar = e.anahtar().text(q, GrupNumarası(grup));
-        const QString cevap = s.text(1, sütunSoru1 - 1 + q);
+        const QString anahtar = AnahtarCevabı(e.sınav, KitapçıkAnahtarı(ö.grup), q);
+        const QString cevap = Cevap(ö, q);
         QCOMPARE(slip.text(0, "Soru" + no), no);
         QCOMPARE(slip.text(0, "Anahtar" + no), anahtar);
         const QString hücre = slip.text(0, "Cevap" + no);
@@ -177,9 +164,11 @@ void SlipsTest::testSlipOfOneStudent()
         // Behind the answer, the colour the answer sheet gives it.
         const QList<ReportItem> zemin = slip.find(0, "CevapZemini" + no);
         QCOMPARE(zemin.size(), 1);
-        QCOMPARE(zemin[0].picture.pixelColor(0, 0), CevapRengi(cevap, anahtar));
-        // The class's share right: the group's item table, as the topic report reads it.
-        const QString yüzde = tablo.text(q + 2, Madde::seçenekSütunu(Madde::SeçenekNumarası(anahtar)) + 1);
+        QCOMPARE(zemin[0].picture.pixelColor(0, 0), CevapRengi(CevapDurumuBul(cevap, anahtar)));
+        // The class's share right: the group's item table as the window shows it and the
+        // topic report reads it.
+        const QString yüzde = Madde::SatırMetinleri(grup->tablo, q - 1)
+            [Madde::seçenekSütunu(Madde::SeçenekNumarası(anahtar)) + 1];
         QCOMPARE(slip.text(0, "SınıfYüzde" + no),
                  QStringLiteral("%") + (yüzde.isEmpty() ? QStringLiteral("0") : yüzde));
     }
@@ -187,12 +176,14 @@ void SlipsTest::testSlipOfOneStudent()
     QCOMPARE(slip.text(0, "Doğru"), QString::number(doğru));
     QCOMPARE(slip.text(0, "Yanlış"), QString::number(yanlış));
     QCOMPARE(slip.text(0, "Boş"), QString::number(boş));
-    QCOMPARE(slip.text(0, "Puan"), s.text(1, sütunPuan));
-    QCOMPARE(slip.text(0, "Sonuç"), s.number(1, sütunPuan) >= 45 ? QStringLiteral("BAŞARILI")
-                                                                 : QStringLiteral("BAŞARISIZ"));
+    // The score is the right answers' share of the maximum.
+    const double puan = doğru * 100.0 / e.soruSayısı();
+    QCOMPARE(slip.text(0, "Puan"), PuanMetni(puan));
+    QCOMPARE(slip.text(0, "Sonuç"), puan >= 45 ? QStringLiteral("BAŞARILI") : QStringLiteral("BAŞARISIZ"));
     QCOMPARE(slip.text(0, "LabelSonuç"), QStringLiteral("SONUÇ (GEÇME: 45)"));
-    QCOMPARE(slip.text(0, "Ortalama"), e.istatistik().text(0, 3));
-    QCOMPARE(slip.text(0, "Medyan"), e.istatistik().text(1, 3));
+    const İstatistikHücreleri istatistik = İstatistikTablosu(e.sonuç().istatistik);
+    QCOMPARE(slip.text(0, "Ortalama"), istatistik[0][3]);
+    QCOMPARE(slip.text(0, "Medyan"), istatistik[1][3]);
     QVERIFY(!slip.text(0, "Ortalama").isEmpty());
     // The rank is off unless ticked.
     QVERIFY(slip.find(0, "Sıra").isEmpty());
@@ -205,22 +196,20 @@ void SlipsTest::testSlipOfOneStudent()
 // edge between them.
 void SlipsTest::slipsInSheetOrderTwoToAPage()
 {
-    SentetikSınıf sınıf;
-    RaporVerisi v = sınıf.veri(5, 20);
+    Sınav sınıf = sentetikSınıf(6, 20);
     // An empty row in the middle is no student, and one who did not sit the exam gets no slip.
-    sınıf.cevaplar.setRows(7);
-    sınıf.cevaplar.setText(6, Puanlama::sütunNo, QStringLiteral("106"));
-    StudentRows::GirmediYap(sınıf.cevaplar, 6, Puanlama::sütunNo, true);
-    sınıf.cevaplar.setText(3, Puanlama::sütunNo, QString());
-    sınıf.cevaplar.setText(3, Puanlama::sütunGrup, QString());
-    sınıf.cevaplar.setText(5, Puanlama::sütunNo, QStringLiteral("7"));
-    v.sıraGöster = true;
-    const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, v);
+    sınıf.öğrenciler[5].girmedi = true;
+    sınıf.öğrenciler[2].no.clear();
+    sınıf.öğrenciler[2].grup.clear();
+    sınıf.öğrenciler[4].no = QStringLiteral("7");
+    const ReportDocument d = belgeler(sınıf, true);
     QCOMPARE(d.pages.size(), 2);
     QCOMPARE(metinler(d, 0, "ÖğrNo"), (QStringList{"101", "102"}));
     QCOMPARE(metinler(d, 1, "ÖğrNo"), (QStringList{"104", "7"}));
-    // The rank is among the four who sat it.
-    QCOMPARE(metinler(d, 0, "Sıra"), (QStringList{"1 / 4", "1 / 4"}));
+    // The rank is among the four who sat it; the first has the one score below full marks, the
+    // others share the first rank.
+    QCOMPARE(metinler(d, 0, "Sıra"), (QStringList{"4 / 4", "1 / 4"}));
+    QCOMPARE(metinler(d, 1, "Sıra"), (QStringList{"1 / 4", "1 / 4"}));
     for (int p = 0; p < 2; ++p) {
         const QList<ReportItem> çizgi = d.find(p, "KesmeÇizgisi");
         QCOMPARE(çizgi.size(), 1);
@@ -256,8 +245,7 @@ void SlipsTest::pageBreaks()
     QFETCH(int, sayfaBaşına);
     QCOMPARE(Belge::TestBelgesiYüksekliği(88), Belge::YarımSayfa());
     QVERIFY(Belge::TestBelgesiYüksekliği(89) > Belge::YarımSayfa());
-    SentetikSınıf sınıf;
-    const ReportDocument d = çalıştır(RaporTürü::TestÖğrenciBelgesi, sınıf.veri(5, soru));
+    const ReportDocument d = belgeler(sentetikSınıf(5, soru));
     QCOMPARE(d.pages.size(), (5 + sayfaBaşına - 1) / sayfaBaşına);
     for (int p = 0; p < d.pages.size(); ++p) {
         QCOMPARE(d.find(p, "ÖğrNo").size(), p == d.pages.size() - 1 && 5 % sayfaBaşına ? 1 : sayfaBaşına);
@@ -294,7 +282,7 @@ void SlipsTest::rankOnlyWhenTicked()
     QCOMPARE(tick->text(), QStringLiteral("Sırayı göster"));
     QVERIFY(!tick->isChecked());
     tick->setChecked(true);
-    const ReportDocument d = rapor(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }).run();
+    const ReportDocument d = RaporÜret(RaporTürü::TestÖğrenciBelgesi, frm->raporVerisi());
     const Sheet &s = *child<Sheet>(frm, "GridCevaplar");
     QList<double> puanlar;
     for (int r = 1; r < s.rows(); ++r)
@@ -315,8 +303,8 @@ void SlipsTest::rankOnlyWhenTicked()
 
     // The engine on the same files, with the rank asked for, prints the same slips.
     TestSınavı e;
-    e.başlık = başlık;
-    e.başarıSınırı = 45;
+    e.sınav.başlık = başlık;
+    e.sınav.başarıSınırı = 45;
     e.sıraGöster = true;
     QString hata;
     QVERIFY(e.AnahtarıOku(optik("cevap-anahtari-20.txt"), &hata));
@@ -324,7 +312,7 @@ void SlipsTest::rankOnlyWhenTicked()
     TAyOku(optik("TAy.ayr"), düzen);
     QVERIFY(e.CevaplarıOku(optik("optik-uc-sinif.txt"), düzen, "9A", &hata));
     e.Hesapla();
-    const ReportDocument motor = rapor(RaporTürü::TestÖğrenciBelgesi, [&e] { return e.raporVerisi(); }).run();
+    const ReportDocument motor = RaporÜret(RaporTürü::TestÖğrenciBelgesi, e.raporVerisi());
     QCOMPARE(motor.pages.size(), d.pages.size());
     for (int p = 0; p < d.pages.size(); ++p) {
         QCOMPARE(motor.pages[p].items.size(), d.pages[p].items.size());
@@ -333,7 +321,7 @@ void SlipsTest::rankOnlyWhenTicked()
     }
 
     tick->setChecked(false);
-    const ReportDocument yok = rapor(RaporTürü::TestÖğrenciBelgesi, [frm] { return frm->raporVerisi(); }).run();
+    const ReportDocument yok = RaporÜret(RaporTürü::TestÖğrenciBelgesi, frm->raporVerisi());
     for (int p = 0; p < yok.pages.size(); ++p)
         QVERIFY(yok.find(p, "Sıra").isEmpty() && yok.find(p, "LabelSıra").isEmpty());
     delete frm;
@@ -397,8 +385,9 @@ void SlipsTest::classicSlip()
     QCOMPARE(slip.text(0, "Puan"), QStringLiteral("85"));
     QCOMPARE(slip.text(0, "EnFazla"), QStringLiteral("100"));
     QCOMPARE(slip.text(0, "Sonuç"), QStringLiteral("BAŞARILI"));
-    QCOMPARE(slip.text(0, "Ortalama"), k.istatistikTablosu().text(0, 3));
-    QCOMPARE(slip.text(0, "Medyan"), k.istatistikTablosu().text(1, 3));
+    const İstatistikHücreleri istatistik = İstatistikTablosu(k.sonuç().istatistik);
+    QCOMPARE(slip.text(0, "Ortalama"), istatistik[0][3]);
+    QCOMPARE(slip.text(0, "Medyan"), istatistik[1][3]);
     const QStringList değerler{"20", "30", "25", "25"}, aldığı{"20", "30", "20", "15"};
     for (int q = 1; q <= 4; ++q) {
         const QString no = QString::number(q);

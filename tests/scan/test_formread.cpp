@@ -543,7 +543,7 @@ void FormReadTest::readingsFillTheClass()
                 p.okuma.şeritler.insert(q, jpeg(QImage(10, 5, QImage::Format_Grayscale8), 90));
         return p;
     };
-    const QList<SınavDosyası::Öğrenci> sınıf{
+    const QList<Öğrenci> sınıf{
         {"101", "9A", "Ali Çelik", "B", {"A", "A", "A"}, false},
         {"", "", "", "", {}, false}, // an empty row of the table
         {"108", "9A", "Ayşe Şahin", "", {}, true},
@@ -571,7 +571,7 @@ void FormReadTest::readingsFillTheClass()
     // No page: the row as it was.
     QCOMPARE(u.öğrenciler[3], sınıf[3]);
     // A blank form's number not in the class: a new row, said so.
-    const SınavDosyası::Öğrenci &yeni = u.öğrenciler[4];
+    const Öğrenci &yeni = u.öğrenciler[4];
     QCOMPARE(yeni.no, "0555");
     QCOMPARE(yeni.sınıf, "9A");
     QCOMPARE(yeni.grup, "D");
@@ -595,7 +595,7 @@ void FormReadTest::readingsFillTheClass()
     QCOMPARE(i1.seçenekler, (QStringList{"A", "B", "C", "D", ""}));
 
     // A number held twice by the class: the page printed for a row goes to that row.
-    const QList<SınavDosyası::Öğrenci> çift{{"7", "9A", "Birinci", "", {}, false},
+    const QList<Öğrenci> çift{{"7", "9A", "Birinci", "", {}, false},
                                             {"7", "9A", "İkinci", "", {}, false}};
     Tarama::TaramaSonucu t2;
     t2.sayfalar = {sayfa(2, "7", "", {cevap(Durum::İşaretli, 0), cevap(Durum::Boş), cevap(Durum::Boş)},

@@ -120,20 +120,20 @@ void SchoolTest::summaryEqualsEachClassOwnAnalysis()
         QVERIFY2(tek.CevaplarıOku(temiz.filePath("x.txt"), düzen, sınıf, &hata), qPrintable(hata));
         tek.Hesapla();
         QCOMPARE(özet[i].ad, sınıf);
-        QCOMPARE(özet[i].öğrenci, tek.kayıt().ÖğrenciSayısı);
-        QCOMPARE(özet[i].ortalama, tek.kayıt().Ortalama);
-        QCOMPARE(özet[i].medyan, tek.kayıt().Medyan);
-        QCOMPARE(özet[i].sapma, tek.kayıt().StandartSapma);
-        QCOMPARE(özet[i].başarıOranı, tek.kayıt().BaşarıOranı);
-        QCOMPARE(özet[i].zorluk, tek.label16());
-        QCOMPARE(o.sınıf(sınıf).maddeTablosu("B").text(4, 16), tek.maddeTablosu("B").text(4, 16));
-        toplam += tek.kayıt().PuanToplamı;
+        const Sınıfİstatistikleri &k = tek.sonuç().istatistik.kayıt;
+        QCOMPARE(özet[i].öğrenci, k.ÖğrenciSayısı);
+        QCOMPARE(özet[i].ortalama, k.Ortalama);
+        QCOMPARE(özet[i].medyan, k.Medyan);
+        QCOMPARE(özet[i].sapma, k.StandartSapma);
+        QCOMPARE(özet[i].başarıOranı, k.BaşarıOranı);
+        QCOMPARE(özet[i].zorluk, tek.sonuç().istatistik.zorluk);
+        QCOMPARE(o.sınıf(sınıf).sonuç().grup("B")->tablo, tek.sonuç().grup("B")->tablo);
+        toplam += k.PuanToplamı;
         // Share right of a question: right answers over the class's students.
-        const Sheet &c = tek.cevaplar();
         int doğru = 0;
-        for (int r = 1; r < c.rows(); ++r)
-            doğru += c.text(r, 9 + 4) == "B"; // question 5's key in every group
-        QCOMPARE(*o.soruOranı(sınıf, 5), double(doğru) / tek.kayıt().ÖğrenciSayısı);
+        for (const Öğrenci &ö : tek.sınav.öğrenciler)
+            doğru += Cevap(ö, 5) == "B"; // question 5's key in every group
+        QCOMPARE(*o.soruOranı(sınıf, 5), double(doğru) / k.ÖğrenciSayısı);
     }
     QVERIFY(qAbs(özet.last().ortalama - toplam / 240) < 1e-9);
 
@@ -219,11 +219,15 @@ void SchoolTest::classWithoutGroupsStillGetsItsScoreList()
     QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
     QVERIFY(o.OptikOku(dir.filePath("okul.txt"), düzen, &hata));
     QVERIFY(o.Hesapla());
-    QCOMPARE(o.özet().first().not_, "Öğrencilerin kitapçık grubu yok; madde analizi yapılamadı.");
+    // Without a booklet A-D they are scored with A's key and analysed in A's group.
+    QCOMPARE(o.özet().first().not_, "3 öğrencinin kitapçığı A–D dışında; A kitapçığının "
+                                    "anahtarıyla puanlandı.");
+    QCOMPARE(o.sınıf("9A").sonuç().grupHarfleri(), QStringList{"A"});
     QStringList yazılanlar;
     QVERIFY2(o.Yaz(dir.filePath("out"), &yazılanlar, &hata), qPrintable(hata));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Puanlar.pdf"));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
+    QVERIFY(dosyalar(dir.filePath("out")).contains("9A/9A-Fizik Madde Analizi - A Grubu.pdf"));
 }
 
 void SchoolTest::stoppingBetweenClassesLeavesWholeFiles()

@@ -1,4 +1,5 @@
 #include "stats/ChartPicture.h"
+#include "stats/Statistics.h"
 
 #include <QTest>
 #include <QtMath>

@@ -1,3 +1,4 @@
+#include "analysis/Analysis.h"
 #include "core/Sheet.h"
 #include "stats/Statistics.h"
 
@@ -8,6 +9,92 @@
 
 using Scores = std::vector<double>;
 Q_DECLARE_METATYPE(Scores)
+Q_DECLARE_METATYPE(Sınav)
+
+namespace {
+// Scored rows of counted students with these scores, as the statistics read them.
+std::vector<ÖğrenciSonucu> counted(const Scores &scores)
+{
+    std::vector<ÖğrenciSonucu> out;
+    for (double s : scores) {
+        ÖğrenciSonucu r;
+        r.sayılır = true;
+        r.puan = s;
+        out.push_back(r);
+    }
+    return out;
+}
+
+Sınav exam(SınavTürü tür, double pass = 50)
+{
+    Sınav s;
+    s.tür = tür;
+    s.başarıSınırı = pass;
+    return s;
+}
+
+// A test student answering `right` of `questions` questions right (key "A"), the rest wrong.
+Öğrenci testStudent(const QString &no, int right, int questions)
+{
+    Öğrenci ö;
+    ö.no = no;
+    ö.grup = "A";
+    for (int q = 0; q < questions; ++q)
+        ö.cevaplar << (q < right ? "A" : "B");
+    return ö;
+}
+
+// A test exam of `questions` questions worth 100, numbered students with these right counts.
+Sınav testExam(int questions, const QList<int> &rights)
+{
+    Sınav s = exam(SınavTürü::Test);
+    s.anahtarlar[0] = QStringList(questions, "A");
+    for (int i = 0; i < rights.size(); ++i)
+        s.öğrenciler << testStudent(QString::number(i + 1), rights[i], questions);
+    return s;
+}
+
+// A classic exam worth 100 with these point values; one named student per list of points.
+Sınav classicExam(const QStringList &values, const QList<QStringList> &points)
+{
+    Sınav s = exam(SınavTürü::Klasik);
+    s.puanDeğerleri = values;
+    for (int i = 0; i < points.size(); ++i) {
+        Öğrenci ö;
+        ö.no = QString::number(i + 1);
+        ö.ad = QString("Öğrenci %1").arg(i + 1);
+        ö.cevaplar = points[i];
+        s.öğrenciler << ö;
+    }
+    return s;
+}
+
+// The statistics and distribution tables of a window.
+struct Tables {
+    Sheet stats, table;
+    Tables()
+    {
+        İstatistikTablosuHazırla(stats);
+        PuanTablosuHazırla(table);
+    }
+    // Computes the exam from the model and shows it as the test window does.
+    SınavSonucu show(const Sınav &s)
+    {
+        SınavSonucu r = SonuçlarıHesapla(s);
+        İstatistikleriGöster(stats, r.istatistik);
+        DağılımıGöster(table, r.dağılım, 2000, 7);
+        return r;
+    }
+};
+
+QStringList tableRows(const Sheet &t)
+{
+    QStringList out;
+    for (int r = 1; r < t.rows(); ++r)
+        out << t.text(r, 0) + "/" + t.text(r, 1);
+    return out;
+}
+} // namespace
 
 class StatisticsTest : public QObject
 {
@@ -18,14 +105,15 @@ private slots:
     void classStatistics();
     void difficultyBounds_data();
     void difficultyBounds();
-    void zeroDeviationPerWindow();
-    void emptyClassKeepsTheLastDeviation();
+    void zeroDeviationPerExamKind();
+    void emptyClassHasNoValues();
     void distributionBins_data();
     void distributionBins();
     void refreshWritesTheSheets();
-    void refreshIgnoresRowsWithoutNumber();
+    void refreshCountsStudentsOnly();
+    void refreshCountsEveryScore_data();
     void refreshCountsEveryScore();
-    void refreshOnHeaderRowKeepsTable();
+    void refreshReadsTheExamAsItStands();
     void distributionTableWidths_data();
     void distributionTableWidths();
     void agreesWithIndependentComputation();
@@ -35,42 +123,46 @@ void StatisticsTest::classStatistics_data()
 {
     QTest::addColumn<Scores>("scores");
     QTest::addColumn<double>("pass");
-    QTest::addColumn<double>("max");
     QTest::addColumn<int>("passed");
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("mean");
     QTest::addColumn<double>("median");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
     QTest::addColumn<double>("range");
     QTest::addColumn<double>("deviation");
     QTest::addColumn<QString>("label13");
     QTest::addColumn<QString>("label16");
 
-    QTest::newRow("40 60 70 90") << Scores{40, 60, 70, 90} << 50.0 << 100.0 << 3 << 75.0 << 65.0
-                                 << 65.0 << 50.0 << std::sqrt(325.0) << "0,00" << "TEST KOLAY";
+    QTest::newRow("40 60 70 90") << Scores{40, 60, 70, 90} << 50.0 << 3 << 75.0 << 65.0 << 65.0
+                                 << 40.0 << 90.0 << 50.0 << std::sqrt(325.0) << "0,00"
+                                 << "TEST KOLAY";
     QTest::newRow("odd count takes the middle")
-        << Scores{90, 40, 60} << 50.0 << 100.0 << 2 << 200.0 / 3 << 190.0 / 3 << 60.0 << 50.0
-        << 20.548046676563256 << "0,49" << "TEST ÇOK ZOR";
+        << Scores{90, 40, 60} << 50.0 << 2 << 200.0 / 3 << 190.0 / 3 << 60.0 << 40.0 << 90.0
+        << 50.0 << 20.548046676563256 << "0,49" << "TEST ÇOK ZOR";
     QTest::newRow("equal to the pass mark passes")
-        << Scores{50, 49.99, 50} << 50.0 << 100.0 << 2 << 200.0 / 3 << 149.99 / 3 << 50.0
-        << 0.00999999999999801 << 0.004714045207909379 << "-2,12" << "TEST KOLAY";
-    // Lowered maximum: the lowest score starts at the maximum, not at the first score.
-    QTest::newRow("every score above the maximum") << Scores{95, 98} << 50.0 << 90.0 << 2 << 100.0
-                                                   << 96.5 << 96.5 << 8.0 << 1.5 << "0,00"
-                                                   << "TEST KOLAY";
+        << Scores{50, 49.99, 50} << 50.0 << 2 << 200.0 / 3 << 149.99 / 3 << 50.0 << 49.99
+        << 50.0 << 0.00999999999999801 << 0.004714045207909379 << "-2,12" << "TEST KOLAY";
+    // The lowest and highest scores start at the first score, never at the maximum or at 0:
+    // a class above the maximum or below 0 has the range of its own scores.
+    QTest::newRow("every score above the maximum")
+        << Scores{101, 104} << 50.0 << 2 << 100.0 << 102.5 << 102.5 << 101.0 << 104.0 << 3.0 << 1.5
+        << "0,00" << "TEST KOLAY";
+    QTest::newRow("every score below 0")
+        << Scores{-10, -4} << 50.0 << 0 << 0.0 << -7.0 << -7.0 << -10.0 << -4.0 << 6.0 << 3.0
+        << "0,00" << "TEST KOLAY";
     QTest::newRow("fractional scores")
-        << Scores{99.9, 3.33, 72.5, 0} << 50.0 << 100.0 << 2 << 50.0 << 43.932500000000005
-        << 37.915 << 99.9 << 43.37940373898655 << "0,42" << "TEST ÇOK ZOR";
+        << Scores{99.9, 3.33, 72.5, 0} << 50.0 << 2 << 50.0 << 43.932500000000005 << 37.915
+        << 0.0 << 99.9 << 99.9 << 43.37940373898655 << "0,42" << "TEST ÇOK ZOR";
 }
 
 void StatisticsTest::classStatistics()
 {
     QFETCH(Scores, scores);
     QFETCH(double, pass);
-    QFETCH(double, max);
-    Sınıfİstatistikleri k;
-    const İstatistikSonucu out =
-        İstatistikHesapla(k, scores, true, pass, max, StatsParams::test());
+    const Sınıfİstatistikleri k = SınıfİstatistikleriHesapla(scores, pass);
     QCOMPARE(k.ÖğrenciSayısı, int(scores.size()));
+    QCOMPARE(k.BaşarıSınırı, pass);
     QTEST(k.BaşarılıSayısı, "passed");
     QCOMPARE(k.BaşarısızSayısı, int(scores.size()) - k.BaşarılıSayısı);
     QFETCH(double, rate);
@@ -78,14 +170,20 @@ void StatisticsTest::classStatistics()
     QFETCH(double, median);
     QFETCH(double, range);
     QFETCH(double, deviation);
-    QVERIFY(qFuzzyCompare(k.BaşarıOranı, rate));
+    QVERIFY(qFuzzyCompare(k.BaşarıOranı + 1, rate + 1));
     QVERIFY(qFuzzyCompare(k.Ortalama, mean));
     QVERIFY(qFuzzyCompare(k.Medyan, median));
+    QTEST(k.EnDüşükPuan, "low");
+    QTEST(k.EnYüksekPuan, "high");
     QVERIFY(qFuzzyCompare(k.Ranj + 1, range + 1));
     QVERIFY2(qFuzzyCompare(k.StandartSapma, deviation), qPrintable(QString::number(k.StandartSapma)));
-    QVERIFY(out.etiketlerYazılır);
-    QTEST(out.label13, "label13");
-    QTEST(out.label16, "label16");
+
+    // The exam's statistics block holds the same record, and labels read from it.
+    const İstatistikler i = İstatistikHesapla(exam(SınavTürü::Test, pass), counted(scores));
+    QCOMPARE(i.kayıt, k);
+    QVERIFY(i.etiketler);
+    QTEST(i.çarpıklık, "label13");
+    QTEST(i.zorluk, "label16");
 }
 
 void StatisticsTest::difficultyBounds_data()
@@ -110,36 +208,45 @@ void StatisticsTest::difficultyBounds()
     QTEST(ZorlukDerecesi(skew, "SINAV"), "classic");
 }
 
-void StatisticsTest::zeroDeviationPerWindow()
+void StatisticsTest::zeroDeviationPerExamKind()
 {
-    for (bool classic : {false, true}) {
-        const StatsParams p = classic ? StatsParams::classic() : StatsParams::test();
-        Sınıfİstatistikleri k;
-        k.PuanlamaÖncesiSıfırla();
-        const İstatistikSonucu out = İstatistikHesapla(k, {70, 70, 70}, true, 50, 100, p);
-        QCOMPARE(k.StandartSapma, 0.0);
-        QCOMPARE(k.Ortalama, 70.0);
-        // The test window shows 0,00 and an easy test; the classic window keeps its labels.
-        QCOMPARE(out.etiketlerYazılır, !classic);
-        if (!classic) {
-            QCOMPARE(out.label13, "0,00");
-            QCOMPARE(out.label16, "TEST KOLAY");
-        }
+    for (SınavTürü tür : {SınavTürü::Test, SınavTürü::Klasik}) {
+        const bool classic = tür == SınavTürü::Klasik;
+        const İstatistikler i = İstatistikHesapla(exam(tür), counted({70, 70, 70}));
+        QCOMPARE(i.kayıt.StandartSapma, 0.0);
+        QCOMPARE(i.kayıt.Çarpıklık, 0.0);
+        QCOMPARE(i.kayıt.Ortalama, 70.0);
+        // A test reads no spread as an easy test with a skewness of 0; a classic exam has no
+        // skewness to read.
+        QCOMPARE(i.etiketler, !classic);
+        QCOMPARE(i.çarpıklık, classic ? "" : "0,00");
+        QCOMPARE(i.zorluk, classic ? "" : "TEST KOLAY");
     }
 }
 
-void StatisticsTest::emptyClassKeepsTheLastDeviation()
+void StatisticsTest::emptyClassHasNoValues()
 {
-    Sınıfİstatistikleri k;
-    İstatistikHesapla(k, {40, 60, 70, 90}, true, 50, 100, StatsParams::test());
-    const double sd = k.StandartSapma;
-    k.PuanlamaÖncesiSıfırla();
-    const İstatistikSonucu out = İstatistikHesapla(k, {}, true, 50, 100, StatsParams::test());
-    QCOMPARE(k.ÖğrenciSayısı, 0);
-    QCOMPARE(k.StandartSapma, sd);
-    QCOMPARE(k.Ranj, 50.0); // nothing else changes
-    QCOMPARE(out.label13, "0,00");
-    QCOMPARE(out.label16, "TEST KOLAY");
+    // Nothing is kept from an earlier class: a class without students has the empty record,
+    // no skewness and no difficulty class, and its table shows the class size alone.
+    for (SınavTürü tür : {SınavTürü::Test, SınavTürü::Klasik}) {
+        const Sınav s = exam(tür);
+        QVERIFY(İstatistikHesapla(s, counted({40, 60, 70, 90})).etiketler);
+        const İstatistikler i = İstatistikHesapla(s, counted({}));
+        Sınıfİstatistikleri empty;
+        empty.BaşarıSınırı = 50;
+        QCOMPARE(i.kayıt, empty);
+        QVERIFY(!i.etiketler);
+        QCOMPARE(i.çarpıklık, "");
+        QCOMPARE(i.zorluk, "");
+        const İstatistikHücreleri t = İstatistikTablosu(i);
+        QCOMPARE(t[0][0], "Öğrenci Sayısı :");
+        QCOMPARE(t[3][2], "Standart Sapma :");
+        QCOMPARE(t[0][1], "0");
+        for (int r = 0; r < 4; ++r)
+            for (int c : {1, 3})
+                if (r != 0 || c != 1)
+                    QVERIFY2(t[size_t(r)][size_t(c)].isEmpty(), qPrintable(t[size_t(r)][size_t(c)]));
+    }
 }
 
 void StatisticsTest::distributionBins_data()
@@ -174,48 +281,11 @@ void StatisticsTest::distributionBins()
     QCOMPARE(counted, int(scores.size()));
 }
 
-namespace {
-// A test-window answer sheet: header row, then (number, score) per row.
-void fillClass(Sheet &s, const QList<QPair<QString, QString>> &rows)
-{
-    s.setCols(9);
-    s.setRows(rows.size() + 1);
-    s.setFixedRows(1);
-    for (int i = 0; i < rows.size(); ++i) {
-        s.setText(i + 1, 5, rows[i].first);
-        s.setText(i + 1, 4, rows[i].second);
-    }
-    s.setCurrent(1, 5);
-}
-
-struct Tables {
-    Sheet students, stats, table;
-    Tables()
-    {
-        stats.setRows(4);
-        stats.setCols(4);
-        table.setRows(1);
-        table.setCols(2);
-        table.setFixedRows(1);
-    }
-};
-
-QStringList tableRows(const Sheet &t)
-{
-    QStringList out;
-    for (int r = 1; r < t.rows(); ++r)
-        out << t.text(r, 0) + "/" + t.text(r, 1);
-    return out;
-}
-} // namespace
-
 void StatisticsTest::refreshWritesTheSheets()
 {
     Tables t;
-    fillClass(t.students, {{"1", "70"}, {"2", "85"}, {"3", "70"}, {"4", "40"}});
-    Sınıfİstatistikleri k;
-    const YenilemeSonucu r = İstatistikleriYenile(t.students, t.stats, t.table, 2000, 50, 100,
-                                                   StatsParams::test(), k);
+    const SınavSonucu r = t.show(testExam(20, {14, 17, 14, 8}));
+    QCOMPARE(t.stats.text(0, 0), "Öğrenci Sayısı :");
     QCOMPARE(t.stats.text(0, 1), "4");
     QCOMPARE(t.stats.text(1, 1), "3");
     QCOMPARE(t.stats.text(2, 1), "1");
@@ -225,79 +295,103 @@ void StatisticsTest::refreshWritesTheSheets()
     QCOMPARE(t.stats.text(2, 3), "45"); // plain number text
     QCOMPARE(t.stats.text(3, 3), "16,35");
     QCOMPARE(tableRows(t.table), (QStringList{"85/1", "70/2", "40/1"}));
-    QVERIFY(r.grafikYenilenir);
-    QCOMPARE(r.grafik.size(), 3);
-    QCOMPARE(r.grafik.first().puan, "40");
-    QCOMPARE(r.etiketler.label16, "TEST KOLAY");
+    // The chart gets the same bins, lowest first.
+    QCOMPARE(r.dağılım, (QList<DağılımSütunu>{{"40", 1}, {"70", 2}, {"85", 1}}));
+    QCOMPARE(r.istatistik.zorluk, "TEST KOLAY");
+}
+
+void StatisticsTest::refreshCountsEveryScore_data()
+{
+    QTest::addColumn<Sınav>("exam");
+    QTest::addColumn<QStringList>("rows");
+    // Unrounded scores, each in the bin of the score as shown: 3,33 a question.
+    QTest::newRow("thirty questions") << testExam(30, {10, 20, 30, 10, 1})
+                                      << QStringList{"100/1", "66,67/1", "33,33/2", "3,33/1"};
+    // Points as a teacher types them: a half point, a total above the maximum.
+    QTest::newRow("classic points")
+        << classicExam({"60", "40"}, {{"33,3333333333333"}, {"66,6666666666667"}, {"60", "41"},
+                                      {"64,5"}, {"33,3333333333333"}})
+        << QStringList{"101/1", "66,67/1", "64,5/1", "33,33/2"};
 }
 
 void StatisticsTest::refreshCountsEveryScore()
 {
-    // Scores as the windows write them: 30 questions, a classic half point, one above 100.
+    QFETCH(Sınav, exam);
+    QFETCH(QStringList, rows);
     Tables t;
-    fillClass(t.students, {{"1", "33,3333333333333"}, {"2", "66,6666666666667"}, {"3", "101"},
-                           {"4", "64,5"}, {"5", "33,3333333333333"}});
-    Sınıfİstatistikleri k;
-    const YenilemeSonucu r = İstatistikleriYenile(t.students, t.stats, t.table, 2000, 50, 100,
-                                                   StatsParams::test(), k);
-    QCOMPARE(tableRows(t.table), (QStringList{"101/1", "66,67/1", "64,5/1", "33,33/2"}));
-    QVERIFY(r.grafikYenilenir);
-    QCOMPARE(r.grafik, (QList<DağılımSütunu>{{"33,33", 2}, {"64,5", 1}, {"66,67", 1}, {"101", 1}}));
+    const SınavSonucu r = t.show(exam);
+    QCOMPARE(tableRows(t.table), rows);
+    QStringList chart;
+    for (const DağılımSütunu &b : r.dağılım)
+        chart.prepend(b.puan + "/" + QString::number(b.adet));
+    QCOMPARE(chart, rows);
 }
 
-void StatisticsTest::refreshIgnoresRowsWithoutNumber()
+void StatisticsTest::refreshCountsStudentsOnly()
 {
+    // Rows without a number and a student who did not sit the exam count nowhere.
+    Sınav s = testExam(10, {});
+    s.öğrenciler = {testStudent("", 10, 10), testStudent("1", 4, 10), testStudent("", 9, 10),
+                    testStudent("2", 6, 10), testStudent("", 0, 10), testStudent("3", 10, 10)};
+    s.öğrenciler.last().girmedi = true;
     Tables t;
-    fillClass(t.students, {{"", "100"}, {"1", "40"}, {"", "90"}, {"2", "60"}, {"", "0"}});
-    Sınıfİstatistikleri k;
-    İstatistikleriYenile(t.students, t.stats, t.table, 2000, 50, 100, StatsParams::test(), k);
+    const SınavSonucu r = t.show(s);
+    const Sınıfİstatistikleri &k = r.istatistik.kayıt;
     QCOMPARE(k.ÖğrenciSayısı, 2);
     QCOMPARE(k.Ortalama, 50.0);
     QCOMPARE(k.EnYüksekPuan, 60.0);
+    QCOMPARE(r.istatistik.girmeyen, 1);
     QCOMPARE(tableRows(t.table), (QStringList{"60/1", "40/1"}));
 
-    // A class without any numbered student: only the class size is written.
+    // A class without any numbered student: the class size, and no value left from before.
+    Sınav none = testExam(10, {});
+    none.öğrenciler = {testStudent("", 10, 10)};
     Tables e;
-    fillClass(e.students, {{"", "100"}});
     e.stats.setText(1, 3, "eski");
-    Sınıfİstatistikleri k2;
-    İstatistikleriYenile(e.students, e.stats, e.table, 2000, 50, 100, StatsParams::test(), k2);
+    QCOMPARE(e.show(none).istatistik.kayıt.ÖğrenciSayısı, 0);
     QCOMPARE(e.stats.text(0, 1), "0");
-    QCOMPARE(e.stats.text(1, 3), "eski");
+    QCOMPARE(e.stats.text(1, 3), "");
+    QCOMPARE(tableRows(e.table), QStringList());
 }
 
-void StatisticsTest::refreshOnHeaderRowKeepsTable()
+void StatisticsTest::refreshReadsTheExamAsItStands()
 {
+    // Each refresh is computed from the exam alone: a class that shrinks to one score leaves
+    // no row of the longer table behind, and the statistics follow it.
     Tables t;
-    fillClass(t.students, {{"1", "70"}});
-    Sınıfİstatistikleri k;
-    İstatistikleriYenile(t.students, t.stats, t.table, 2000, 50, 100, StatsParams::test(), k);
-    t.students.setText(1, 4, "80");
-    t.students.setRow(0);
-    İstatistikleriYenile(t.students, t.stats, t.table, 2000, 50, 100, StatsParams::test(), k);
-    QCOMPARE(tableRows(t.table), QStringList{"70/1"}); // the table waits
-    QCOMPARE(t.stats.text(0, 3), "80,00");             // the statistics do not
+    Sınav s = testExam(10, {7, 5, 9});
+    t.show(s);
+    QCOMPARE(tableRows(t.table), (QStringList{"90/1", "70/1", "50/1"}));
+    s.öğrenciler = {testStudent("1", 8, 10)};
+    t.show(s);
+    QCOMPARE(tableRows(t.table), QStringList{"80/1"});
+    QCOMPARE(t.stats.text(0, 3), "80,00");
+    QCOMPARE(t.stats.text(2, 3), "0");
 }
 
 void StatisticsTest::distributionTableWidths_data()
 {
-    QTest::addColumn<bool>("classic");
-    QTest::addColumn<int>("students");
+    // The windows' tables scroll beyond 7 (test) and 6 (classic) rows.
+    QTest::addColumn<int>("narrowRows");
+    QTest::addColumn<int>("bins");
     QTest::addColumn<int>("width");
-    QTest::newRow("test, seven rows") << false << 6 << (2000 - 30) / 2;
-    QTest::newRow("test, eight rows") << false << 7 << (2000 - 300) / 2;
-    QTest::newRow("classic, six rows") << true << 5 << (2000 - 30) / 2;
-    QTest::newRow("classic, seven rows") << true << 6 << (2000 - 300) / 2;
+    QTest::newRow("test, seven rows") << 7 << 6 << (2000 - 30) / 2;
+    QTest::newRow("test, eight rows") << 7 << 7 << (2000 - 300) / 2;
+    QTest::newRow("classic, six rows") << 6 << 5 << (2000 - 30) / 2;
+    QTest::newRow("classic, seven rows") << 6 << 6 << (2000 - 300) / 2;
 }
 
 void StatisticsTest::distributionTableWidths()
 {
-    QFETCH(bool, classic);
-    QFETCH(int, students);
+    QFETCH(int, narrowRows);
+    QFETCH(int, bins);
+    QList<DağılımSütunu> dağılım;
+    for (int i = 0; i < bins; ++i)
+        dağılım.append({QString::number(10 * i), 1});
     Sheet table;
-    table.setCols(2);
-    table.setRows(students + 1);
-    GridAyarıPuanlar(table, 2000, classic ? StatsParams::classic() : StatsParams::test());
+    PuanTablosuHazırla(table);
+    DağılımıGöster(table, dağılım, 2000, narrowRows);
+    QCOMPARE(table.rows(), bins + 1);
     QTEST(table.colWidth(0), "width");
     QTEST(table.colWidth(1), "width");
 }
@@ -308,8 +402,7 @@ void StatisticsTest::agreesWithIndependentComputation()
     Scores scores;
     for (int i = 0; i < 1000; ++i)
         scores.push_back(rng.bounded(10001) / 100.0);
-    Sınıfİstatistikleri k;
-    İstatistikHesapla(k, scores, true, 50, 100, StatsParams::test());
+    Sınıfİstatistikleri k = SınıfİstatistikleriHesapla(scores, 50);
 
     // Two-pass population deviation and a full sort, written independently.
     long double sum = 0;
@@ -328,7 +421,7 @@ void StatisticsTest::agreesWithIndependentComputation()
     QCOMPARE(k.Medyan, median);
     QCOMPARE(k.Ranj, sorted.back() - sorted.front());
     scores.pop_back(); // odd count
-    İstatistikHesapla(k, scores, true, 50, 100, StatsParams::test());
+    k = SınıfİstatistikleriHesapla(scores, 50);
     Scores odd = scores;
     std::sort(odd.begin(), odd.end());
     QCOMPARE(k.Medyan, odd[499]);

@@ -4,7 +4,7 @@
 #include "core/ExamFile.h"
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "reports/Reports.h"
 #include "stats/ScoreChart.h"
 #include "support/GuiFixture.h"
@@ -99,7 +99,11 @@ void AbsentTest::testAbsentChangesNoStatistic()
     TestFrm *işaretli = testSınıfı(0);
     Sheet *s = child<Sheet>(işaretli, "GridCevaplar");
     const QString no = s->text(satır, 5), ad = s->text(satır, 7);
-    const QString sonuçSatırıÖnce = SonuçSatırı(*s, satır, işaretli->Düzen);
+    // The results file's line of the row, as "Kaydet" writes it.
+    const auto sonuçSatırı = [&] {
+        return SonuçSatırları(işaretli->sınav(), işaretli->Düzen).value(satır - 1);
+    };
+    const QString sonuçSatırıÖnce = sonuçSatırı();
     işaretli->GirmediDeğiştir(satır);
     TestFrm *silinmiş = testSınıfı(satır);
     QCOMPARE(script->unexpected(), 0);
@@ -114,7 +118,7 @@ void AbsentTest::testAbsentChangesNoStatistic()
     QVERIFY(!s->hasCheckBox(satır, 5));
     QCOMPARE(s->text(satır, 4), QString());
     // The results file is written as before: the mark is not in it.
-    QCOMPARE(SonuçSatırı(*s, satır, işaretli->Düzen), sonuçSatırıÖnce);
+    QCOMPARE(sonuçSatırı(), sonuçSatırıÖnce);
 
     aynıMetinler(*child<Sheet>(işaretli, "Gridistatistik"), *child<Sheet>(silinmiş, "Gridistatistik"),
                  "statistics");
@@ -139,12 +143,12 @@ void AbsentTest::testAbsentChangesNoStatistic()
     QCOMPARE(işaretli->açıklama(), silinmiş->açıklama());
 
     // The score list prints "Girmedi"; the analysis report says how many did not sit it.
-    const ReportDocument liste = rapor(RaporTürü::TestPuanlar, [&] { return işaretli->raporVerisi(); }).run();
+    const ReportDocument liste = RaporÜret(RaporTürü::TestPuanlar, işaretli->raporVerisi());
     QVERIFY(!raporMetni(liste, "Girmedi").isEmpty());
-    const ReportDocument analiz = rapor(RaporTürü::TestAnaliz, [&] { return işaretli->raporVerisi(); }).run();
+    const ReportDocument analiz = RaporÜret(RaporTürü::TestAnaliz, işaretli->raporVerisi());
     QVERIFY2(!raporMetni(analiz, "(1 girmedi)").isEmpty(), "analysis report names the absent");
     const ReportDocument analizSilinmiş =
-        rapor(RaporTürü::TestAnaliz, [&] { return silinmiş->raporVerisi(); }).run();
+        RaporÜret(RaporTürü::TestAnaliz, silinmiş->raporVerisi());
     QVERIFY(raporMetni(analizSilinmiş, "girmedi").isEmpty());
     m1->close();
     m2->close();
@@ -183,7 +187,7 @@ void AbsentTest::classicAbsentChangesNoStatistic()
     QCOMPARE(child<ScoreChart>(işaretli, "MSChart1")->data(), child<ScoreChart>(silinmiş, "MSChart1")->data());
     QCOMPARE(işaretli->açıklama(), silinmiş->açıklama());
     const ReportDocument liste =
-        rapor(RaporTürü::KlasikPuanlar, [&] { return işaretli->raporVerisi(); }).run();
+        RaporÜret(RaporTürü::KlasikPuanlar, işaretli->raporVerisi());
     QVERIFY(!raporMetni(liste, "Girmedi").isEmpty());
     delete işaretli;
     delete silinmiş;

@@ -739,16 +739,12 @@ void TestOptikDuzen::resultsFileReadBack()
     QCOMPARE(d.sonuçDosyasınıOkur(), readsBack);
 
     const int answers = std::max(d.CevapSayısı, 0);
-    Sheet sheet;
-    sheet.setRows(2);
-    sheet.setCols(9 + answers);
     const QStringList fields = {QStringLiteral("1"), QStringLiteral("9A"), QStringLiteral("Ali"),
                                 QStringLiteral("B")};
-    for (int i = 0; i < 4; ++i)
-        sheet.setText(1, 5 + i, fields[i]);
+    Öğrenci öğrenci{fields[0], fields[1], fields[2], fields[3], {}, false};
     for (int q = 0; q < answers; ++q)
-        sheet.setText(1, 9 + q, QString(QChar(u'A' + q % 5)));
-    const std::optional<OptikSatır> back = OptikSatırOku(SonuçSatırı(sheet, 1, d), d);
+        öğrenci.cevaplar.append(QString(QChar(u'A' + q % 5)));
+    const std::optional<OptikSatır> back = OptikSatırOku(SonuçSatırı(öğrenci, answers, d), d);
     const auto same = [](const QString &read, const QString &written, int length) {
         return read.trimmed() == (length > 0 ? written : QString());
     };

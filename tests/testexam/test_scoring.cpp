@@ -21,8 +21,8 @@ private slots:
     void init();
     void cleanup();
     void typedAnswersAreScoredOnLeavingTheRow();
-    void scoresUseTheScorePerQuestionAsShown_data();
-    void scoresUseTheScorePerQuestionAsShown();
+    void scoresAreTheRightAnswersShareOfTheMaximum_data();
+    void scoresAreTheRightAnswersShareOfTheMaximum();
     void groupsSelectTheirKey_data();
     void groupsSelectTheirKey();
     void rowWithoutNumberIsColouredButNotScored();
@@ -136,19 +136,24 @@ void ScoringTest::typedAnswersAreScoredOnLeavingTheRow()
     QCOMPARE(answers()->background(1, 27), QColor(255, 224, 192));
 }
 
-void ScoringTest::scoresUseTheScorePerQuestionAsShown_data()
+void ScoringTest::scoresAreTheRightAnswersShareOfTheMaximum_data()
 {
     QTest::addColumn<int>("questions");
     QTest::addColumn<QString>("max");
     QTest::addColumn<int>("correct");
     QTest::addColumn<QString>("puan");
-    QTest::newRow("30 right of 30") << 30 << "100" << 30 << "99,9";
+    // Full marks are the maximum and half right is half of it, whatever the header shows as
+    // the score per question (3,33 for 30 questions of 100).
+    QTest::newRow("30 right of 30") << 30 << "100" << 30 << "100";
     QTest::newRow("none right") << 30 << "100" << 0 << "0";
-    QTest::newRow("7 right of 30") << 30 << "100" << 7 << "23,31";
-    QTest::newRow("3 of 3 for 5000") << 3 << "5000" << 3 << "5000,01";
+    QTest::newRow("15 right of 30 is half") << 30 << "100" << 15 << "50";
+    QTest::newRow("7 right of 30") << 30 << "100" << 7 << "23,33";
+    QTest::newRow("6 of 6") << 6 << "100" << 6 << "100";
+    QTest::newRow("32 of 32") << 32 << "100" << 32 << "100";
+    QTest::newRow("3 of 3 for 5000") << 3 << "5000" << 3 << "5000";
 }
 
-void ScoringTest::scoresUseTheScorePerQuestionAsShown()
+void ScoringTest::scoresAreTheRightAnswersShareOfTheMaximum()
 {
     QFETCH(int, questions);
     QFETCH(QString, max);
@@ -431,8 +436,8 @@ void ScoringTest::commandsScoreTheRowTheyEndOn()
         emit combo->activated(2);
         QCOMPARE(answers()->row(), last);
         QCOMPARE(answers()->text(last, 1), "3");
-        QCOMPARE(answers()->text(last, 4), "99,99"); // 3 × 33,33
-        QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 3), "99,99"); // the mean counts it
+        QCOMPARE(answers()->text(last, 4), "100"); // all 3 right: full marks
+        QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 3), "100,00"); // the mean counts it
     } else if (command == "copy") {
         answers()->setCurrent(last, 11);
         get<QPushButton>("BtnCevKopyala")->setEnabled(true);

@@ -1,7 +1,10 @@
 // The exam engine against the window: one class fed through both must give the same numbers
 // and the same report pages.
 #include "core/Sheet.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
+#include "stats/Statistics.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "reports/Reports.h"
 #include "stats/ScoreChart.h"
 #include "support/GuiFixture.h"
@@ -40,15 +43,6 @@ void aynıBelge(const ReportDocument &pencere, const ReportDocument &motor, cons
     }
 }
 
-void aynıTablo(const Sheet &a, const Sheet &b, const char *ad, int ilkSatır = 0)
-{
-    QVERIFY2(a.rows() == b.rows(), ad);
-    for (int r = ilkSatır; r < a.rows(); ++r)
-        for (int c = 0; c < std::max(a.cols(), b.cols()); ++c)
-            QVERIFY2(a.text(r, c) == b.text(r, c),
-                     qPrintable(QStringLiteral("%1 (%2, %3): %4 | %5")
-                                    .arg(ad).arg(r).arg(c).arg(a.text(r, c), b.text(r, c))));
-}
 } // namespace
 
 class TestExamTest : public QObject, WindowFixture<TestFrm>
@@ -98,50 +92,69 @@ void TestExamTest::windowAndEngineAgree()
     QCOMPARE(script->unexpected(), 0);
 
     TestSınavı e;
-    e.başlık = başlık;
-    e.enFazlaPuan = enFazla.toDouble();
-    e.başarıSınırı = 45;
+    e.sınav.başlık = başlık;
+    e.sınav.enFazlaPuan = enFazla.toDouble();
+    e.sınav.başarıSınırı = 45;
     QString hata;
     QVERIFY2(e.AnahtarıOku(veri("cevap-anahtari-20.txt"), &hata), qPrintable(hata));
     OptikDüzen düzen;
     TAyOku(veri("TAy.ayr"), düzen);
     QVERIFY2(e.CevaplarıOku(veri("optik-uc-sinif.txt"), düzen, sınıf, &hata), qPrintable(hata));
     e.Hesapla();
+    const SınavSonucu &r = e.sonuç();
+
+    // The window's sheets read back as the same exam the engine read from the files.
+    QCOMPARE(frm->sınav().öğrenciler, e.sınav.öğrenciler);
+    QCOMPARE(SoruSayısı(frm->sınav()), e.soruSayısı());
 
     // Scores, counts and colours of every student; statistics, labels and distribution.
     const Sheet &cevaplar = *child<Sheet>(frm, "GridCevaplar");
-    aynıTablo(cevaplar, e.cevaplar(), "answers", 1);
-    for (int r = 1; r < cevaplar.rows(); ++r)
-        for (int c = 9; c < cevaplar.cols(); ++c)
-            QCOMPARE(e.cevaplar().background(r, c), cevaplar.background(r, c));
-    aynıTablo(*child<Sheet>(frm, "Gridistatistik"), e.istatistik(), "statistics");
-    QCOMPARE(e.label13(), child<QLabel>(frm, "Label13")->text());
-    QCOMPARE(e.label16(), child<QLabel>(frm, "Label16")->text());
-    QCOMPARE(e.dağılım(), child<ScoreChart>(frm, "MSChart1")->data());
+    QCOMPARE(cevaplar.rows() - 1, e.sınav.öğrenciler.size());
+    for (int satır = 1; satır < cevaplar.rows(); ++satır) {
+        const ÖğrenciSonucu &ö = r.öğrenciler[size_t(satır - 1)];
+        const QStringList beklenen{QString::number(ö.doğru), QString::number(ö.yanlış),
+                                   QString::number(ö.boş), PuanMetni(ö.puan)};
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(cevaplar.text(satır, c), beklenen[c - 1]);
+        for (int c = 9; c < cevaplar.cols(); ++c) {
+            const int q = c - 8;
+            QCOMPARE(cevaplar.background(satır, c),
+                     CevapRengi(CevapDurumuBul(Cevap(e.sınav.öğrenciler[satır - 1], q),
+                                               AnahtarCevabı(e.sınav, ö.anahtar, q))));
+        }
+    }
+    const Sheet &istatistik = *child<Sheet>(frm, "Gridistatistik");
+    const İstatistikHücreleri tablo = İstatistikTablosu(r.istatistik);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            QCOMPARE(istatistik.text(i, j), tablo[size_t(i)][size_t(j)]);
+    QCOMPARE(r.istatistik.çarpıklık, child<QLabel>(frm, "Label13")->text());
+    QCOMPARE(r.istatistik.zorluk, child<QLabel>(frm, "Label16")->text());
+    QCOMPARE(r.dağılım, child<ScoreChart>(frm, "MSChart1")->data());
     QVERIFY(e.öğrenciSayısı() > 0);
-    QCOMPARE(e.gruplar(), (QStringList{"A", "B", "C", "D"}));
+    QCOMPARE(r.grupHarfleri(), (QStringList{"A", "B", "C", "D"}));
 
     // Every report, every group: the window as its buttons run them, and the engine.
     TestMaddeAnalizFrm *madde = frm->MaddeAnaliziAç(false);
     frm->AçıklamaEkle();
-    QCOMPARE(e.açıklama(), frm->açıklama());
-    for (RaporTürü tür : {RaporTürü::TestAnaliz, RaporTürü::TestPuanlar, RaporTürü::TestÖğrenciBelgesi}) {
-        const ReportDocument pencere = rapor(tür, [this] { return frm->raporVerisi(); }).run();
-        const ReportDocument motor = rapor(tür, [&e] { return e.raporVerisi(); }).run();
-        aynıBelge(pencere, motor, "analysis and score list");
-    }
+    QCOMPARE(r.açıklama, frm->açıklama());
+    for (RaporTürü tür : {RaporTürü::TestAnaliz, RaporTürü::TestPuanlar, RaporTürü::TestÖğrenciBelgesi})
+        aynıBelge(RaporÜret(tür, frm->raporVerisi()), RaporÜret(tür, e.raporVerisi()),
+                  "analysis and score list");
     auto *grupListesi = child<QComboBox>(madde, "CBoxGrup");
     for (int g = 0; g < 4; ++g) {
         grupListesi->setCurrentIndex(g);
         const QString grup = grupListesi->currentText();
-        aynıTablo(*madde->tablo(), e.maddeTablosu(grup), "item table");
-        QCOMPARE(Madde::Değer(madde->kalite()->test.kr20), Madde::Değer(e.kalite(grup)->test.kr20));
+        const Madde::MaddeTablosu &t = r.grup(grup)->tablo;
+        for (int i = 0; i < int(t.maddeler.size()); ++i)
+            for (int c = 0; c < Madde::sütunSayısı; ++c)
+                QCOMPARE(madde->tablo()->text(Madde::başlıkSatırı + i, c),
+                         Madde::SatırMetinleri(t, i).at(c));
+        QCOMPARE(*madde->analiz(), *r.grup(grup));
         for (RaporTürü tür : {RaporTürü::TestMaddeAnaliz, RaporTürü::TestKonuAnalizi,
-                              RaporTürü::TestÇeldiriciAnalizi}) {
-            const ReportDocument pencere = rapor(tür, [this] { return frm->raporVerisi(); }).run();
-            const ReportDocument motor = rapor(tür, [&e, grup] { return e.raporVerisi(grup); }).run();
-            aynıBelge(pencere, motor, qPrintable("item reports, group " + grup));
-        }
+                              RaporTürü::TestÇeldiriciAnalizi})
+            aynıBelge(RaporÜret(tür, frm->raporVerisi(grup)), RaporÜret(tür, e.raporVerisi(grup)),
+                      qPrintable("item reports, group " + grup));
     }
     madde->close();
 }

@@ -1,5 +1,4 @@
 #include "core/LineFile.h"
-#include "core/Sheet.h"
 #include "testexam/TestFiles.h"
 
 #include <QFile>
@@ -12,54 +11,39 @@ namespace
 {
 
 // A student as typed into the answer sheet: number, class, name, group, then the answers.
-using Öğrenci = QStringList;
+using Satır = QStringList;
 
-// The answer sheet: a header row, then one row per student; columns 0 to 4 hold what the
-// results file leaves out, 5 to 8 the student, 9 on the answers.
-std::unique_ptr<Sheet> cevapSayfası(const QList<Öğrenci> &students, int answers)
+// The exam with these students, each answering `answers` questions.
+Sınav cevapSınavı(const QList<Satır> &students, int answers)
 {
-    auto sheet = std::make_unique<Sheet>();
-    sheet->setRows(1 + int(students.size()));
-    sheet->setCols(9 + answers);
-    const QStringList header = {QStringLiteral("NO"), QStringLiteral("SINIF"),
-                                QStringLiteral("ADI SOYADI"), QStringLiteral("GRUP")};
-    for (int c = 0; c < header.size(); ++c)
-        sheet->setText(0, 5 + c, header.at(c));
-    for (int q = 1; q <= answers; ++q)
-        sheet->setText(0, 8 + q, QString::number(q));
-    for (int r = 1; r <= students.size(); ++r) {
-        for (int c = 0; c < 5; ++c)
-            sheet->setText(r, c, QStringLiteral("yok%1").arg(c));
-        const Öğrenci &student = students.at(r - 1);
-        for (int i = 0; i < student.size(); ++i)
-            sheet->setText(r, 5 + i, student.at(i));
+    Sınav s;
+    s.soruSayısı = answers;
+    for (const Satır &student : students) {
+        Öğrenci ö{student.value(0), student.value(1), student.value(2), student.value(3), {}, false};
+        for (int q = 0; q < answers; ++q)
+            ö.cevaplar.append(student.value(4 + q));
+        s.öğrenciler.append(ö);
     }
-    return sheet;
+    return s;
 }
 
-// The key sheet: question numbers in column 0, groups A to D in columns 1 to 4, and a column
-// after them that is no group.
-std::unique_ptr<Sheet> anahtarSayfası(const QList<QStringList> &questions)
+// The exam with this key: per question, booklets A to D.
+Sınav anahtarSınavı(const QList<QStringList> &questions)
 {
-    auto sheet = std::make_unique<Sheet>();
-    sheet->setRows(1 + int(questions.size()));
-    sheet->setCols(6);
-    for (int r = 1; r <= questions.size(); ++r) {
-        sheet->setText(r, 0, QString::number(r));
-        for (int g = 0; g < questions.at(r - 1).size(); ++g)
-            sheet->setText(r, 1 + g, questions.at(r - 1).at(g));
-        sheet->setText(r, 5, QStringLiteral("Z"));
-    }
-    return sheet;
+    Sınav s;
+    for (const QStringList &q : questions)
+        for (int g = 0; g < 4; ++g)
+            s.anahtarlar[size_t(g)].append(q.value(g));
+    return s;
 }
 
-std::unique_ptr<Sheet> anahtarSayfası(const AnahtarDosyası &key)
+Sınav anahtarSınavı(const AnahtarDosyası &key)
 {
     QList<QStringList> questions;
     for (int q = 0; q < key.soruSayısı; ++q)
         questions.append({key.gruplar[0].at(q), key.gruplar[1].at(q), key.gruplar[2].at(q),
                           key.gruplar[3].at(q)});
-    return anahtarSayfası(questions);
+    return anahtarSınavı(questions);
 }
 
 OptikDüzen düzen(const QList<int> &values)
@@ -107,61 +91,62 @@ private slots:
 
 void TestTestFiles::resultLine_data()
 {
-    QTest::addColumn<Öğrenci>("student");
+    QTest::addColumn<Satır>("student");
     QTest::addColumn<int>("answers");
     QTest::addColumn<QList<int>>("layout"); // empty: the default layout
     QTest::addColumn<QString>("line");
 
     QTest::newRow("number, class, name, group, answers")
-        << Öğrenci{"123", "9A", "Ali Can", "B", "A", "", "C"} << 3 << QList<int>{}
+        << Satır{"123", "9A", "Ali Can", "B", "A", "", "C"} << 3 << QList<int>{}
         << QStringLiteral("  1239A Ali Can             BAXC");
     QTest::newRow("long number keeps its first digits")
-        << Öğrenci{"1234567", "9A", "Ali", "A", "E"} << 1 << QList<int>{}
+        << Satır{"1234567", "9A", "Ali", "A", "E"} << 1 << QList<int>{}
         << QStringLiteral("123459A Ali                 AE");
     QTest::newRow("long class and name are cut")
-        << Öğrenci{"5", "10-FEN", "Ayşe Gülsüm Karaçalı Öztürk", "C", "D"} << 1 << QList<int>{}
+        << Satır{"5", "10-FEN", "Ayşe Gülsüm Karaçalı Öztürk", "C", "D"} << 1 << QList<int>{}
         << QStringLiteral("    510-Ayşe Gülsüm KaraçalıCD");
     QTest::newRow("long group is cut and the answers keep their place")
-        << Öğrenci{"5", "9A", "Ali", "ABC", "D", "E"} << 2 << QList<int>{}
+        << Satır{"5", "9A", "Ali", "ABC", "D", "E"} << 2 << QList<int>{}
         << QStringLiteral("    59A Ali                 ADE");
-    QTest::newRow("empty row") << Öğrenci{} << 3 << QList<int>{}
+    QTest::newRow("empty row") << Satır{} << 3 << QList<int>{}
                                << QString(29, u' ') + QStringLiteral("XXX");
-    QTest::newRow("no answer columns") << Öğrenci{"7", "9A", "Ali", "A"} << 0 << QList<int>{}
+    QTest::newRow("no answer columns") << Satır{"7", "9A", "Ali", "A"} << 0 << QList<int>{}
                                        << QStringLiteral("    79A Ali                 A");
     QTest::newRow("answer cell with several characters is written as it is")
-        << Öğrenci{"7", "9A", "Ali", "A", "AB", "c", ""} << 3 << QList<int>{}
+        << Satır{"7", "9A", "Ali", "A", "AB", "c", ""} << 3 << QList<int>{}
         << QStringLiteral("    79A Ali                 AABcX");
     QTest::newRow("negative lengths write nothing")
-        << Öğrenci{"7", "9A", "Ali", "A", "B"} << 1
+        << Satır{"7", "9A", "Ali", "A", "B"} << 1
         << QList<int>{1, -5, 6, -3, 9, -20, 29, -1, 30, 1} << QStringLiteral("B");
     QTest::newRow("other lengths")
-        << Öğrenci{"42", "11FEN", "Şule", "AB", "E"} << 1
+        << Satır{"42", "11FEN", "Şule", "AB", "E"} << 1
         << QList<int>{1, 3, 4, 6, 10, 5, 15, 3, 18, 1} << QStringLiteral(" 4211FEN Şule AB E");
 }
 
 void TestTestFiles::resultLine()
 {
-    QFETCH(Öğrenci, student);
+    QFETCH(Satır, student);
     QFETCH(int, answers);
     QFETCH(QList<int>, layout);
     QFETCH(QString, line);
 
-    const auto sheet = cevapSayfası({student}, answers);
-    QCOMPARE(SonuçSatırı(*sheet, 1, düzen(layout)), line);
+    QCOMPARE(SonuçSatırı(cevapSınavı({student}, answers).öğrenciler.first(), answers, düzen(layout)),
+             line);
 }
 
 void TestTestFiles::resultLinesAreTheStudentRowsInOrder()
 {
-    const auto sheet = cevapSayfası(
+    Sınav s = cevapSınavı(
         {{"3", "9A", "Can", "A", "A"}, {"1", "9B", "Ece", "B", ""}, {"2", "9C", "Ali", "C", "C"}},
         1);
-    QCOMPARE(SonuçSatırları(*sheet, OptikDüzen{}),
+    // A row without a number is no student: it would read back as a student of blanks.
+    s.öğrenciler.insert(1, Öğrenci{});
+    QCOMPARE(SonuçSatırları(s, OptikDüzen{}),
              (QStringList{QStringLiteral("    39A Can                 AA"),
                           QStringLiteral("    19B Ece                 BX"),
                           QStringLiteral("    29C Ali                 CC")}));
 
-    const auto headerOnly = cevapSayfası({}, 5);
-    QVERIFY(SonuçSatırları(*headerOnly, OptikDüzen{}).isEmpty());
+    QVERIFY(SonuçSatırları(cevapSınavı({}, 5), OptikDüzen{}).isEmpty());
 }
 
 void TestTestFiles::resultFileRoundTrip_data()
@@ -178,7 +163,7 @@ void TestTestFiles::resultFileRoundTrip()
 {
     QFETCH(QList<int>, layout);
     OptikDüzen düz = düzen(layout);
-    const QList<Öğrenci> students = {
+    const QList<Satır> students = {
         {"123", "9A", "Ali Can", "B", "A", "", "C", "D", "E"},
         {"4567", "10B", "Şükrü Öztürk", "ABC", "E", "D", "", "B", "A"},
         {"8", "9A", "İlknur Ğülçin", "", "", "", "", "", ""},
@@ -189,8 +174,8 @@ void TestTestFiles::resultFileRoundTrip()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString first = dir.filePath(QStringLiteral("sonuc1.txt"));
-    const auto sheet = cevapSayfası(students, answers);
-    const LineFile::WriteResult written = LineFile::write(first, SonuçSatırları(*sheet, düz));
+    const LineFile::WriteResult written =
+        LineFile::write(first, SonuçSatırları(cevapSınavı(students, answers), düz));
     QVERIFY2(written.ok, qPrintable(written.error));
 
     const LineFile::ReadResult read = LineFile::read(first);
@@ -198,9 +183,9 @@ void TestTestFiles::resultFileRoundTrip()
     QCOMPARE(read.lines.size(), students.size());
 
     // The import's view: each field exactly its length, the group cut, X an empty answer.
-    QList<Öğrenci> imported;
+    QList<Satır> imported;
     for (int i = 0; i < students.size(); ++i) {
-        const Öğrenci &student = students.at(i);
+        const Satır &student = students.at(i);
         const QString &line = read.lines.at(i);
         QCOMPARE(line.size(), qsizetype(düz.CevapBaşlangıç - 1 + answers));
         const std::optional<OptikSatır> satır = OptikSatırOku(line, düz);
@@ -213,12 +198,11 @@ void TestTestFiles::resultFileRoundTrip()
         QCOMPARE(satır->ad.trimmed(), student.at(2));
         QCOMPARE(satır->grup.trimmed(), student.at(3).left(düz.GrupUzunluk));
         QCOMPARE(satır->cevaplar, student.mid(4));
-        imported.append(Öğrenci{satır->no, satır->sınıf, satır->ad, satır->grup} + satır->cevaplar);
+        imported.append(Satır{satır->no, satır->sınıf, satır->ad, satır->grup} + satır->cevaplar);
     }
 
     const QString second = dir.filePath(QStringLiteral("sonuc2.txt"));
-    const auto again = cevapSayfası(imported, answers);
-    QVERIFY(LineFile::write(second, SonuçSatırları(*again, düz)).ok);
+    QVERIFY(LineFile::write(second, SonuçSatırları(cevapSınavı(imported, answers), düz)).ok);
     QCOMPARE(readBytes(second), readBytes(first));
 }
 
@@ -249,7 +233,7 @@ void TestTestFiles::keyLines()
 {
     QFETCH(QList<QStringList>, questions);
     QFETCH(QStringList, lines);
-    QCOMPARE(AnahtarSatırları(*anahtarSayfası(questions)), lines);
+    QCOMPARE(AnahtarSatırları(anahtarSınavı(questions)), lines);
 }
 
 void TestTestFiles::keyFileRoundTrip()
@@ -263,7 +247,7 @@ void TestTestFiles::keyFileRoundTrip()
     QVERIFY(dir.isValid());
     const QString first = dir.filePath(QStringLiteral("anahtar1.txt"));
     const LineFile::WriteResult written =
-        LineFile::write(first, AnahtarSatırları(*anahtarSayfası(questions)));
+        LineFile::write(first, AnahtarSatırları(anahtarSınavı(questions)));
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(readBytes(first), QByteArray("AB DE\r\nBCDEA\r\nCDEAB\r\nDEABC\r\n"));
 
@@ -276,7 +260,7 @@ void TestTestFiles::keyFileRoundTrip()
     QCOMPARE(key->gruplar[3], (QStringList{"D", "E", "A", "B", "C"}));
 
     const QString second = dir.filePath(QStringLiteral("anahtar2.txt"));
-    QVERIFY(LineFile::write(second, AnahtarSatırları(*anahtarSayfası(*key))).ok);
+    QVERIFY(LineFile::write(second, AnahtarSatırları(anahtarSınavı(*key))).ok);
     QCOMPARE(readBytes(second), readBytes(first));
 }
 

@@ -137,7 +137,11 @@ void TestFrmTest::sheetLayouts()
     for (int c = 0; c < 9; ++c) {
         QCOMPARE(answers->text(0, c), cols[c].header);
         QCOMPARE(answers->colAlignment(c), cols[c].align);
-        QCOMPARE(answers->colWidth(c), cols[c].width);
+        // The name column is wider, for thirty letters (see test_examwindows).
+        if (c == 7)
+            QVERIFY(answers->colWidth(c) > cols[c].width);
+        else
+            QCOMPARE(answers->colWidth(c), cols[c].width);
     }
     QCOMPARE(answers->comboList(8), (QStringList{"A", "B", "C", "D"}));
     QVERIFY(answers->isEditable());

@@ -2,12 +2,13 @@
 #include "widgets/ReportPreview.h"
 #include "classic/KlasikFrm.h"
 #include "core/Sheet.h"
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
 #include "testexam/TestFrm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QChartView>
@@ -37,6 +38,7 @@ private slots:
     void classicReportsOpenFromTheirButtons();
     void pdfIsSavedUnderTheProposedName();
     void cancelledPdfIsNoError();
+    void savingMovesNothing();
     void chartAxesFitTheirLabels_data();
     void chartAxesFitTheirLabels();
 
@@ -207,6 +209,37 @@ void ReportPreviewTest::cancelledPdfIsNoError()
     QVERIFY(!p->savePdf());
     QCOMPARE(script->log().last().icon, Icon::Error);
     QCOMPARE(child<QLabel>(p, "LabelDurum")->text(), "");
+}
+
+void ReportPreviewTest::savingMovesNothing()
+{
+    // On a 1024 × 768 projector the preview is 1000 wide; a save, done or cancelled, leaves the
+    // window and every button where the teacher's next click expects them.
+    fillTest(3);
+    click(frm, "BtnRaporlar1");
+    ReportPreview *p = preview("rprTestPuanlar");
+    QVERIFY(p);
+    p->resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto places = [p] {
+        QList<QRect> r{p->geometry()};
+        for (QWidget *w : p->findChildren<QWidget *>())
+            if (qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w))
+                r << QRect(w->mapTo(p, QPoint(0, 0)), w->size());
+        return r;
+    };
+    const QList<QRect> before = places();
+    for (qsizetype i = 1; i < before.size(); ++i)
+        QVERIFY(p->rect().contains(before[i]));
+    script->queueFile(dir->filePath("liste.pdf"));
+    QVERIFY(p->savePdf());
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLabel>(p, "LabelDurum")->text(), "PDF kaydedildi.");
+    QCOMPARE(places(), before);
+    script->queueFile(std::nullopt);
+    QVERIFY(!p->savePdf());
+    QCoreApplication::processEvents();
+    QCOMPARE(places(), before);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The item analysis window: the item table of one booklet group of the open test exam.
 #include "item/ItemQuality.h"
+#include "reports/Reports.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,15 +29,13 @@ public:
     void Renklendir();
     void RenkYok();
     Sheet *tablo() const { return Gridistatistik; }
-    // Adds what the reports read of this window: the item table and the legends.
-    void raporaEkle(struct RaporVerisi &v) const;
     void MaddeAnaliziRaporu();
     void KonuAnaliziRaporu();
     void ÇeldiriciRaporu();
 
     // The second page: reliability, every question with its flags, and the options of the
     // question selected there with their plot.
-    std::shared_ptr<const Madde::KaliteSonucu> kalite() const { return m_kalite; }
+    std::shared_ptr<const GrupAnalizi> analiz() const { return m_analiz; }
     void GüvenirlikGöster();
     void ÇeldiriciGöster();
 
@@ -68,5 +67,6 @@ private:
     Sheet *GridGüvenirlik, *GridÇeldiriciler;
     SheetView *GridGüvenirlikView, *GridÇeldiricilerView;
     QPushButton *BtnÇeldiriciRaporu;
-    std::shared_ptr<const Madde::KaliteSonucu> m_kalite;
+    void raporAç(RaporTürü tür, const QString &ad);
+    std::shared_ptr<const GrupAnalizi> m_analiz;
 };

@@ -1,4 +1,4 @@
-#include "item/TestMaddeAnalizFrm.h"
+#include "testexam/TestMaddeAnalizFrm.h"
 
 #include "widgets/SheetView.h"
 #include "widgets/Windows.h"
@@ -179,18 +179,21 @@ void TestMaddeAnalizFrm::GrupSeçimi()
 {
     if (!m_test)
         return;
-    const Sheet *anahtar = m_test->findChild<Sheet *>(QStringLiteral("GridCevapAnahtari"));
-    const Sheet *cevaplar = m_test->findChild<Sheet *>(QStringLiteral("GridCevaplar"));
-    if (!anahtar || !cevaplar)
+    auto *test = qobject_cast<TestFrm *>(m_test.data());
+    if (!test)
         return;
     WaitCursor wait;
     ++m_hesaplamaSayısı;
     SeçiliGrup = CBoxGrup->currentText();
+    if (const std::optional<int> k = Kitapçık(SeçiliGrup))
+        GrupSütunu = *k + 1;
+    // The test window's rows are already scored; only the chosen group is analysed.
     const Madde::GrupCevapları g =
-        Madde::GrupSeç(*Gridistatistik, *anahtar, *cevaplar, SeçiliGrup, GrupSütunu);
-    m_kalite = std::make_shared<const Madde::KaliteSonucu>(Madde::KaliteHesapla(g));
+        Madde::GrupCevaplarıAl(test->sınav(), test->sonuçlar(), GrupSütunu - 1);
+    m_analiz = std::make_shared<const GrupAnalizi>(
+        GrupAnalizi{Madde::MaddeTablosuHesapla(g), Madde::KaliteHesapla(g)});
     GüvenirlikGöster();
-    GrupÖğrenciSayısı = Madde::GrupÖgrenciSayısıAl(*cevaplar, SeçiliGrup);
+    GrupÖğrenciSayısı = m_analiz->tablo.n;
     ÜstGrupSayısı = Madde::ÜstGrupSayısı(GrupÖğrenciSayısı);
     if (Check1->isChecked())
         Renklendir();
@@ -200,12 +203,14 @@ void TestMaddeAnalizFrm::GrupSeçimi()
 
 void TestMaddeAnalizFrm::Renklendir()
 {
-    Madde::Renklendir(*Gridistatistik);
+    if (m_analiz)
+        Madde::TabloyuGöster(*Gridistatistik, m_analiz->tablo, true);
 }
 
 void TestMaddeAnalizFrm::RenkYok()
 {
-    Madde::RenkYok(*Gridistatistik);
+    if (m_analiz)
+        Madde::TabloyuGöster(*Gridistatistik, m_analiz->tablo, false);
 }
 
 void TestMaddeAnalizFrm::closeEvent(QCloseEvent *e)
@@ -215,39 +220,23 @@ void TestMaddeAnalizFrm::closeEvent(QCloseEvent *e)
         m_test->setEnabled(true);
 }
 
-void TestMaddeAnalizFrm::raporaEkle(RaporVerisi &v) const
+void TestMaddeAnalizFrm::raporAç(RaporTürü tür, const QString &ad)
 {
-    v.maddeTablosu = Gridistatistik;
-    v.kalite = m_kalite;
-    v.lejantBaşlığı1 = Label2->text();
-    v.lejantBaşlığı2 = Label3->text();
-    // The legends print as the boxes hold them, CR LF line breaks included.
-    v.lejant1 = Text1->toPlainText().replace(QStringLiteral("\n"), crlf);
-    v.lejant2 = Text2->toPlainText().replace(QStringLiteral("\n"), crlf);
+    auto *test = qobject_cast<TestFrm *>(m_test.data());
+    if (!test)
+        return;
+    ReportPreview::open(RaporÜret(tür, test->raporVerisi(SeçiliGrup)),
+                        test->SınıfAdı + QStringLiteral("-") + test->DersAdı + ad, this);
 }
 
 void TestMaddeAnalizFrm::MaddeAnaliziRaporu()
 {
-    auto *test = qobject_cast<TestFrm *>(m_test.data());
-    if (!test)
-        return;
-    Report &r = rapor(RaporTürü::TestMaddeAnaliz, [test] { return test->raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
-                               QStringLiteral(" Madde Analizi"),
-                        this);
+    raporAç(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi"));
 }
 
 void TestMaddeAnalizFrm::KonuAnaliziRaporu()
 {
-    auto *test = qobject_cast<TestFrm *>(m_test.data());
-    if (!test)
-        return;
-    Report &r = rapor(RaporTürü::TestKonuAnalizi, [test] { return test->raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
-                               QStringLiteral(" Konu Analizi"),
-                        this);
+    raporAç(RaporTürü::TestKonuAnalizi, QStringLiteral(" Konu Analizi"));
 }
 
 QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
@@ -351,9 +340,9 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
 
 void TestMaddeAnalizFrm::GüvenirlikGöster()
 {
-    if (!m_kalite)
+    if (!m_analiz)
         return;
-    const Madde::KaliteSonucu &k = *m_kalite;
+    const Madde::KaliteSonucu &k = m_analiz->kalite;
     const Madde::TestGüvenirliği &t = k.test;
     LabelTest->setText(QStringLiteral("Grup %1:  öğrenci sayısı %2,  anahtarı olan soru %3,  "
                                       "ortalama doğru sayısı %4,  standart sapma %5")
@@ -402,12 +391,12 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
     Sheet &s = *GridÇeldiriciler;
     s.setRows(1);
     const int satır = GridGüvenirlik->row();
-    if (!m_kalite || satır < 1 || satır > int(m_kalite->maddeler.size())) {
+    if (!m_analiz || satır < 1 || satır > int(m_analiz->kalite.maddeler.size())) {
         LabelNedenler->clear();
         LabelÇeldiriciGrafiği->clear();
         return;
     }
-    const Madde::KaliteSonucu &k = *m_kalite;
+    const Madde::KaliteSonucu &k = m_analiz->kalite;
     const Madde::MaddeKalitesi &m = k.maddeler[size_t(satır - 1)];
     QStringList satırlar{QStringLiteral("Soru %1, anahtar %2").arg(m.soru).arg(m.anahtarlı ? m.anahtar : QStringLiteral("yok"))};
     for (int i = 0; i < m.bayraklar.size(); ++i)
@@ -435,12 +424,5 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
 
 void TestMaddeAnalizFrm::ÇeldiriciRaporu()
 {
-    auto *test = qobject_cast<TestFrm *>(m_test.data());
-    if (!test)
-        return;
-    Report &r = rapor(RaporTürü::TestÇeldiriciAnalizi, [test] { return test->raporVerisi(); });
-    r.QueryClose = nullptr;
-    ReportPreview::open(r, test->SınıfAdı + QStringLiteral("-") + test->DersAdı +
-                               QStringLiteral(" Madde ve Çeldirici Analizi"),
-                        this);
+    raporAç(RaporTürü::TestÇeldiriciAnalizi, QStringLiteral(" Madde ve Çeldirici Analizi"));
 }

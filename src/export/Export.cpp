@@ -1,16 +1,12 @@
-#include "import/Export.h"
+#include "export/Export.h"
 
-#include "classic/ClassicExam.h"
 #include "core/NumberText.h"
 #include "core/Prompts.h"
 #include "core/SaveFlow.h"
-#include "core/Sheet.h"
-#include "core/StudentRow.h"
 #include "item/ItemAnalysis.h"
 #include "item/ItemQuality.h"
+#include "model/Scoring.h"
 #include "stats/Statistics.h"
-#include "testexam/TestExam.h"
-#include "testexam/TestScoring.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -569,50 +565,51 @@ QString etiket(QString s)
 
 // The statistics table: its four label/value pairs per row read down the left half first,
 // then the right, as the windows show them.
-DışaTablo istatistikTablosu(const Sheet &istatistik, const QString &çarpıklık,
-                            const QString &zorluk)
+DışaTablo istatistikTablosu(const İstatistikler &i)
 {
     DışaTablo t;
     t.ad = QStringLiteral("İstatistikler");
     t.satırlar << QList<QVariant>{QStringLiteral("İSTATİSTİK"), QStringLiteral("DEĞER")};
-    for (int c = 0; c + 1 < istatistik.cols(); c += 2)
-        for (int r = 0; r < istatistik.rows(); ++r)
-            if (!istatistik.text(r, c).trimmed().isEmpty())
-                t.satırlar << QList<QVariant>{etiket(istatistik.text(r, c)),
-                                              hücre(istatistik.text(r, c + 1))};
-    if (!çarpıklık.trimmed().isEmpty())
-        t.satırlar << QList<QVariant>{QStringLiteral("Çarpıklık Değeri"), hücre(çarpıklık)};
-    if (!zorluk.trimmed().isEmpty())
-        t.satırlar << QList<QVariant>{QStringLiteral("Zorluk Derecesi"), zorluk.trimmed()};
+    const İstatistikHücreleri h = İstatistikTablosu(i);
+    for (int c = 0; c < 4; c += 2)
+        for (int r = 0; r < 4; ++r)
+            t.satırlar << QList<QVariant>{etiket(h[size_t(r)][size_t(c)]),
+                                          hücre(h[size_t(r)][size_t(c) + 1])};
+    if (i.etiketler) {
+        t.satırlar << QList<QVariant>{QStringLiteral("Çarpıklık Değeri"), hücre(i.çarpıklık)};
+        t.satırlar << QList<QVariant>{QStringLiteral("Zorluk Derecesi"), i.zorluk};
+    }
     return t;
 }
 
-DışaTablo dağılımTablosu(const Sheet &puanlar)
+DışaTablo dağılımTablosu(const QList<DağılımSütunu> &dağılım)
 {
     DışaTablo t;
     t.ad = QStringLiteral("Puan Dağılımı");
     t.satırlar << QList<QVariant>{QStringLiteral("PUAN"), QStringLiteral("ADET")};
-    for (int r = 1; r < puanlar.rows(); ++r)
-        if (!puanlar.text(r, 0).trimmed().isEmpty())
-            t.satırlar << QList<QVariant>{hücre(puanlar.text(r, 0)), hücre(puanlar.text(r, 1))};
+    // Highest score first, as the windows' table shows it.
+    for (qsizetype i = dağılım.size() - 1; i >= 0; --i)
+        t.satırlar << QList<QVariant>{hücre(dağılım[i].puan), double(dağılım[i].adet)};
     return t;
 }
 
-// A score sheet's row is a student's when it has a number or a name.
-bool öğrenciSatırı(const Sheet &s, int r, int noSütunu, int adSütunu)
+// A table row is a student's when it has a number or a name.
+bool öğrenciSatırı(const Öğrenci &ö)
 {
-    return !s.text(r, noSütunu).trimmed().isEmpty() || !s.text(r, adSütunu).trimmed().isEmpty();
+    return !ö.no.trimmed().isEmpty() || !ö.ad.trimmed().isEmpty();
 }
 
 const QVariant kGirmedi = QStringLiteral("Girmedi");
 
-const QString kGruplar[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                             QStringLiteral("D")};
+QVariant puanDeğeri(const ÖğrenciSonucu &r)
+{
+    return r.sayılır ? QVariant(NumberText::roundHalfAway(r.puan, 2)) : QVariant();
+}
 
-DışaTablo maddeTablosu(const Sheet &tablo, const QString &grup)
+DışaTablo maddeTablosu(const Madde::MaddeTablosu &tablo)
 {
     DışaTablo t;
-    t.ad = QStringLiteral("Madde Analizi %1").arg(grup);
+    t.ad = QStringLiteral("Madde Analizi %1").arg(tablo.grup);
     QList<QVariant> başlık{QStringLiteral("SORU"), QStringLiteral("GRUP"), QStringLiteral("ÖS"),
                            QStringLiteral("CEVAP")};
     for (int k = 0; k < Madde::seçenekSayısı; ++k) {
@@ -622,10 +619,10 @@ DışaTablo maddeTablosu(const Sheet &tablo, const QString &grup)
     başlık << QStringLiteral("MADDE GÜÇLÜK DERECESİ") << QStringLiteral("AÇIKLAMA 1")
            << QStringLiteral("AYIRT EDİCİLİK GÜCÜ") << QStringLiteral("AÇIKLAMA 2");
     t.satırlar << başlık;
-    for (int r = Madde::başlıkSatırı; r < tablo.rows(); ++r) {
+    for (int i = 0; i < int(tablo.maddeler.size()); ++i) {
         QList<QVariant> satır;
-        for (int c = 0; c < Madde::sütunSayısı; ++c)
-            satır << hücre(tablo.text(r, c));
+        for (const QString &metin : Madde::SatırMetinleri(tablo, i))
+            satır << hücre(metin);
         t.satırlar << satır;
     }
     return t;
@@ -729,73 +726,45 @@ QString GeçerliSayfaAdı(const QString &ad)
     return s;
 }
 
-QList<DışaTablo> TestTabloları(const Sheet &anahtar, const Sheet &cevaplar,
-                               const Sheet &istatistik, const Sheet &puanlar,
-                               const QString &çarpıklık, const QString &zorluk)
+namespace {
+QList<DışaTablo> testTabloları(const Sınav &s, const SınavSonucu &r)
 {
-    using namespace Puanlama;
     DışaTablo çizelge;
     çizelge.ad = QStringLiteral("Puan Çizelgesi");
     çizelge.satırlar << QList<QVariant>{QStringLiteral("NO"),    QStringLiteral("ADI SOYADI"),
                                         QStringLiteral("SINIF"), QStringLiteral("GRUP"),
                                         QStringLiteral("DOĞRU"), QStringLiteral("YANLIŞ"),
                                         QStringLiteral("BOŞ"),   QStringLiteral("PUAN")};
-    for (int r = 1; r < cevaplar.rows(); ++r) {
-        if (!öğrenciSatırı(cevaplar, r, sütunNo, sütunAd))
+    for (int i = 0; i < s.öğrenciler.size() && size_t(i) < r.öğrenciler.size(); ++i) {
+        const Öğrenci &ö = s.öğrenciler[i];
+        if (!öğrenciSatırı(ö))
             continue;
         // A student who did not sit the exam has no results, as the reports show it.
-        const bool girmedi = StudentRows::Girmedi(cevaplar, r, sütunNo);
+        const ÖğrenciSonucu &sonuç = r.öğrenciler[size_t(i)];
+        auto sayı = [&](int v) { return sonuç.sayılır ? QVariant(double(v)) : QVariant(); };
         çizelge.satırlar << QList<QVariant>{
-            hücre(cevaplar.text(r, sütunNo)), cevaplar.text(r, sütunAd).trimmed(),
-            hücre(cevaplar.text(r, sütunSınıf)), hücre(cevaplar.text(r, sütunGrup)),
-            girmedi ? QVariant() : hücre(cevaplar.text(r, sütunD)),
-            girmedi ? QVariant() : hücre(cevaplar.text(r, sütunY)),
-            girmedi ? QVariant() : hücre(cevaplar.text(r, sütunB)),
-            girmedi ? kGirmedi : hücre(cevaplar.text(r, sütunPuan))};
+            hücre(ö.no), ö.ad.trimmed(), hücre(ö.sınıf), hücre(ö.grup), sayı(sonuç.doğru),
+            sayı(sonuç.yanlış), sayı(sonuç.boş), ö.girmedi ? kGirmedi : puanDeğeri(sonuç)};
     }
-    QList<DışaTablo> out{çizelge, istatistikTablosu(istatistik, çarpıklık, zorluk),
-                         dağılımTablosu(puanlar)};
+    QList<DışaTablo> out{çizelge, istatistikTablosu(r.istatistik), dağılımTablosu(r.dağılım)};
 
     QList<Madde::KaliteSonucu> kaliteler;
     QList<DışaTablo> kaliteTabloları;
-    for (int g = 0; g < 4; ++g) {
-        if (Madde::GrupÖgrenciSayısıAl(cevaplar, kGruplar[g]) == 0)
+    for (const std::optional<GrupAnalizi> &g : r.gruplar) {
+        if (!g)
             continue;
-        Sheet tablo;
-        Madde::TabloHazırla(tablo);
-        int grupSütunu = g + 1;
-        const Madde::GrupCevapları gc =
-            Madde::GrupSeç(tablo, anahtar, cevaplar, kGruplar[g], grupSütunu);
-        out << maddeTablosu(tablo, kGruplar[g]);
-        kaliteler << Madde::KaliteHesapla(gc);
-        kaliteTabloları << kaliteTablosu(kaliteler.last());
+        out << maddeTablosu(g->tablo);
+        kaliteler << g->kalite;
+        kaliteTabloları << kaliteTablosu(g->kalite);
     }
     if (!kaliteler.isEmpty())
         out << güvenirlikTablosu(kaliteler) << kaliteTabloları;
     return out;
 }
 
-QList<DışaTablo> TestTabloları(const TestSınavı &sınav)
+QList<DışaTablo> klasikTabloları(const Sınav &s, const SınavSonucu &r)
 {
-    // The engine keeps its distribution as the chart's bins (its table stays as a window's
-    // whose cursor never left the header); laid out as the window's table, highest first.
-    Sheet puanlar;
-    PuanTablosuHazırla(puanlar);
-    const QList<DağılımSütunu> &d = sınav.dağılım();
-    puanlar.setRows(int(d.size()) + 1);
-    for (int i = 0; i < d.size(); ++i) {
-        puanlar.setText(i + 1, 0, d[d.size() - 1 - i].puan);
-        puanlar.setText(i + 1, 1, QString::number(d[d.size() - 1 - i].adet));
-    }
-    return TestTabloları(sınav.anahtar(), sınav.cevaplar(), sınav.istatistik(), puanlar,
-                         sınav.label13(), sınav.label16());
-}
-
-QList<DışaTablo> KlasikTabloları(const Sheet &cevaplar, const Sheet &istatistik,
-                                 const Sheet &puanlar, int soruSayısı,
-                                 const QString &çarpıklık, const QString &zorluk)
-{
-    using namespace Klasik;
+    const int soruSayısı = SoruSayısı(s);
     DışaTablo çizelge;
     çizelge.ad = QStringLiteral("Puan Çizelgesi");
     QList<QVariant> başlık{QStringLiteral("NO"), QStringLiteral("ADI SOYADI"),
@@ -804,22 +773,21 @@ QList<DışaTablo> KlasikTabloları(const Sheet &cevaplar, const Sheet &istatist
         başlık << QStringLiteral("%1. SORU").arg(q);
     başlık << QStringLiteral("TOPLAM PUAN");
     çizelge.satırlar << başlık;
-    for (int r = 1; r < cevaplar.rows(); ++r) {
-        if (!öğrenciSatırı(cevaplar, r, SütunNo, SütunAd))
+    for (int i = 0; i < s.öğrenciler.size() && size_t(i) < r.öğrenciler.size(); ++i) {
+        const Öğrenci &ö = s.öğrenciler[i];
+        if (!öğrenciSatırı(ö))
             continue;
-        QList<QVariant> satır{hücre(cevaplar.text(r, SütunNo)), cevaplar.text(r, SütunAd).trimmed(),
-                              hücre(cevaplar.text(r, SütunSınıf)), hücre(cevaplar.text(r, SütunGrup))};
-        const bool girmedi = StudentRows::Girmedi(cevaplar, r, SütunNo);
+        QList<QVariant> satır{hücre(ö.no), ö.ad.trimmed(), hücre(ö.sınıf), hücre(ö.grup)};
         for (int q = 1; q <= soruSayısı; ++q)
-            satır << (girmedi ? QVariant() : hücre(cevaplar.text(r, SütunİlkSoru - 1 + q)));
-        satır << (girmedi ? kGirmedi : hücre(cevaplar.text(r, SütunPuan)));
+            satır << (ö.girmedi ? QVariant() : hücre(Cevap(ö, q)));
+        satır << (ö.girmedi ? kGirmedi : puanDeğeri(r.öğrenciler[size_t(i)]));
         çizelge.satırlar << satır;
     }
-    return {çizelge, istatistikTablosu(istatistik, çarpıklık, zorluk), dağılımTablosu(puanlar)};
+    return {çizelge, istatistikTablosu(r.istatistik), dağılımTablosu(r.dağılım)};
 }
+} // namespace
 
-QList<DışaTablo> KlasikTabloları(const KlasikSınavı &sınav)
+QList<DışaTablo> SınavTabloları(const Sınav &s, const SınavSonucu &r)
 {
-    return KlasikTabloları(sınav.cevaplar(), sınav.istatistikTablosu(), sınav.puanlarTablosu(),
-                           sınav.soruSayısı(), sınav.label13(), sınav.label16());
+    return s.tür == SınavTürü::Test ? testTabloları(s, r) : klasikTabloları(s, r);
 }

@@ -1,0 +1,79 @@
+#include "analysis/Analysis.h"
+
+#include "core/NumberText.h"
+#include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
+#include "stats/Interpretation.h"
+#include "stats/Statistics.h"
+
+std::array<std::optional<GrupAnalizi>, 4> GrupAnalizleri(const Sınav &s,
+                                                         const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    std::array<std::optional<GrupAnalizi>, 4> out;
+    if (s.tür != SınavTürü::Test)
+        return out;
+    for (int k = 0; k < 4; ++k)
+        out[size_t(k)] = Madde::GrupAnaliziHesapla(s, sonuçlar, k);
+    return out;
+}
+
+PuanBantları PuanBandı(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar, int soru)
+{
+    PuanBantları b;
+    for (int i = 0; i < s.öğrenciler.size() && i < int(sonuçlar.size()); ++i) {
+        if (!sonuçlar[size_t(i)].sayılır)
+            continue;
+        const QString puan = s.öğrenciler[i].cevaplar.value(soru - 1);
+        if (puan.isEmpty()) {
+            ++b.boş;
+            continue;
+        }
+        // Text that is not a number reads as 0, like every number the program reads.
+        const double v = NumberText::value(puan);
+        if (v <= 4)
+            ++b.p04;
+        else if (v <= 8)
+            ++b.p58;
+        else if (v <= 10)
+            ++b.p910;
+        else if (v <= 14)
+            ++b.p1114;
+        else if (v <= 18)
+            ++b.p1518;
+        else if (v >= 19)
+            ++b.p1920;
+    }
+    return b;
+}
+
+QString Açıklama(const Sınav &s, const İstatistikler &i, const Madde::MaddeTablosu *grupA)
+{
+    const AçıklamaGirdisi g = AçıklamaGirdisiAl(i, s.enFazlaPuan);
+    if (s.tür == SınavTürü::Klasik)
+        // A class without a counted student has nothing to interpret yet.
+        return i.kayıt.ÖğrenciSayısı > 0 ? KlasikAçıklaması(g) : QString();
+    QStringList sınıflar;
+    if (grupA)
+        for (const Madde::MaddeSatırı &m : grupA->maddeler)
+            sınıflar << m.güçlükSınıfı;
+    return TestAçıklaması(sınıflar, g);
+}
+
+SınavSonucu SonuçlarıHesapla(const Sınav &s)
+{
+    SınavSonucu r;
+    r.tür = s.tür;
+    r.soruSayısı = SoruSayısı(s);
+    r.öğrenciler = HepsiniPuanla(s);
+    r.istatistik = İstatistikHesapla(s, r.öğrenciler);
+    r.dağılım = PuanDağılımı(SayılanPuanlar(s, r.öğrenciler));
+    if (s.tür == SınavTürü::Test) {
+        r.gruplar = GrupAnalizleri(s, r.öğrenciler);
+    } else {
+        r.bantlar.reserve(size_t(r.soruSayısı));
+        for (int q = 1; q <= r.soruSayısı; ++q)
+            r.bantlar.push_back(PuanBandı(s, r.öğrenciler, q));
+    }
+    r.açıklama = Açıklama(s, r.istatistik, r.gruplar[0] ? &r.gruplar[0]->tablo : nullptr);
+    return r;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The JSON of an exam's results, for other programs: the students, the statistics, the
+// distribution, each booklet group's item table with its item quality, and the interpretation.
+// Numbers are unrounded, texts carry no padding, and a value that is not defined is null.
+#include "model/Results.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+QJsonObject İstatistikJson(const İstatistikler &i);
+QJsonArray DağılımJson(const QList<DağılımSütunu> &dağılım);
+// Per booklet group with students: reliability and every item.
+QJsonObject GruplarJson(const SınavSonucu &r);
+// The whole exam: test or classic.
+QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r);

@@ -1,0 +1,162 @@
+#pragma once
+// The results of an exam as values: every student's counts and score, the class statistics,
+// the distribution, the item tables and item quality of each booklet group, the learning
+// outcomes and the interpretation. They are computed from the exam model alone (no window, no
+// cursor, no cache), so a window, the command line, a report, an export and the JSON that read
+// them can never disagree.
+#include "model/Exam.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+// One row of the table, scored.
+struct ÖğrenciSonucu {
+    bool sayılır = false;       // see Sayılır(); all below is 0 when false
+    int doğru = 0, yanlış = 0, boş = 0; // test
+    double puan = 0;            // test: the score; classic: the points added
+    int anahtar = 0;            // test: the key that scored it, 0 (A) … 3 (D)
+    bool kitapçıkDışı = false;  // test: a booklet outside A–D, scored with A's key
+    QList<int> aşanSorular;     // classic: questions given more points than they are worth
+    bool operator==(const ÖğrenciSonucu &) const = default;
+};
+
+// The class statistics record.
+struct Sınıfİstatistikleri {
+    int ÖğrenciSayısı = 0;
+    int BaşarılıSayısı = 0;
+    int BaşarısızSayısı = 0;
+    double BaşarıSınırı = 0;
+    double BaşarıOranı = 0;
+    double PuanToplamı = 0;
+    double Ortalama = 0;
+    double Medyan = 0;
+    double EnYüksekPuan = 0;
+    double EnDüşükPuan = 0;
+    double Ranj = 0;
+    double StandartSapma = 0;
+    double Çarpıklık = 0;
+    bool operator==(const Sınıfİstatistikleri &) const = default;
+};
+
+// The statistics block of a window and of the reports.
+struct İstatistikler {
+    Sınıfİstatistikleri kayıt;
+    int girmeyen = 0;           // numbered rows marked "Girmedi"
+    // Whether the skewness and the difficulty class have a value: a class with students (and,
+    // in a classic exam, a spread of scores).
+    bool etiketler = false;
+    QString çarpıklık;          // "0,36" (Label13)
+    QString zorluk;             // "TEST ORTA ZOR" (Label16)
+    bool operator==(const İstatistikler &) const = default;
+};
+
+// One bin of the distribution: the score as shown and how many students have it.
+struct DağılımSütunu {
+    QString puan;
+    int adet = 0;
+    bool operator==(const DağılımSütunu &) const = default;
+};
+
+namespace Madde {
+
+// Options A–E and the blank, in that order.
+constexpr int seçenekSayısı = 6;
+constexpr int boşSeçenek = 5;
+// An answer that is none of A–E and not blank ("X", "b"): wrong, and no option's.
+constexpr unsigned char başkaCevap = 6;
+// The distractor plot splits the group into this many score groups.
+constexpr int puanGrubuSayısı = 5;
+
+// One question of an item table.
+struct MaddeSatırı {
+    int soru = 0;               // the question's number in the group's booklet (A's order for the whole class)
+    QString anahtar;            // the key as typed
+    std::array<int, seçenekSayısı> adet{}; // students choosing A–E, blank
+    std::optional<double> p, d; // difficulty and discrimination; none when undefined
+    QString güçlükSınıfı, ayırtSınıfı;
+    bool operator==(const MaddeSatırı &) const = default;
+};
+
+// The item table of one booklet group (or the whole class in booklet A's order).
+struct MaddeTablosu {
+    QString grup;               // "A" … "D", or "Tüm Kitapçıklar"
+    int n = 0;                  // the group's students
+    std::vector<MaddeSatırı> maddeler;
+    bool operator==(const MaddeTablosu &) const = default;
+};
+
+// The flags a question can carry; each has one short reason in the rules table. ASCII names:
+// moc reads this header through the tests.
+enum class Bayrak { YanlisAnahtar, TersCalisiyor, GuvenirligiDusuruyor, CalismayanCeldirici,
+                    AnahtarHarfDisi };
+
+struct MaddeKalitesi {
+    int soru = 0;                      // 1-based
+    QString anahtar;
+    bool anahtarlı = false;            // counted in k
+    std::optional<double> p, r, kr20Çıkarılırsa;
+    std::array<int, seçenekSayısı> adet{}, üstAdet{}, altAdet{};
+    std::array<std::optional<double>, seçenekSayısı> seçenekR{};
+    // Share of each score group (lowest first) choosing each option.
+    std::array<std::array<double, seçenekSayısı>, puanGrubuSayısı> grupOranı{};
+    std::array<int, puanGrubuSayısı> grupBoyu{};
+    QList<Bayrak> bayraklar;
+    QStringList nedenler;              // one sentence per flag, in the same order
+    bool operator==(const MaddeKalitesi &) const = default;
+};
+
+struct TestGüvenirliği {
+    int n = 0, k = 0;
+    std::optional<double> ortalama, sapma, kr20, kr21, sem;
+    QString yorum;                     // one sentence reading KR-20, or why it is missing
+    bool operator==(const TestGüvenirliği &) const = default;
+};
+
+struct KaliteSonucu {
+    QString grup;
+    TestGüvenirliği test;
+    std::vector<MaddeKalitesi> maddeler;
+    int üstGrup = 0;                   // the size of each 27 % group
+    std::array<bool, seçenekSayısı> kullanılanSeçenek{}; // options anyone chose, or a key
+    bool operator==(const KaliteSonucu &) const = default;
+};
+
+} // namespace Madde
+
+// The item analysis of one group of students: its item table and its item quality.
+struct GrupAnalizi {
+    Madde::MaddeTablosu tablo;
+    Madde::KaliteSonucu kalite;
+    bool operator==(const GrupAnalizi &) const = default;
+};
+
+// The classic topic analysis of one question: how many counted students fall in each band of
+// points.
+struct PuanBantları {
+    int boş = 0, p04 = 0, p58 = 0, p910 = 0, p1114 = 0, p1518 = 0, p1920 = 0;
+    int toplam() const { return boş + p04 + p58 + p910 + p1114 + p1518 + p1920; }
+    bool operator==(const PuanBantları &) const = default;
+};
+
+struct SınavSonucu {
+    SınavTürü tür = SınavTürü::Test;
+    int soruSayısı = 0;
+    std::vector<ÖğrenciSonucu> öğrenciler; // one per row of the exam's table, in its order
+    İstatistikler istatistik;
+    QList<DağılımSütunu> dağılım;          // ascending scores
+    // Test: the booklets A–D that have students.
+    std::array<std::optional<GrupAnalizi>, 4> gruplar;
+    // Classic: per question.
+    std::vector<PuanBantları> bantlar;
+    QString açıklama;                      // the interpretation, lines ended by CR LF
+
+    // The booklets with students, as letters in order.
+    QStringList grupHarfleri() const;
+    // A booklet's analysis by its letter, nullptr when it has no students.
+    const GrupAnalizi *grup(const QString &harf) const;
+    bool operator==(const SınavSonucu &) const = default;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Scoring one row of the exam model: a test student's right, wrong and blank answers against
+// the key of his booklet and his score, a classic student's points added. The windows and the
+// engines score through these alone.
+#include "model/Results.h"
+
+#include <QColor>
+
+#include <vector>
+
+// The score of one right answer: the maximum shared by the questions, unrounded (the header
+// shows it with two decimals). 0 without questions.
+double SoruPuanı(const Sınav &s);
+
+// A score as the tables show it: at most two decimals, no trailing zeros ("33,33", "50").
+QString PuanMetni(double puan);
+
+// A row scored; a row that does not count (Sayılır) gets nothing but its booklet's key.
+ÖğrenciSonucu Puanla(const Sınav &s, const Öğrenci &ö);
+// Every row of the table, in its order.
+std::vector<ÖğrenciSonucu> HepsiniPuanla(const Sınav &s);
+
+// A test answer against its key: blank, right or wrong (no key: any answer is wrong).
+enum class CevapDurumu { Boş, Doğru, Yanlış };
+CevapDurumu CevapDurumuBul(const QString &cevap, const QString &anahtar);
+// The answer sheet's colour of each state, which the result slips repeat.
+QColor CevapRengi(CevapDurumu durum);
+
+// A classic point value as a number; 0 for one that is empty or not a number (it then limits
+// nothing).
+double PuanDeğeri(const Sınav &s, int soru);
+// Whether points typed for a question are more than it is worth. A point value of 0, empty or
+// not a number checks nothing.
+bool PuanAşar(const Sınav &s, int soru, const QString &puan);

@@ -1,0 +1,67 @@
+// The window's exam as the model holds it: the header fields, the key and the students' sheet
+// read at one boundary, and everything computed from it.
+#include "analysis/Analysis.h"
+#include "core/NumberText.h"
+#include "core/Sheet.h"
+#include "testexam/TestFrm.h"
+#include "testexam/TestScoring.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+const Sınav &TestFrm::sınav()
+{
+    Sınav &s = m_sınav;
+    s.tür = SınavTürü::Test;
+    s.başlık = {TxtOkulAdı->text(), TxtOgretimYili->text(), TxtDönem->text(),
+                TxtSinavAdi->text(), CBoxSinif->text(),    CBoxDers->text(),
+                TxtÖgretmen->text()};
+    s.soruSayısı = std::max(0, SoruSayısı);
+    s.enFazlaPuan = NumberText::value(TxtEFpuan->text());
+    s.başarıSınırı = NumberText::value(TxtBSiniri->text());
+    s.grafik = GrafikStiliAdından(ComboGrafik->currentText()).value_or(GrafikStili::Bar);
+    // The key is read again only when its sheet changed.
+    std::array<quint64, 5> sürüm{};
+    for (int c = 0; c < 5; ++c)
+        sürüm[size_t(c)] = GridCevapAnahtari->revision(c);
+    if (sürüm != m_anahtarSürümü) {
+        m_anahtarSürümü = sürüm;
+        for (int g = 0; g < 4; ++g) {
+            QStringList anahtar;
+            for (int q = 1; q < GridCevapAnahtari->rows(); ++q)
+                anahtar.append(GridCevapAnahtari->textRef(q, g + 1));
+            s.anahtarlar[size_t(g)] = anahtar;
+        }
+    }
+    // Let go of the last copy first, so the rows read again do not copy the class.
+    s.öğrenciler = {};
+    s.öğrenciler = m_sayfa->öğrenciler();
+    return s;
+}
+
+const std::vector<ÖğrenciSonucu> &TestFrm::sonuçlar()
+{
+    return m_sayfa->sonuçlar(sınav());
+}
+
+TestFrm::Anlık TestFrm::anlık()
+{
+    auto s = std::make_shared<const Sınav>(sınav());
+    auto r = std::make_shared<const SınavSonucu>(SonuçlarıHesapla(*s));
+    return {s, r};
+}
+
+RaporVerisi TestFrm::raporVerisi(const QString &grup)
+{
+    const Anlık a = anlık();
+    return RaporVerisiHazırla(a.sınav, a.sonuç, grup, CBoxSıra->isChecked());
+}
+
+void TestFrm::satırlarıGöster()
+{
+    const std::vector<ÖğrenciSonucu> &r = sonuçlar();
+    const Sınav &s = m_sınav;
+    for (int row = 1; row < GridCevaplar->rows() && size_t(row) <= r.size(); ++row)
+        Puanlama::SatırıGöster(*GridCevaplar, row, s, r[size_t(row - 1)]);
+}

@@ -1,0 +1,85 @@
+#include "widgets/ExamSheet.h"
+
+#include "core/Sheet.h"
+#include "core/StudentRow.h"
+#include "model/Scoring.h"
+
+#include <QHash>
+
+Öğrenci SatırÖğrencisi(const Sheet &s, int r, const SınavSütunları &c)
+{
+    const int soruSayısı = std::max(0, s.cols() - c.ilkSoru);
+    Öğrenci ö;
+    ö.no = s.textRef(r, c.no);
+    ö.sınıf = s.textRef(r, c.sınıf);
+    ö.ad = s.textRef(r, c.ad);
+    if (c.grup >= 0)
+        ö.grup = s.textRef(r, c.grup);
+    ö.cevaplar.reserve(soruSayısı);
+    for (int q = 0; q < soruSayısı; ++q)
+        ö.cevaplar.append(s.textRef(r, c.ilkSoru + q));
+    ö.girmedi = StudentRows::Girmedi(s, r, c.no);
+    return ö;
+}
+
+void ÖğrencileriYaz(Sheet &s, const QList<Öğrenci> &öğrenciler, const SınavSütunları &c)
+{
+    s.setRows(1);
+    s.setRows(int(öğrenciler.size()) + 1);
+    for (int i = 0; i < öğrenciler.size(); ++i) {
+        const Öğrenci &ö = öğrenciler.at(i);
+        const int r = i + 1;
+        s.setText(r, 0, QString::number(r));
+        s.setText(r, c.no, ö.no);
+        s.setText(r, c.sınıf, ö.sınıf);
+        s.setText(r, c.ad, ö.ad);
+        if (c.grup >= 0)
+            s.setText(r, c.grup, ö.grup);
+        for (int q = 0; q < ö.cevaplar.size() && c.ilkSoru + q < s.cols(); ++q)
+            s.setText(r, c.ilkSoru + q, ö.cevaplar.at(q));
+        if (ö.girmedi)
+            StudentRows::GirmediYap(s, r, c.no, true);
+    }
+}
+
+const QList<Öğrenci> &SayfaÖğrencileri::öğrenciler()
+{
+    const int n = std::max(0, m_sheet.rows() - 1);
+    // Columns added or removed change every row without touching its cells.
+    if (m_sheet.cols() != m_sütunSayısı) {
+        m_sütunSayısı = m_sheet.cols();
+        m_sürüm.clear();
+        m_puanSürümü.clear(); // the same revisions now stand for other answers
+    }
+    m_sürüm.resize(size_t(n), 0);
+    m_öğrenciler.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const quint64 sürüm = m_sheet.rowRevision(i + 1);
+        if (m_sürüm[size_t(i)] != sürüm) {
+            m_öğrenciler[i] = SatırÖğrencisi(m_sheet, i + 1, m_sütunlar);
+            m_sürüm[size_t(i)] = sürüm;
+        }
+    }
+    return m_öğrenciler;
+}
+
+const std::vector<ÖğrenciSonucu> &SayfaÖğrencileri::sonuçlar(const Sınav &s)
+{
+    // What scores a row besides the row itself.
+    const size_t bağlam = qHashMulti(0, int(s.tür), SoruSayısı(s), s.enFazlaPuan, s.anahtarlar[0],
+                                     s.anahtarlar[1], s.anahtarlar[2], s.anahtarlar[3],
+                                     s.puanDeğerleri);
+    if (bağlam != m_puanBağlamı) {
+        m_puanBağlamı = bağlam;
+        m_puanSürümü.clear();
+    }
+    const size_t n = std::min(size_t(s.öğrenciler.size()), m_sürüm.size());
+    m_puanSürümü.resize(n, 0);
+    m_sonuçlar.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        if (m_puanSürümü[i] != m_sürüm[i]) {
+            m_sonuçlar[i] = Puanla(s, s.öğrenciler[qsizetype(i)]);
+            m_puanSürümü[i] = m_sürüm[i];
+        }
+    return m_sonuçlar;
+}
