@@ -3,6 +3,7 @@
 #include "scan/FormGeometry.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QStringList>
 
 #include <ZXing/ReadBarcode.h>
@@ -515,10 +516,12 @@ public:
 
     QByteArray şerit(const QRectF &mm) const
     {
+        // Into memory: the writer opens the buffer itself.
         QByteArray out;
         QBuffer tampon(&out);
-        tampon.open(QIODevice::WriteOnly);
-        qResim(düzDilim(m_gri, m_H, mm, 10)).save(&tampon, "JPEG", 90);
+        QImageWriter yazıcı(&tampon, "JPEG");
+        yazıcı.setQuality(90);
+        yazıcı.write(qResim(düzDilim(m_gri, m_H, mm, 10)));
         return out;
     }
 
