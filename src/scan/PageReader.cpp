@@ -342,12 +342,15 @@ QString harfListesi(const QList<int> &seçenekler, bool rakam = false)
 struct Ölçüm {
     double koyuluk = 0; // 0 paper … 1 ink
     double pay = 0;     // share of the disc darker than half-way
+    bool görülmedi = false; // not in the image: never read as marked or empty
 };
 
 enum class Hal { Boş, İşaretli, Belirsiz };
 
 Hal hal(const Ölçüm &m)
 {
+    if (m.görülmedi)
+        return Hal::Belirsiz;
     if (m.koyuluk >= kİşaretKoyuluğu || (m.pay >= kÇizgiPayı && m.koyuluk >= kÇizgiKoyuluğu))
         return Hal::İşaretli;
     if (m.koyuluk < kBoşKoyuluk && m.pay < kBoşPay)
@@ -494,7 +497,7 @@ public:
         const cv::Rect alan = cv::Rect(int(std::floor(c.x)) - kenar, int(std::floor(c.y)) - kenar,
                                        2 * kenar + 2, 2 * kenar + 2);
         if ((alan & cv::Rect(0, 0, m_gri.cols, m_gri.rows)) != alan)
-            return {0, 0}; // off the image: read as empty, the page check refuses such pages
+            return {0, 0, true}; // the bubbles lie between the marks found, so only a cut page
         constexpr int kKaydır = 4;
         cv::Mat maske = cv::Mat::zeros(alan.size(), CV_8U);
         cv::circle(maske,
