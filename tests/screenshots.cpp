@@ -12,6 +12,8 @@
 #include "school/OkulFrm.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFrm.h"
+#include "scan/FormGeometry.h"
+#include "support/FormSet.h"
 #include "widgets/ReportPreview.h"
 #include "widgets/QtPrompts.h"
 
@@ -21,9 +23,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,6 +243,66 @@ int main(int argc, char *argv[])
     }
     quiet.queueAnswer(Answer::No);
     frm->close();
+
+    // Paper forms: printed for the class, filled in as the sheet's answers say (with a few
+    // doubtful marks), scanned by a copier and read back into the sheet.
+    {
+        auto *kâğıt = new TestFrm;
+        kâğıt->show();
+        kâğıt->setGeometry(kâğıt->screen()->availableGeometry());
+        sampleTestExam(kâğıt);
+        Sheet *cevaplar = kâğıt->findChild<Sheet *>("GridCevaplar");
+        kâğıt->findChild<QPushButton *>("BtnCevapKağıtları")->click();
+        const QString formlar = QDir(dir).filePath("cevap-kagitlari.pdf");
+        if (QWidget *w = visibleWindow("CevapKağıtlarıFrm")) {
+            w->findChild<QSpinBox *>("TxtBoşForm")->setValue(2);
+            save(w, dir, "cevap-kagitlari-penceresi.png");
+            quiet.queueFile(formlar);
+            w->findChild<QPushButton *>("BtnOluştur")->click();
+        }
+        QTemporaryDir tarama;
+        const Form::Geometri g = *Form::FormGeometrisi(20, 5);
+        QRandomGenerator rng(1101);
+        QFile yığın(tarama.filePath("tarama.pdf"));
+        if (yığın.open(QIODevice::WriteOnly)) {
+            FormSet::JpegPdf pdf(yığın, 150);
+            for (int k = 1; k <= 30; ++k) {
+                FormSet::SayfaPlanı plan = FormSet::planla(g, k, FormSet::temizKarışım(), rng);
+                plan.kitapçık = cevaplar->text(k, 8).isEmpty() ? -1 : cevaplar->text(k, 8).at(0).unicode() - u'A';
+                for (int q = 1; q <= 20; ++q) {
+                    const QString c = cevaplar->text(k, 8 + q);
+                    plan.sorular[q - 1].clear();
+                    if (!c.isEmpty())
+                        plan.sorular[q - 1] << FormSet::İşaret{c.at(0).unicode() - u'A', FormSet::İz::Kurşun, 0.85, 0.95};
+                }
+                if (k == 2)
+                    plan.sorular[4] << FormSet::İşaret{(plan.sorular[4].value(0).seçenek + 2) % 5, FormSet::İz::Kurşun, 0.8, 0.9};
+                if (k == 5)
+                    plan.sorular[11] = {FormSet::İşaret{1, FormSet::İz::Silik, 0.25, 1}};
+                if (k == 9)
+                    plan.sorular[2] = {FormSet::İşaret{0, FormSet::İz::Silinmiş, 0.25, 1},
+                                       FormSet::İşaret{3, FormSet::İz::Kurşun, 0.85, 0.95}};
+                const FormSet::Bozulma bz = FormSet::rastgeleBozulma(rng, false, k == 7);
+                const QImage sayfa = FormSet::doldur(formlar, g, plan, 150, bz, rng);
+                pdf.ekle(FormSet::jpeg(sayfa, 60), sayfa.size());
+            }
+            pdf.bitir();
+            yığın.close();
+        }
+        quiet.queueFile(yığın.fileName());
+        kâğıt->findChild<QPushButton *>("BtnTaramaOku")->click();
+        save(kâğıt, dir, "tarama-tablo.png");
+        if (QWidget *w = visibleWindow("TaramaİncelemeFrm")) {
+            save(w, dir, "tarama-inceleme.png");
+            // The review list beside the sheet, as the teacher sees the screen.
+            w->raise();
+            QTest::qWait(200);
+            kâğıt->screen()->grabWindow(0).save(QDir(dir).filePath("tarama-ekran.png"));
+            quiet.queueAnswer(Answer::Yes);
+            w->close();
+        }
+        kâğıt->close();
+    }
 
     // One class of a school's optical file with its key: the item quality page and report.
     setAyarYoluForTests(QStringLiteral(PUSULA_TEST_DATA "/optik/TAy.ayr"));

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ScanCommands.h"
 #include "classic/ClassicExam.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
@@ -25,18 +26,34 @@
 
 namespace CommandLine {
 
+QString seçenekListesi(std::span<const SeçenekTanımı> liste)
+{
+    auto solu = [](const SeçenekTanımı &s) {
+        QString sol = QStringLiteral("  --") + QString::fromUtf8(s.ad);
+        if (s.değer)
+            sol += QStringLiteral(" ") + QString::fromUtf8(s.değer);
+        return sol;
+    };
+    // The texts start in one column, at least two blanks after the longest option.
+    qsizetype sütun = 30;
+    for (const SeçenekTanımı &s : liste)
+        sütun = std::max(sütun, solu(s).size() + 2);
+    QString out;
+    for (const SeçenekTanımı &s : liste)
+        out += solu(s).leftJustified(sütun) + QString::fromUtf8(s.açıklama) + QStringLiteral("\n");
+    return out + QStringLiteral("  --help").leftJustified(sütun) + QStringLiteral("Bu yardımı gösterir.\n");
+}
+
+void seçenekleriEkle(QCommandLineParser &p, std::span<const SeçenekTanımı> liste)
+{
+    for (const SeçenekTanımı &s : liste)
+        p.addOption(s.değer ? QCommandLineOption(QString::fromUtf8(s.ad), QString(),
+                                                 QString::fromUtf8(s.değer))
+                            : QCommandLineOption(QString::fromUtf8(s.ad)));
+    p.addOption(QCommandLineOption(QStringLiteral("help")));
+}
+
 namespace {
-
-// A failure of the command: one Turkish line, and nothing written.
-struct Hata {
-    QString metin;
-};
-
-struct SeçenekTanımı {
-    const char *ad;
-    const char *değer; // nullptr: a switch
-    const char *açıklama;
-};
 
 const SeçenekTanımı analizSeçenekleri[] = {
     {"sinav-dosyasi", "DOSYA.pusula", "Pusula'nın sınav dosyası; sonuç, anahtar ve sınav bilgileri yerine."},
@@ -85,26 +102,6 @@ const SeçenekTanımı okulSeçenekleri[] = {
     {"json", "DOSYA|-", "Sınıfların ve okulun sonuçlarını JSON olarak yazar (- ise ekrana)."},
 };
 
-// Every option's text starts in one column, two blanks past the longest option.
-template <size_t N> QString seçenekListesi(const SeçenekTanımı (&liste)[N])
-{
-    QList<std::pair<QString, QString>> satırlar;
-    for (const SeçenekTanımı &s : liste) {
-        QString sol = QStringLiteral("  --") + QString::fromUtf8(s.ad);
-        if (s.değer)
-            sol += QStringLiteral(" ") + QString::fromUtf8(s.değer);
-        satırlar.append({sol, QString::fromUtf8(s.açıklama)});
-    }
-    satırlar.append({QStringLiteral("  --help"), QStringLiteral("Bu yardımı gösterir.")});
-    qsizetype sütun = 0;
-    for (const auto &[sol, açıklama] : satırlar)
-        sütun = std::max(sütun, sol.size() + 2);
-    QString out;
-    for (const auto &[sol, açıklama] : satırlar)
-        out += sol.leftJustified(sütun) + açıklama + QStringLiteral("\n");
-    return out;
-}
-
 QString genelYardım()
 {
     return QStringLiteral(
@@ -114,6 +111,8 @@ QString genelYardım()
         "  pusula analiz …        Bir test sınavını dosyalarından analiz eder.\n"
         "  pusula klasik …        Bir klasik (yazılı) sınavı dosyalarından analiz eder.\n"
         "  pusula okul …          Okulun bütün sınıflarının ortak sınavını tek seferde analiz eder.\n"
+        "  pusula form …          Sınıfın cevap kâğıtlarını basılacak PDF olarak hazırlar.\n"
+        "  pusula tara …          Taranmış ya da fotoğraflanmış cevap kâğıtlarını okur.\n"
         "  pusula KOMUT --help    Komutun bütün seçeneklerini açıklar.\n\n"
         "Komutlar pencere açmadan çalışır; ekran gerekmez. Başarıda 0 ile, bir hatada o hatayı "
         "anlatan tek bir satırla ve 0'dan farklı bir kodla biter; hata olursa hiçbir dosya "
@@ -160,15 +159,6 @@ QString okulYardımı()
            seçenekListesi(okulSeçenekleri);
 }
 
-template <size_t N> void seçenekleriEkle(QCommandLineParser &p, const SeçenekTanımı (&liste)[N])
-{
-    for (const SeçenekTanımı &s : liste)
-        p.addOption(s.değer ? QCommandLineOption(QString::fromUtf8(s.ad), QString(),
-                                                 QString::fromUtf8(s.değer))
-                            : QCommandLineOption(QString::fromUtf8(s.ad)));
-    p.addOption(QCommandLineOption(QStringLiteral("help")));
-}
-
 // A number as a teacher writes it: "72,5" or "72.5"; nothing else in the text.
 std::optional<double> sayı(const QString &metin)
 {
@@ -212,6 +202,8 @@ struct Hedefler {
     QStringList girdiler;  // the files read: no output may replace one of them
 };
 
+} // namespace
+
 // A folder the outputs can go to: it exists or can be made in a folder that does, and a file
 // can be created in it (a trial file, removed at once).
 void yazılabilirMi(const QString &klasör)
@@ -223,6 +215,8 @@ void yazılabilirMi(const QString &klasör)
     if (!QFileInfo(var).isDir() || !deneme.open())
         throw Hata{QStringLiteral("Bu klasöre yazılamıyor: %1").arg(klasör)};
 }
+
+namespace {
 
 bool jsonDosyası(const Hedefler &h)
 {
@@ -381,37 +375,21 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
 {
     if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen", "sinif"}))
         return analizSınavDosyası(p, çıktı);
-    const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
-    if (sonuç == optik)
-        throw Hata{QStringLiteral("Öğrencilerin cevapları için --sonuc ya da --optik "
-                                  "seçeneklerinden biri verilmeli.")};
-    if (!p.isSet(QStringLiteral("anahtar")))
-        throw Hata{QStringLiteral("Cevap anahtarı için --anahtar DOSYA verilmeli.")};
-    const QString cevapYolu = p.value(sonuç ? QStringLiteral("sonuc") : QStringLiteral("optik"));
-    const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
-
     TestSınavı e;
+    // The numbers first: a bad option is told before any file is read.
     e.sınav.enFazlaPuan = sayıSeçeneği(p, "en-fazla-puan", PuanSınırları::kEnFazlaPuan);
     e.sınav.başarıSınırı = sayıSeçeneği(p, "basari-siniri", PuanSınırları::kBaşarıSınırı);
     puanlarıDenetle(e.sınav.enFazlaPuan, e.sınav.başarıSınırı);
+    OptikDüzen düzen;
+    testSınavınıOku(p, e, düzen, true);
     e.sınav.başlık.sınıf = p.value(QStringLiteral("sinif"));
     başlığıAl(p, e.sınav.başlık);
+    const QString cevapYolu =
+        p.value(p.isSet(QStringLiteral("sonuc")) ? QStringLiteral("sonuc") : QStringLiteral("optik"));
     Hedefler hedef{p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
-                   p.isSet(QStringLiteral("belgeler")), {anahtarYolu, cevapYolu}};
+                   p.isSet(QStringLiteral("belgeler")), {p.value(QStringLiteral("anahtar")), cevapYolu}};
     if (p.isSet(QStringLiteral("duzen")))
         hedef.girdiler << p.value(QStringLiteral("duzen"));
-
-    for (const QString &yol : {anahtarYolu, cevapYolu})
-        if (!QFileInfo(yol).isFile())
-            throw Hata{dosyaYok(yol)};
-    QString hata;
-    if (!e.AnahtarıOku(anahtarYolu, &hata))
-        throw Hata{hata};
-    if (e.soruSayısı() <= 0)
-        throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
-    const OptikDüzen düzen = düzenAl(p, e.soruSayısı());
-    if (!e.CevaplarıOku(cevapYolu, düzen, e.sınav.başlık.sınıf, &hata))
-        throw Hata{hata};
     return testSonuçları(e, hedef, cevapYolu, çıktı);
 }
 
@@ -581,13 +559,57 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
 
 } // namespace
 
+void testSınavınıOku(const QCommandLineParser &p, TestSınavı &e, OptikDüzen &düzen,
+                     bool anahtarGerekli)
+{
+    QString hata;
+    if (sınavDosyasıVerildi(p, {"sonuc", "optik", "anahtar", "duzen", "sinif"})) {
+        const QString yol = p.value(QStringLiteral("sinav-dosyasi"));
+        if (!e.SınavDosyasınıOku(yol, &hata))
+            throw Hata{hata};
+        // The layout the exam's students were kept with (the number's width).
+        if (const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata))
+            düzen = d->düzen;
+        return;
+    }
+    const bool sonuç = p.isSet(QStringLiteral("sonuc")), optik = p.isSet(QStringLiteral("optik"));
+    if (sonuç == optik)
+        throw Hata{QStringLiteral("Öğrencilerin cevapları için --sonuc ya da --optik "
+                                  "seçeneklerinden biri verilmeli.")};
+    if (anahtarGerekli && !p.isSet(QStringLiteral("anahtar")))
+        throw Hata{QStringLiteral("Cevap anahtarı için --anahtar DOSYA verilmeli.")};
+    const QString cevapYolu = p.value(sonuç ? QStringLiteral("sonuc") : QStringLiteral("optik"));
+    const QString anahtarYolu = p.value(QStringLiteral("anahtar"));
+
+    QStringList yollar{cevapYolu};
+    if (p.isSet(QStringLiteral("anahtar")))
+        yollar.prepend(anahtarYolu);
+    for (const QString &yol : yollar)
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+    if (p.isSet(QStringLiteral("anahtar"))) {
+        if (!e.AnahtarıOku(anahtarYolu, &hata))
+            throw Hata{hata};
+        if (e.soruSayısı() <= 0)
+            throw Hata{QStringLiteral("Cevap anahtarında soru yok: %1").arg(anahtarYolu)};
+        // Every question of the key is read: the default positions as far as it goes, or a
+        // layout that reads at least as many answers.
+        düzen = düzenAl(p, e.soruSayısı());
+    } else {
+        düzen = p.isSet(QStringLiteral("duzen")) ? düzenAl(p, 0) : OptikDüzen();
+    }
+    if (!e.CevaplarıOku(cevapYolu, düzen, p.value(QStringLiteral("sinif")), &hata))
+        throw Hata{hata};
+}
+
 bool isCommand(const QStringList &argümanlar)
 {
     if (argümanlar.size() < 2)
         return false;
     const QString &ilk = argümanlar.at(1);
     return ilk == QStringLiteral("analiz") || ilk == QStringLiteral("klasik") ||
-           ilk == QStringLiteral("okul") ||
+           ilk == QStringLiteral("okul") || ilk == QStringLiteral("form") ||
+           ilk == QStringLiteral("tara") ||
            ilk == QStringLiteral("--help") || ilk == QStringLiteral("-h") ||
            ilk == QStringLiteral("yardim") || ilk == QStringLiteral("yardım");
 }
@@ -595,8 +617,9 @@ bool isCommand(const QStringList &argümanlar)
 int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
 {
     const QString komut = argümanlar.value(1);
+    const bool tarama = komut == QStringLiteral("form") || komut == QStringLiteral("tara");
     if (komut != QStringLiteral("analiz") && komut != QStringLiteral("klasik") &&
-        komut != QStringLiteral("okul")) {
+        komut != QStringLiteral("okul") && !tarama) {
         çıktı << genelYardım();
         return isCommand(argümanlar) ? 0 : 2;
     }
@@ -606,6 +629,8 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
         seçenekleriEkle(p, analizSeçenekleri);
     else if (komut == QStringLiteral("klasik"))
         seçenekleriEkle(p, klasikSeçenekleri);
+    else if (tarama)
+        seçenekleriEkle(p, ScanCommands::seçenekler(komut));
     else
         seçenekleriEkle(p, okulSeçenekleri);
     QStringList args = argümanlar;
@@ -624,6 +649,7 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
     if (p.isSet(QStringLiteral("help"))) {
         çıktı << (komut == QStringLiteral("analiz")   ? analizYardımı()
                   : komut == QStringLiteral("klasik") ? klasikYardımı()
+                  : tarama                            ? ScanCommands::yardım(komut)
                                                       : okulYardımı());
         return 0;
     }
@@ -635,6 +661,8 @@ int run(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata
     try {
         if (komut == QStringLiteral("analiz"))
             return analiz(p, çıktı);
+        if (tarama)
+            return ScanCommands::run(komut, p, çıktı);
         return komut == QStringLiteral("klasik") ? klasik(p, çıktı) : okul(p, çıktı);
     } catch (const Hata &h) {
         // One line, whatever the message it carries was built for.

@@ -250,6 +250,13 @@ void TestFrm::buildControls()
         TablolarıAktar(SınavTabloları(*a.sınav, *a.sonuç),
                        SınıfAdı + QStringLiteral("-") + DersAdı + QStringLiteral(" Sonuçları"));
     });
+    // Paper answer forms: printed for the class, read back from a copier's scans or photos.
+    BtnCevapKağıtları = named(new WrapButton(QStringLiteral("Cevap Kâğıtları"), m_komutlar), "BtnCevapKağıtları");
+    BtnCevapKağıtları->setToolTip(QStringLiteral("Sınıfın cevap kâğıtlarını basılacak PDF olarak hazırlar."));
+    connect(BtnCevapKağıtları, &QPushButton::clicked, this, &TestFrm::CevapKağıtları);
+    BtnTaramaOku = named(new WrapButton(QStringLiteral("Taranmış Kâğıtları Oku"), m_komutlar), "BtnTaramaOku");
+    BtnTaramaOku->setToolTip(QStringLiteral("Doldurulmuş cevap kâğıtlarını taramalardan ve fotoğraflardan okur."));
+    connect(BtnTaramaOku, &QPushButton::clicked, this, &TestFrm::TaramaOku);
     BtnKapat = named(new WrapButton(QStringLiteral("Kapat"), m_komutlar), "BtnKapat");
     // Holds the interpretation text for the analysis report; never shown.
     TxtAciklama = named(new QPlainTextEdit(this), "TxtAciklama");
@@ -262,6 +269,8 @@ void TestFrm::buildControls()
     m_komutlar->add(BtnÖğrenciBelgeleri);
     m_komutlar->add(CBoxSıra);
     m_komutlar->add(BtnTabloyaAktar, true);
+    m_komutlar->add(BtnCevapKağıtları, true);
+    m_komutlar->add(BtnTaramaOku);
     m_komutlar->setFoot(BtnKapat);
 
     // The sheets size their columns to their frames, which follow the arrangement.

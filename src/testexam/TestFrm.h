@@ -6,6 +6,7 @@
 #include "core/SaveFlow.h"
 #include "model/Results.h"
 #include "reports/Reports.h"
+#include "scan/TaramaIncelemeFrm.h"
 #include "testexam/OptikDuzen.h"
 #include "testexam/TestFiles.h"
 #include "widgets/ExamSheet.h"
@@ -97,6 +98,16 @@ public:
     void Yeni();
     void AyarlarıAç();
 
+    // Answer forms and reading them back from scans (TestFrmTarama.cpp).
+    void CevapKağıtları(); // "Cevap Kâğıtları"
+    void TaramaOku();      // "Taranmış Kâğıtları Oku"
+    // The same once the scans are chosen.
+    void TaramalarıOku(const QStringList &yollar);
+    // The teacher's decision on a doubtful answer, written into the student's row and scored;
+    // false when the row is no longer in the sheet.
+    bool TaramaKararı(const Tarama::İnceleme &inceleme, const QString &cevap);
+    TaramaIncelemeFrm *taramaİncelemesi() const { return m_taramaİncelemesi; }
+
     // Item analysis and its interpretation.
     TestMaddeAnalizFrm *MaddeAnaliziAç(bool göster); // loads the item analysis window
     TestMaddeAnalizFrm *maddeAnalizi() const { return m_maddeAnalizi; }
@@ -176,6 +187,7 @@ private:
     DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(sınav(), Düzen); }};
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(sınav()); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
+    QPointer<TaramaIncelemeFrm> m_taramaİncelemesi;
     std::unique_ptr<SayfaÖğrencileri> m_sayfa;
     Sınav m_sınav;
     std::array<quint64, 5> m_anahtarSürümü{};
@@ -225,6 +237,8 @@ private:
     QPushButton *BtnÖğrenciBelgeleri;
     QCheckBox *CBoxSıra;
     QPushButton *BtnKapat;
+    QPushButton *BtnCevapKağıtları;
+    QPushButton *BtnTaramaOku;
     QPlainTextEdit *TxtAciklama;
 
     // CEVAPLAR (Cevap Anahtarı)

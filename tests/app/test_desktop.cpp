@@ -138,6 +138,8 @@ void DesktopTest::commandsStayCommands_data()
     QTest::newRow("analiz") << "analiz" << true;
     QTest::newRow("klasik") << "klasik" << true;
     QTest::newRow("okul") << "okul" << true;
+    QTest::newRow("form") << "form" << true;
+    QTest::newRow("tara") << "tara" << true;
     QTest::newRow("--help") << "--help" << true;
     QTest::newRow("a class file") << "fizik-9a-klasik.kls2" << false;
     QTest::newRow("a results file") << "sonuc.txt" << false;

@@ -244,12 +244,16 @@ void ExamWindowsTest::addedCommandsStayInSight_data()
 
 void ExamWindowsTest::addedCommandsStayInSight()
 {
-    // Commands added to a window later find their place in its column or rows.
+    // Commands added to a window later find their place in its column or rows. The test
+    // window has its answer-form commands now (everyCommandInSight sees them); the classic
+    // window is given two.
     QFETCH(QString, ad);
     pencere = yeniPencere(ad);
     auto *komutlar = child<CommandPanel>(pencere, "Komutlar");
-    komutlar->add(new WrapButton(QStringLiteral("Cevap Kâğıtları ...")), true);
-    komutlar->add(new WrapButton(QStringLiteral("Taranmış Kâğıtları Oku ...")));
+    if (!pencere->findChild<QAbstractButton *>(QStringLiteral("BtnTaramaOku"))) {
+        komutlar->add(new WrapButton(QStringLiteral("Cevap Kâğıtları ...")), true);
+        komutlar->add(new WrapButton(QStringLiteral("Taranmış Kâğıtları Oku ...")));
+    }
     for (const QSize size : {QSize(1366, 700), QSize(1024, 700)}) {
         herKomutGörünür(pencere, size);
         if (QTest::currentTestFailed())
