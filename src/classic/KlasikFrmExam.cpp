@@ -77,6 +77,7 @@ void KlasikFrm::SınavıYükle(const SınavDosyası &d)
         CBotoKayıt->setChecked(false);
         QuietSheet quiet(*GridCevaplar);
         const SınavBilgisi &b = m.başlık;
+        TxtKazanımEşiği->setText(NumberText::plain(m.kazanımEşiği));
         TxtOkulAdı->setText(b.okul);
         TxtOgretimYili->setText(b.öğretimYılı);
         TxtDönem->setText(b.dönem);

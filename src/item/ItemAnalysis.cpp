@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/Sheet.h"
 #include "item/ItemQuality.h"
+#include "model/QuestionMap.h"
 #include "model/Scoring.h"
 
 #include <array>
@@ -257,6 +258,109 @@ std::optional<GrupAnalizi> GrupAnaliziHesapla(const Sınav &s,
     return GrupAnalizi{MaddeTablosuHesapla(g), KaliteHesapla(g)};
 }
 
+GrupCevapları TümKitapçıklarCevaplarıAl(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    GrupCevapları g;
+    g.grup = TümKitapçıklarAdı();
+    if (!TümKitapçıklarVar(s))
+        return g;
+    g.soruSayısı = SoruSayısı(s);
+    const size_t k = size_t(g.soruSayısı);
+    g.anahtar.resize(k);
+    g.seçeneklerAyrı.resize(k);
+    std::vector<unsigned char> ortakKod(k);
+    for (size_t q = 0; q < k; ++q) {
+        g.anahtar[q] = OrtakAnahtar(s, int(q) + 1);
+        g.seçeneklerAyrı[q] = !AnahtarlarUyuşur(s, int(q) + 1);
+        ortakKod[q] = cevapKodu(g.anahtar[q]);
+        if (ortakKod[q] == boşSeçenek)
+            ortakKod[q] = başkaCevap;
+    }
+    // Per booklet, where each of A's questions stands in its answers and the key there.
+    std::array<std::vector<int>, 4> yer;
+    std::array<std::vector<QString>, 4> anahtar;
+    for (int b = 0; b < 4; ++b) {
+        if (!KitapçıkHaritada(s.harita, b))
+            continue;
+        yer[size_t(b)].resize(k);
+        anahtar[size_t(b)].resize(k);
+        for (size_t q = 0; q < k; ++q) {
+            yer[size_t(b)][q] = HaritadakiYeri(s.harita, b, int(q) + 1) - 1;
+            anahtar[size_t(b)][q] = AnahtarCevabı(s, b, yer[size_t(b)][q] + 1);
+        }
+    }
+
+    // The discrimination's order, as for one booklet: by score, equal scores in table order.
+    std::vector<int> satırlar;
+    for (int i = 0; i < int(sonuçlar.size()) && i < s.öğrenciler.size(); ++i)
+        if (sonuçlar[size_t(i)].sayılır && !yer[size_t(sonuçlar[size_t(i)].anahtar)].empty())
+            satırlar.push_back(i);
+    std::stable_sort(satırlar.begin(), satırlar.end(), [&](int a, int b) {
+        return sonuçlar[size_t(a)].puan > sonuçlar[size_t(b)].puan;
+    });
+
+    g.cevap.resize(satırlar.size() * k);
+    g.doğru.resize(satırlar.size() * k);
+    g.puan.reserve(satırlar.size());
+    static const QString boş;
+    for (size_t i = 0; i < satırlar.size(); ++i) {
+        const ÖğrenciSonucu &sonuç = sonuçlar[size_t(satırlar[i])];
+        const QStringList &cevaplar = s.öğrenciler[satırlar[i]].cevaplar;
+        const std::vector<int> &y = yer[size_t(sonuç.anahtar)];
+        const std::vector<QString> &a = anahtar[size_t(sonuç.anahtar)];
+        g.puan.push_back(sonuç.puan);
+        for (size_t q = 0; q < k; ++q) {
+            const QString &c = y[q] < cevaplar.size() ? cevaplar.at(y[q]) : boş;
+            const CevapDurumu durum = CevapDurumuBul(c, a[q]);
+            g.doğru[i * k + q] = durum == CevapDurumu::Doğru;
+            if (!g.seçeneklerAyrı[q])
+                g.cevap[i * k + q] = cevapKodu(c);
+            else
+                g.cevap[i * k + q] = durum == CevapDurumu::Boş     ? boşSeçenek
+                                     : durum == CevapDurumu::Doğru ? ortakKod[q]
+                                                                   : başkaCevap;
+        }
+    }
+    return g;
+}
+
+GrupAnalizi CevaplardanAnaliz(const GrupCevapları &g)
+{
+    GrupAnalizi a{MaddeTablosuHesapla(g), KaliteHesapla(g)};
+    for (size_t q = 0; q < g.seçeneklerAyrı.size(); ++q) {
+        if (!g.seçeneklerAyrı[q])
+            continue;
+        if (q < a.tablo.maddeler.size())
+            a.tablo.maddeler[q].seçeneklerAyrı = true;
+        if (q >= a.kalite.maddeler.size())
+            continue;
+        MaddeKalitesi &m = a.kalite.maddeler[q];
+        m.seçeneklerAyrı = true;
+        // A distractor nobody chose here is only a distractor chosen in another letter.
+        for (qsizetype i = m.bayraklar.size() - 1; i >= 0; --i)
+            if (m.bayraklar[i] == Bayrak::CalismayanCeldirici) {
+                m.bayraklar.removeAt(i);
+                if (i < m.nedenler.size())
+                    m.nedenler.removeAt(i);
+            }
+    }
+    return a;
+}
+
+std::optional<GrupAnalizi> TümKitapçıklarAnaliziHesapla(const Sınav &s,
+                                                          const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    const GrupCevapları g = TümKitapçıklarCevaplarıAl(s, sonuçlar);
+    if (g.öğrenciSayısı() == 0)
+        return std::nullopt;
+    return CevaplardanAnaliz(g);
+}
+
+QString GrupSütunMetni(const QString &grup)
+{
+    return grup == TümKitapçıklarAdı() ? QStringLiteral("Tümü") : grup;
+}
+
 QString YüzdeMetni(int adet, int n)
 {
     if (n <= 0)
@@ -268,10 +372,15 @@ QString YüzdeMetni(int adet, int n)
 QStringList SatırMetinleri(const MaddeTablosu &t, int i)
 {
     const MaddeSatırı &m = t.maddeler[size_t(i)];
-    QStringList out{QString::number(m.soru), t.grup, QString::number(t.n), m.anahtar};
+    QStringList out{QString::number(m.soru), GrupSütunMetni(t.grup), QString::number(t.n), m.anahtar};
+    const int anahtar = SeçenekNumarası(m.anahtar);
     for (int o = 0; o < seçenekSayısı; ++o) {
         const int c = m.adet[size_t(o)];
-        out << (c ? QString::number(c) : QString()) << YüzdeMetni(c, t.n);
+        // Options that are apart across the booklets have no count of the whole class.
+        if (m.seçeneklerAyrı && o != anahtar && o != boşSeçenek)
+            out << QStringLiteral("—") << QStringLiteral("—");
+        else
+            out << (c ? QString::number(c) : QString()) << YüzdeMetni(c, t.n);
     }
     out << (m.p ? NumberText::grouped2(*m.p) : QString()) << m.güçlükSınıfı
         << (m.d ? NumberText::grouped2(*m.d) : QString()) << m.ayırtSınıfı;

@@ -56,6 +56,12 @@ OkulFrm::OkulFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     TxtAnahtar = dosyaSatırı("TxtAnahtar", "BtnAnahtarSeç", QStringLiteral("Cevap anahtarı :"),
                              QStringLiteral("CEVAP ANAHTARI DOSYASI AÇ"),
                              QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*)"));
+    TxtSoruHaritası = dosyaSatırı("TxtSoruHaritası", "BtnSoruHaritasıSeç",
+                                  QStringLiteral("Soru haritası (isteğe bağlı) :"),
+                                  QStringLiteral("SORU HARİTASI AÇ"),
+                                  QStringLiteral("Soru Haritası (*.xlsx *.ods *.xls *.csv);;Tüm Dosyalar(*)"));
+    TxtSoruHaritası->setToolTip(QStringLiteral("Kitapçıkları her sınıfta tek analizde birleştirir "
+                                               "ve kazanımları verir; boş bırakılabilir."));
     TxtÇıktı = dosyaSatırı("TxtÇıktı", "BtnÇıktıSeç", QStringLiteral("Çıktı klasörü :"), QString(),
                            QString());
     connect(findChild<QPushButton *>(QStringLiteral("BtnÇıktıSeç")), &QPushButton::clicked, this,
@@ -180,7 +186,9 @@ void OkulFrm::Başlat()
     if (!TxtDüzen->text().isEmpty() && QFileInfo(TxtDüzen->text()).isFile())
         TAyOku(TxtDüzen->text(), düzen);
     QString hata;
+    const QString harita = TxtSoruHaritası->text().trimmed();
     if (!okul.AnahtarıOku(TxtAnahtar->text(), &hata) ||
+        (!harita.isEmpty() && !okul.HaritayıOku(harita, &hata)) ||
         !okul.OptikOku(TxtOptik->text(), düzen, &hata)) {
         uyar(hata);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
 #include "widgets/FormHelpers.h"
+#include "testexam/SoruHaritasiFrm.h"
 #include "testexam/TestMaddeAnalizFrm.h"
 #include "core/ExamFile.h"
 #include "core/SaveFlow.h"
@@ -93,6 +94,12 @@ public:
     void Yeni();
     void AyarlarıAç();
 
+    // The question map (SoruHaritasiFrm): opened by "Soru Haritası ..."; its "Tamam" gives the
+    // map and the outcome threshold to the exam.
+    SoruHaritasıFrm *SoruHaritasıAç();
+    SoruHaritasıFrm *soruHaritası() const { return m_soruHaritası; }
+    void HaritayıBelirle(const SoruHaritası &harita, double kazanımEşiği);
+
     // Item analysis and its interpretation.
     TestMaddeAnalizFrm *MaddeAnaliziAç(bool göster); // loads the item analysis window
     TestMaddeAnalizFrm *maddeAnalizi() const { return m_maddeAnalizi; }
@@ -169,6 +176,7 @@ private:
     DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(sınav(), Düzen); }};
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(sınav()); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
+    QPointer<SoruHaritasıFrm> m_soruHaritası;
     std::unique_ptr<SayfaÖğrencileri> m_sayfa;
     Sınav m_sınav;
     std::array<quint64, 5> m_anahtarSürümü{};
@@ -214,6 +222,7 @@ private:
     QPushButton *BtnGöster;
     QPushButton *Command1;
     QPushButton *BtnMaddeAnalizi;
+    QPushButton *BtnSoruHaritası;
     QPushButton *BtnRaporlar[2];
     QPushButton *BtnÖğrenciBelgeleri;
     QCheckBox *CBoxSıra;
