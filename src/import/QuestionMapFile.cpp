@@ -80,9 +80,16 @@ std::optional<Tablo> tabloOku(const QString &yol, QString *hata)
             t.satırlar.append({i + 1, csvHücreleri(r.lines[i], ayraç)});
         return t;
     }
-    const std::unique_ptr<Workbook> w = openWorkbook(yol, hata);
-    if (!w)
+    WorkbookError tür = WorkbookError::None;
+    const std::unique_ptr<Workbook> w = openWorkbook(yol, hata, &tür);
+    if (!w) {
+        // The workbook reader speaks of class lists; a map may be a CSV file too.
+        if (tür == WorkbookError::NotWorkbook || tür == WorkbookError::Empty)
+            *hata = QStringLiteral("Soru haritası okunamadı (%1): dosya bir Excel (.xlsx, .xls), "
+                                   "LibreOffice (.ods) ya da CSV (.csv) dosyası değil.")
+                        .arg(QFileInfo(yol).fileName());
         return std::nullopt;
+    }
     const QList<Workbook::SheetInfo> sayfalar = w->sheets();
     for (int s = 0; s < sayfalar.size(); ++s) {
         if (!sayfalar[s].isWorksheet || !w->hasValue(s))
