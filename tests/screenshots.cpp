@@ -168,8 +168,12 @@ void questionMapShots(const QString &dir)
     QStringList keyA;
     for (int q = 0; q < 20; ++q)
         keyA << QString(letters[(q * 3 + 1) % 5]);
-    // Booklet b places A's question q at ((q − 1) × (2b + 1) + b) mod 20 + 1, a permutation.
-    auto place = [](int b, int q) { return b == 0 ? q : ((q - 1) * (2 * b + 1) + b) % 20 + 1; };
+    // Booklet b places A's question q at ((q − 1) × m + b) mod 20 + 1, m prime to 20: a
+    // permutation.
+    auto place = [](int b, int q) {
+        static const int m[4] = {1, 3, 7, 9};
+        return ((q - 1) * m[b] + b) % 20 + 1;
+    };
     SoruHaritası map;
     const QStringList outcomes{
         "F.9.1.1.1 Fiziğin uygulama alanlarını, alt dalları ve diğer disiplinlerle ilişkilendirir.",
@@ -202,7 +206,7 @@ void questionMapShots(const QString &dir)
             const QString right = key->text(place(b, q), b + 1);
             answers->setText(r, 8 + place(b, q),
                              roll < (i * 3) % 4 ? QString()
-                             : roll < 4 + (i * 7) % 6 - (q > 14 ? 3 : 0) ? right
+                             : roll < 5 + (i * 7) % 5 + (q <= 8 ? 2 : 0) - (q > 14 ? 3 : 0) ? right
                                                                           : QString(letters[(q + i + 2) % 5]));
         }
     }

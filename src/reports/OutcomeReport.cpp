@@ -150,10 +150,13 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
               : QStringLiteral("Başarı: kazanımın sorularından alınan puanın alınabilecek puana "
                                "oranı. ")) +
         QStringLiteral("Çubuk bu oranı, kesikli çizgi eşiği gösterir.");
-    const int blokYüksekliği = yükseklik(blok, yazı(9), sayfaGenişliği - 200, 900) + 60;
-    out << Kayıt{{kutu(QStringLiteral("ÖzetBloğu"), Kind::Label, 0, 0, sayfaGenişliği,
-                       blokYüksekliği, blok, yazı(9), Qt::AlignLeft | Qt::AlignTop, true)},
-                 blokYüksekliği + 150};
+    const int blokYüksekliği = yükseklik(blok, yazı(9), sayfaGenişliği - 200, 500) + 40;
+    // A frame with the text inset, so the lines do not touch it.
+    out << Kayıt{{kutu(QStringLiteral("ÖzetÇerçevesi"), Kind::Shape, 0, 0, sayfaGenişliği,
+                       blokYüksekliği + 120, QString(), yazı(9), sol, false),
+                  kutu(QStringLiteral("ÖzetBloğu"), Kind::Label, 60, 60, sayfaGenişliği - 120,
+                       blokYüksekliği, blok, yazı(9), Qt::AlignLeft | Qt::AlignTop, false)},
+                 blokYüksekliği + 270};
     out << Kayıt{satır(QStringLiteral("KazanımBaşlık"),
                        {QStringLiteral("KOD"), QStringLiteral("KAZANIM"),
                         test ? QStringLiteral("SORULAR (A KİTAPÇIĞI)") : QStringLiteral("SORULAR"),

@@ -101,6 +101,7 @@ SoruHaritasıFrm::SoruHaritasıFrm(TestFrm *test)
     düzen->addWidget(TxtSorunlar);
     düzen->addLayout(düğmeler);
 
+    GridSoruHaritasıView->viewport()->installEventFilter(this);
     connect(GridSoruHaritası, &Sheet::cellEdited, this, &SoruHaritasıFrm::Denetle);
     connect(TxtKazanımEşiği, &QLineEdit::textChanged, this, &SoruHaritasıFrm::Denetle);
     connect(BtnHaritaAç, &QPushButton::clicked, this, &SoruHaritasıFrm::HaritaAç);
@@ -133,6 +134,19 @@ void SoruHaritasıFrm::closeEvent(QCloseEvent *e)
     e->accept();
     if (m_test)
         m_test->setEnabled(true);
+}
+
+bool SoruHaritasıFrm::eventFilter(QObject *o, QEvent *e)
+{
+    // The outcome takes what the numbers leave of the sheet's width, whenever it changes.
+    if (o == GridSoruHaritasıView->viewport() && e->type() == QEvent::Resize) {
+        int sayılar = 0;
+        for (int c = 0; c < sütunKazanım; ++c)
+            sayılar += GridSoruHaritası->colWidth(c);
+        GridSoruHaritası->setColWidth(
+            sütunKazanım, std::max(4000, GridSoruHaritasıView->viewportWidthTwips() - sayılar - 30));
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void SoruHaritasıFrm::göster(const SoruHaritası &h, int fazla)

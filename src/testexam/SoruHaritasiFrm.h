@@ -44,6 +44,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void göster(const SoruHaritası &h, int fazla);
