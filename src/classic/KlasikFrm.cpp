@@ -561,9 +561,10 @@ void KlasikFrm::closeEvent(QCloseEvent *e)
         kapanır = KapanırkenKaydet(m_sınavİzi.isDirty(), [this] { return SınavıYaz(m_sınavYolu); });
     } else {
         const bool puanDeğerleri = m_puanDeğeriİzi.isDirty(), sınıf = m_sınıfİzi.isDirty();
-        // The "Girmedi" marks are kept by the exam file alone.
-        const bool işaretler =
-            StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
+        // The "Girmedi" marks and the outcome threshold are kept by the exam file alone.
+        const bool işaretler = (StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 ||
+                                sınav().kazanımEşiği != Sınav().kazanımEşiği) &&
+                               m_sınavİzi.isDirty();
         kapanır = KapanırkenKaydet(puanDeğerleri || sınıf || işaretler, [&] {
             return (!puanDeğerleri || PuanDeğerleriniKaydet()) && (!sınıf || SınıfıKaydet()) &&
                    (!işaretler || SınavıKaydet());

@@ -593,10 +593,12 @@ void TestFrm::closeEvent(QCloseEvent *e)
             m_sonuçİzi.isDirty() && !SonuçSatırları(sınav(), Düzen).isEmpty();
         const bool anahtar = m_anahtarİzi.isDirty() &&
                              AnahtarSatırları(sınav()).join(QString()).trimmed().size() > 0;
-        // The "Girmedi" marks are kept by the exam file alone.
+        // The "Girmedi" marks, the question map and the outcome threshold are kept by the exam
+        // file alone.
         const bool işaretler =
-            std::any_of(sınav().öğrenciler.begin(), sınav().öğrenciler.end(),
-                        [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) &&
+            (std::any_of(sınav().öğrenciler.begin(), sınav().öğrenciler.end(),
+                         [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) ||
+             m_sınav.harita.var() || m_sınav.kazanımEşiği != Sınav().kazanımEşiği) &&
             m_sınavİzi.isDirty();
         kapanır = KapanırkenKaydet(sonuçlar || anahtar || işaretler, [&] {
             return (!sonuçlar || SonuçKaydet()) && (!anahtar || CevapKaydet()) &&

@@ -46,6 +46,7 @@ private slots:
     void wholeClassInTheItemWindowIsTheEngines();
     void openFromAFile();
     void examFileKeepsTheMapAndThreshold();
+    void closingOffersToSaveTheMap();
     void fitsASmallScreen();
 
 private:
@@ -372,6 +373,34 @@ void QuestionMapWindowTest::examFileKeepsTheMapAndThreshold()
     QCOMPARE(başka->sınav().kazanımEşiği, 65.0);
     QVERIFY(TümKitapçıklarVar(başka->sınav()));
     delete başka;
+}
+
+// A map is kept by the exam file alone: closing the window with a new one asks, and "Evet"
+// saves the exam.
+void QuestionMapWindowTest::closingOffersToSaveTheMap()
+{
+    get<QLineEdit>("CBoxSinif")->setText("9-A");
+    get<QLineEdit>("CBoxDers")->setText("Fizik");
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    SoruHaritası h;
+    for (int q = 1; q <= 3; ++q)
+        h.sorular.append({{q, 0, 0, 0}, q < 3 ? "Hız" : "Kuvvet"});
+    frm->HaritayıBelirle(h, 70);
+    QTemporaryDir dir;
+    const QString yol = dir.filePath("9-A-Fizik.pusula");
+    script->queueAnswer(Answer::Yes);
+    script->queueFile(yol);
+    frm->close();
+    QVERIFY(!frm->isVisible());
+    QCOMPARE(script->log()[0].text,
+             "Kaydedilmemiş değişiklikler var. Pencere kapanmadan önce kaydedilsin mi?");
+    QString hata;
+    const std::optional<SınavDosyası> d = SınavDosyasıOku(yol, &hata);
+    QVERIFY2(d, qPrintable(hata));
+    QCOMPARE(d->harita.size(), 3);
+    QCOMPARE(d->harita[2].kazanım, "Kuvvet");
+    QCOMPARE(script->unexpected(), 0);
 }
 
 // The window fits a 1024 × 768 screen with every control in it.
