@@ -268,25 +268,33 @@ GrupCevapları TümKitapçıklarCevaplarıAl(const Sınav &s, const std::vector<
     const size_t k = size_t(g.soruSayısı);
     g.anahtar.resize(k);
     g.seçeneklerAyrı.resize(k);
-    std::vector<unsigned char> ortakKod(k);
+    std::vector<unsigned char> ayrı(k), ortakKod(k);
     for (size_t q = 0; q < k; ++q) {
         g.anahtar[q] = OrtakAnahtar(s, int(q) + 1);
-        g.seçeneklerAyrı[q] = !AnahtarlarUyuşur(s, int(q) + 1);
+        ayrı[q] = !AnahtarlarUyuşur(s, int(q) + 1);
+        g.seçeneklerAyrı[q] = ayrı[q];
         ortakKod[q] = cevapKodu(g.anahtar[q]);
         if (ortakKod[q] == boşSeçenek)
             ortakKod[q] = başkaCevap;
     }
-    // Per booklet, where each of A's questions stands in its answers and the key there.
+    // Per booklet, where each of A's questions stands in its answers, the key there, and the
+    // key's option when it is one of A–E: an answer is then right exactly when its option is
+    // the key's, which spares comparing a million texts.
+    constexpr unsigned char harfDeğil = 255;
     std::array<std::vector<int>, 4> yer;
     std::array<std::vector<QString>, 4> anahtar;
+    std::array<std::vector<unsigned char>, 4> anahtarKodu;
     for (int b = 0; b < 4; ++b) {
         if (!KitapçıkHaritada(s.harita, b))
             continue;
         yer[size_t(b)].resize(k);
         anahtar[size_t(b)].resize(k);
+        anahtarKodu[size_t(b)].resize(k);
         for (size_t q = 0; q < k; ++q) {
             yer[size_t(b)][q] = HaritadakiYeri(s.harita, b, int(q) + 1) - 1;
             anahtar[size_t(b)][q] = AnahtarCevabı(s, b, yer[size_t(b)][q] + 1);
+            const unsigned char kod = cevapKodu(anahtar[size_t(b)][q]);
+            anahtarKodu[size_t(b)][q] = kod < boşSeçenek ? kod : harfDeğil;
         }
     }
 
@@ -298,27 +306,35 @@ GrupCevapları TümKitapçıklarCevaplarıAl(const Sınav &s, const std::vector<
     std::stable_sort(satırlar.begin(), satırlar.end(), [&](int a, int b) {
         return sonuçlar[size_t(a)].puan > sonuçlar[size_t(b)].puan;
     });
+    g.puan.reserve(satırlar.size());
+    for (int satır : satırlar)
+        g.puan.push_back(sonuçlar[size_t(satır)].puan);
+    // The answers are read in table order, as they lie in memory, each into its ranked place:
+    // read in ranked order, a large class would wait on memory for every student.
+    std::vector<std::pair<int, size_t>> okuma(satırlar.size());
+    for (size_t i = 0; i < satırlar.size(); ++i)
+        okuma[i] = {satırlar[i], i};
+    std::sort(okuma.begin(), okuma.end());
 
     g.cevap.resize(satırlar.size() * k);
     g.doğru.resize(satırlar.size() * k);
-    g.puan.reserve(satırlar.size());
     static const QString boş;
-    for (size_t i = 0; i < satırlar.size(); ++i) {
-        const ÖğrenciSonucu &sonuç = sonuçlar[size_t(satırlar[i])];
-        const QStringList &cevaplar = s.öğrenciler[satırlar[i]].cevaplar;
-        const std::vector<int> &y = yer[size_t(sonuç.anahtar)];
-        const std::vector<QString> &a = anahtar[size_t(sonuç.anahtar)];
-        g.puan.push_back(sonuç.puan);
+    for (const auto &[satır, sıra] : okuma) {
+        const int b = sonuçlar[size_t(satır)].anahtar;
+        const QStringList &cevaplar = s.öğrenciler[satır].cevaplar;
+        const qsizetype adet = cevaplar.size();
+        const int *y = yer[size_t(b)].data();
+        const QString *a = anahtar[size_t(b)].data();
+        const unsigned char *ak = anahtarKodu[size_t(b)].data();
+        unsigned char *cevap = g.cevap.data() + sıra * k;
+        unsigned char *doğru = g.doğru.data() + sıra * k;
         for (size_t q = 0; q < k; ++q) {
-            const QString &c = y[q] < cevaplar.size() ? cevaplar.at(y[q]) : boş;
-            const CevapDurumu durum = CevapDurumuBul(c, a[q]);
-            g.doğru[i * k + q] = durum == CevapDurumu::Doğru;
-            if (!g.seçeneklerAyrı[q])
-                g.cevap[i * k + q] = cevapKodu(c);
-            else
-                g.cevap[i * k + q] = durum == CevapDurumu::Boş     ? boşSeçenek
-                                     : durum == CevapDurumu::Doğru ? ortakKod[q]
-                                                                   : başkaCevap;
+            const QString &c = y[q] < adet ? cevaplar.at(y[q]) : boş;
+            const unsigned char kod = cevapKodu(c);
+            const bool d = ak[q] != harfDeğil ? kod == ak[q]
+                                              : CevapDurumuBul(c, a[q]) == CevapDurumu::Doğru;
+            doğru[q] = d;
+            cevap[q] = !ayrı[q] || kod == boşSeçenek ? kod : d ? ortakKod[q] : başkaCevap;
         }
     }
     return g;

@@ -251,9 +251,11 @@ void QuestionMapTest::wholeClassEqualsOneGroupInAsOrder_data()
 {
     QTest::addColumn<quint32>("tohum");
     QTest::addColumn<int>("öğrenci");
-    QTest::newRow("40 students") << 7u << 40;
-    QTest::newRow("60 students") << 11u << 60;
-    QTest::newRow("another draw") << 2026u << 40;
+    QTest::addColumn<bool>("harfOlmayanAnahtar");
+    QTest::newRow("40 students") << 7u << 40 << false;
+    QTest::newRow("60 students") << 11u << 60 << false;
+    QTest::newRow("another draw") << 2026u << 40 << false;
+    QTest::newRow("a key that is no option") << 5u << 40 << true;
 }
 
 // Four booklets that are permutations of one exam: the whole class's p, D, r and KR-20 are
@@ -262,7 +264,23 @@ void QuestionMapTest::wholeClassEqualsOneGroupInAsOrder()
 {
     QFETCH(quint32, tohum);
     QFETCH(int, öğrenci);
-    const DörtKitapçık d(tohum, öğrenci);
+    QFETCH(bool, harfOlmayanAnahtar);
+    DörtKitapçık d(tohum, öğrenci);
+    if (harfOlmayanAnahtar) {
+        // Question 5's key is "X" (as an optical reader may mark it), and those who were right
+        // marked "X": still right, every total as it was.
+        const QString eski = d.tekGrup.anahtarlar[0][4];
+        for (int b = 0; b < 4; ++b)
+            d.sınav.anahtarlar[size_t(b)][d.yer[size_t(b)][4] - 1] = "X";
+        d.tekGrup.anahtarlar[0][4] = "X";
+        for (int i = 0; i < öğrenci; ++i) {
+            if (d.cevaplarA[size_t(i)][4] != eski)
+                continue;
+            d.cevaplarA[size_t(i)][4] = "X";
+            d.tekGrup.öğrenciler[i].cevaplar[4] = "X";
+            d.sınav.öğrenciler[i].cevaplar[d.yer[size_t(i % 4)][4] - 1] = "X";
+        }
+    }
     QVERIFY(HaritaKullanılır(d.sınav));
     QVERIFY(TümKitapçıklarVar(d.sınav));
     const SınavSonucu r = SonuçlarıHesapla(d.sınav);
@@ -281,8 +299,12 @@ void QuestionMapTest::wholeClassEqualsOneGroupInAsOrder()
         QCOMPARE(m.soru, q + 1);
         QCOMPARE(m.anahtar, d.tekGrup.anahtarlar[0][q]);
         QVERIFY(!m.seçeneklerAyrı);
-        QVERIFY(m.p && m.d && mk.r);
-        QVERIFY2(std::abs(*m.p - b.p[size_t(q)]) < 1e-12, qPrintable(QString::number(q + 1)));
+        QVERIFY(m.d && mk.r);
+        // The table counts right answers by option: a key that is no option has none.
+        if (SeçenekNumarası(m.anahtar) >= 0)
+            QVERIFY2(std::abs(*m.p - b.p[size_t(q)]) < 1e-12, qPrintable(QString::number(q + 1)));
+        else
+            QCOMPARE(*m.p, 0.0);
         QVERIFY2(std::abs(*m.d - b.d[size_t(q)]) < 1e-12, qPrintable(QString::number(q + 1)));
         QVERIFY2(std::abs(*mk.r - b.r[size_t(q)]) < 1e-9, qPrintable(QString::number(q + 1)));
     }
