@@ -214,6 +214,8 @@ void questionMapShots(const QString &dir)
     frm->HaritayıBelirle(map, 70);
     frm->findChild<QPushButton *>("BtnSoruHaritası")->click();
     if (QWidget *w = visibleWindow("SoruHaritasıFrm")) {
+        // On the cell of the key that differs, its reason under the sheet.
+        w->findChild<Sheet *>("GridSoruHaritası")->setCurrent(7, 3);
         save(w, dir, "soru-haritasi.png");
         w->close();
     }

@@ -66,6 +66,8 @@ SoruHaritasıFrm::SoruHaritasıFrm(TestFrm *test)
     TxtKazanımEşiği->setToolTip(
         QStringLiteral("Bir öğrenci, kazanımın sorularının en az bu kadarını doğru cevapladığında "
                        "kazanıma ulaşmış sayılır."));
+    LabelHücre = named(new QLabel(this), "LabelHücre");
+    LabelHücre->setWordWrap(true);
     LabelDurum = named(new QLabel(this), "LabelDurum");
     LabelDurum->setWordWrap(true);
     QFont kalın = LabelDurum->font();
@@ -97,12 +99,14 @@ SoruHaritasıFrm::SoruHaritasıFrm(TestFrm *test)
     auto *düzen = new QVBoxLayout(this);
     düzen->addWidget(LabelAçıklama);
     düzen->addWidget(GridSoruHaritasıView, 1);
+    düzen->addWidget(LabelHücre);
     düzen->addLayout(eşikSatırı);
     düzen->addWidget(TxtSorunlar);
     düzen->addLayout(düğmeler);
 
     GridSoruHaritasıView->viewport()->installEventFilter(this);
     connect(GridSoruHaritası, &Sheet::cellEdited, this, &SoruHaritasıFrm::Denetle);
+    connect(GridSoruHaritası, &Sheet::currentCellChanged, this, &SoruHaritasıFrm::hücreyiAnlat);
     connect(TxtKazanımEşiği, &QLineEdit::textChanged, this, &SoruHaritasıFrm::Denetle);
     connect(BtnHaritaAç, &QPushButton::clicked, this, &SoruHaritasıFrm::HaritaAç);
     connect(BtnHaritaTemizle, &QPushButton::clicked, this, &SoruHaritasıFrm::Temizle);
@@ -253,7 +257,24 @@ void SoruHaritasıFrm::Denetle()
     QPalette p = LabelDurum->palette();
     p.setColor(QPalette::WindowText, renk);
     LabelDurum->setPalette(p);
+    hücreyiAnlat();
     m_denetleniyor = false;
+}
+
+void SoruHaritasıFrm::hücreyiAnlat()
+{
+    const Sheet &g = *GridSoruHaritası;
+    QStringList nedenler;
+    for (const HaritaSorunu &s : m_sorunlar)
+        if (s.satır == g.row() - 1 && s.sütun == g.col())
+            nedenler << s.neden;
+    LabelHücre->setText(nedenler.isEmpty()
+                            ? QString()
+                            : QStringLiteral("%1 sütunu, %2. soru: %3")
+                                  .arg(HaritaSütunAdı(g.col()))
+                                  .arg(g.row())
+                                  .arg(nedenler.join(QLatin1Char(' '))));
+    LabelHücre->setVisible(!nedenler.isEmpty());
 }
 
 void SoruHaritasıFrm::HaritaAç()

@@ -49,6 +49,8 @@ protected:
 private:
     void göster(const SoruHaritası &h, int fazla);
     std::optional<double> eşik() const;
+    // The reasons of the current cell's problems, under the sheet.
+    void hücreyiAnlat();
     QPointer<TestFrm> m_test;
     SoruHaritası m_harita;
     QList<HaritaSorunu> m_sorunlar;
@@ -56,7 +58,7 @@ private:
     int m_soruSayısı = 0;
     bool m_denetleniyor = false;
 
-    QLabel *LabelAçıklama, *LabelDurum;
+    QLabel *LabelAçıklama, *LabelDurum, *LabelHücre;
     Sheet *GridSoruHaritası;
     SheetView *GridSoruHaritasıView;
     QLineEdit *TxtKazanımEşiği;

@@ -186,6 +186,14 @@ void QuestionMapWindowTest::typingIsCheckedAndARefusedMapNamesItsCell()
                                    .arg(doğru.sorular[0].yer[3])),
              qPrintable(sorunlar));
     QVERIFY(child<QLabel>(w, "LabelDurum")->text().startsWith("Harita kullanılamaz: "));
+    // The cell where the teacher stands says what is wrong with it.
+    g->setCurrent(2, 3);
+    QCOMPARE(child<QLabel>(w, "LabelHücre")->text(),
+             QString("D sütunu, 2. soru: %1 numarası iki kez yazılmış (1. soruda da var).")
+                 .arg(doğru.sorular[0].yer[3]));
+    QVERIFY(child<QLabel>(w, "LabelHücre")->isVisibleTo(w));
+    g->setCurrent(2, 1);
+    QVERIFY(!child<QLabel>(w, "LabelHücre")->isVisibleTo(w));
 
     // "Tamam" refuses it, naming the cell; the exam keeps no map.
     QVERIFY(!w->Tamam());
