@@ -1,7 +1,8 @@
-// The computations behind the windows, without any window.
+// The computations behind the windows, on the exam model, without any window.
 #include "core/NumberText.h"
 #include "model/Scoring.h"
 #include "item/ItemAnalysis.h"
+#include "model/Scoring.h"
 #include "stats/Statistics.h"
 
 #include <QGuiApplication>
@@ -9,42 +10,68 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-// A class of one booklet, answering at random.
-Sınav sınıf(int students, int questions)
+// A seeded class in `booklets` booklets, each a permutation of booklet A's questions, with the
+// question map when there is more than one.
+Sınav exam(int students, int questions, int booklets = 1)
 {
     QRandomGenerator rng(42);
     Sınav s;
     s.soruSayısı = questions;
-    for (int q = 0; q < questions; ++q)
-        s.anahtarlar[0].append(QString(QChar(u"ABCDE"[q % 5])));
-    for (int r = 1; r <= students; ++r) {
-        Öğrenci ö{QString::number(r), QStringLiteral("9A"), QStringLiteral("Öğrenci"), QStringLiteral("A"), {}, false};
+    std::array<QList<int>, 4> place;
+    for (int b = 0; b < 4; ++b) {
+        for (int q = 1; q <= questions; ++q)
+            place[size_t(b)] << q;
+        if (b > 0)
+            for (int i = questions - 1; i > 0; --i)
+                place[size_t(b)].swapItemsAt(i, int(rng.bounded(i + 1)));
+    }
+    for (int b = 0; b < booklets; ++b) {
+        QStringList key(questions);
         for (int q = 0; q < questions; ++q)
-            ö.cevaplar.append(QString(QChar(u"ABCDE "[rng.bounded(6)])).trimmed());
-        s.öğrenciler.append(ö);
+            key[place[size_t(b)][q] - 1] = QString(QChar(u"ABCDE"[q % 5]));
+        s.anahtarlar[size_t(b)] = key;
+    }
+    if (booklets > 1)
+        for (int q = 0; q < questions; ++q)
+            s.harita.sorular.append({{place[0][q], booklets > 1 ? place[1][q] : 0,
+                                      booklets > 2 ? place[2][q] : 0, booklets > 3 ? place[3][q] : 0},
+                                     QString()});
+    for (int r = 0; r < students; ++r) {
+        const int b = r % booklets;
+        QStringList answers(questions);
+        for (int q = 0; q < questions; ++q)
+            answers[q] = QString(QChar(u"ABCDE "[rng.bounded(6)])).trimmed();
+        s.öğrenciler.append({QString::number(r + 1), "9A", "", QString(QChar(u'A' + b)), answers, false});
     }
     return s;
 }
 
 void statistics(benchmark::State &state)
 {
-    const Sınav s = sınıf(int(state.range(0)), 10);
+    const Sınav s = exam(int(state.range(0)), 100);
     const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
-    for (auto _ : state) {
+    for (auto _ : state)
         benchmark::DoNotOptimize(İstatistikHesapla(s, r));
-        benchmark::DoNotOptimize(PuanDağılımı(SayılanPuanlar(s, r)));
-    }
 }
 BENCHMARK(statistics)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void itemGroup(benchmark::State &state)
 {
-    const Sınav s = sınıf(int(state.range(0)), 100);
+    const Sınav s = exam(int(state.range(0)), 100);
     const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(Madde::MaddeTablosuHesapla(Madde::GrupCevaplarıAl(s, r, 0)));
 }
 BENCHMARK(itemGroup)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void wholeClass(benchmark::State &state)
+{
+    const Sınav s = exam(int(state.range(0)), 100, 4);
+    const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Madde::TümKitapçıklarAnaliziHesapla(s, r));
+}
+BENCHMARK(wholeClass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void numberReading(benchmark::State &state)
 {

@@ -7,7 +7,9 @@
 #include "core/LineFile.h"
 #include "core/Prompts.h"
 #include "core/Sheet.h"
+#include "item/ItemAnalysis.h"
 #include "item/ItemQuality.h"
+#include "model/QuestionMap.h"
 #include "model/Scoring.h"
 #include "testexam/TestMaddeAnalizFrm.h"
 #include "reports/ReportPainter.h"
@@ -61,6 +63,46 @@ QString opticalFile(int students, int questions, int classes = 1)
     const QString path = workDir->filePath(QStringLiteral("okul.txt"));
     LineFile::write(path, lines);
     return path;
+}
+
+// A seeded exam model of four booklets, each a permutation of booklet A's questions, with its
+// question map; students dealt to the booklets in turn, each right as often as his ability.
+Sınav dörtKitapçık(int students, int questions)
+{
+    QRandomGenerator rng(20261216);
+    Sınav s;
+    s.soruSayısı = questions;
+    std::array<QList<int>, 4> yer;
+    for (int b = 0; b < 4; ++b) {
+        for (int q = 1; q <= questions; ++q)
+            yer[size_t(b)] << q;
+        if (b > 0)
+            for (int i = questions - 1; i > 0; --i)
+                yer[size_t(b)].swapItemsAt(i, int(rng.bounded(i + 1)));
+    }
+    QStringList anahtarA;
+    for (int q = 0; q < questions; ++q)
+        anahtarA << QString(QChar(u"ABCDE"[q % 5]));
+    for (int b = 0; b < 4; ++b) {
+        QStringList a(questions);
+        for (int q = 0; q < questions; ++q)
+            a[yer[size_t(b)][q] - 1] = anahtarA[q];
+        s.anahtarlar[size_t(b)] = a;
+    }
+    for (int q = 0; q < questions; ++q)
+        s.harita.sorular.append({{yer[0][q], yer[1][q], yer[2][q], yer[3][q]}, QString()});
+    s.öğrenciler.reserve(students);
+    for (int i = 0; i < students; ++i) {
+        const int b = i % 4;
+        const int yetenek = 45 + int(rng.bounded(51));
+        QStringList cevaplar(questions);
+        for (int q = 0; q < questions; ++q)
+            cevaplar[yer[size_t(b)][q] - 1] =
+                int(rng.bounded(100)) < yetenek ? anahtarA[q] : QString(QChar(u"ABCDE"[rng.bounded(5)]));
+        s.öğrenciler.append({QString::number(10000 + i), QStringLiteral("9A"),
+                             QStringLiteral("Öğrenci %1").arg(i), QString(QChar(u'A' + b)), cevaplar, false});
+    }
+    return s;
 }
 
 void layout(int questions)
@@ -199,7 +241,8 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         return commandLine(args, 100);
     }
     if (name == QStringLiteral("quality")) {
-        // The whole computation of one group: item table and item quality, no window.
+        // The whole computation of one group from the exam model: its answer codes, item table
+        // and item quality, no window.
         test = std::make_unique<TestWindow>(100);
         test->import(size, 100);
         auto sınav = std::make_shared<const Sınav>(test->frm->sınav());
@@ -210,6 +253,21 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
                 const Madde::MaddeTablosu t = Madde::MaddeTablosuHesapla(g);
                 const Madde::KaliteSonucu k = Madde::KaliteHesapla(g);
                 if (k.maddeler.size() != 100 || t.maddeler.size() != 100)
+                    std::abort();
+            });
+        };
+    }
+    if (name == QStringLiteral("pooled")) {
+        // The whole class of four booklets (each a permutation of A's questions) put in A's
+        // order through the question map: answer codes, item table and item quality.
+        auto sınav = std::make_shared<Sınav>(dörtKitapçık(size, 100));
+        auto sonuçlar = std::make_shared<std::vector<ÖğrenciSonucu>>(HepsiniPuanla(*sınav));
+        if (!TümKitapçıklarVar(*sınav))
+            std::abort();
+        return [sınav, sonuçlar] {
+            return timed([&] {
+                const std::optional<GrupAnalizi> a = Madde::TümKitapçıklarAnaliziHesapla(*sınav, *sonuçlar);
+                if (!a || a->tablo.n != int(sonuçlar->size()) || a->kalite.maddeler.size() != 100)
                     std::abort();
             });
         };

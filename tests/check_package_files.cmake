@@ -16,8 +16,11 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "Configuring for the package failed.")
 endif()
 file(READ ${BUILD_DIR}/package-files/changelog changelog)
-# The last commit's time as git itself writes it, in UTC.
+# The last commit's time as git itself writes it, in UTC, with the English day and month
+# names a Debian changelog needs whatever the machine's language.
 set(ENV{TZ} UTC)
+set(ENV{LC_ALL} C)
+set(ENV{LC_TIME} C)
 execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--date=format-local:%a, %d %b %Y %H:%M:%S +0000" --format=%cd
     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE commit_date OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(FIND "${changelog}" "  ${commit_date}\n" at)

@@ -11,6 +11,7 @@
 #include "reports/Reports.h"
 #include "school/OkulFrm.h"
 #include "testexam/OptikDuzen.h"
+#include "testexam/SoruHaritasiFrm.h"
 #include "testexam/TestFrm.h"
 #include "scan/FormGeometry.h"
 #include "support/FormSet.h"
@@ -149,6 +150,100 @@ void sampleClassicExam(KlasikFrm *frm)
         for (int c = 6; c <= 15; ++c)
             scores->setCurrent(r, c);
     scores->setCurrent(1, 2);
+}
+// A class that sat four booklets, each a permutation of booklet A's twenty questions, with its
+// question map and learning outcomes: the map window, the whole class in the item analysis
+// window, and the outcome report and slips.
+void questionMapShots(const QString &dir)
+{
+    auto *frm = new TestFrm;
+    frm->show();
+    frm->setGeometry(frm->screen()->availableGeometry());
+    auto field = [frm](const char *name, const QString &text) {
+        frm->findChild<QLineEdit *>(QString::fromUtf8(name))->setText(text);
+    };
+    field("TxtOkulAdı", "Atatürk Anadolu Lisesi");
+    field("TxtOgretimYili", "2026-2027");
+    field("TxtDönem", "1. Dönem");
+    field("TxtSinavAdi", "1. Ortak Sınav");
+    field("CBoxSinif", "9-B");
+    field("CBoxDers", "Fizik");
+    field("TxtÖgretmen", "AYŞE YILMAZ");
+    field("TxtSoruSayisi", "20");
+    frm->findChild<QPushButton *>("BtnGöster")->click();
+    const QString letters = "ABCDE";
+    QStringList keyA;
+    for (int q = 0; q < 20; ++q)
+        keyA << QString(letters[(q * 3 + 1) % 5]);
+    // Booklet b places A's question q at ((q − 1) × m + b) mod 20 + 1, m prime to 20: a
+    // permutation.
+    auto place = [](int b, int q) {
+        static const int m[4] = {1, 3, 7, 9};
+        return ((q - 1) * m[b] + b) % 20 + 1;
+    };
+    SoruHaritası map;
+    const QStringList outcomes{
+        "F.9.1.1.1 Fiziğin uygulama alanlarını, alt dalları ve diğer disiplinlerle ilişkilendirir.",
+        "F.9.1.2.1 Fiziksel nicelikleri sınıflandırır.",
+        "F.9.2.1.1 Madde ve özkütle kavramlarını açıklar.",
+        "F.9.2.2.1 Dayanıklılık kavramını açıklar.",
+        "F.9.3.1.1 Cisimlerin hareketlerini sınıflandırır.",
+        "F.9.3.2.1 Kuvvetin büyüklük ve yön özelliklerini açıklar."};
+    for (int q = 1; q <= 20; ++q)
+        map.sorular.append({{q, place(1, q), place(2, q), place(3, q)}, outcomes[(q - 1) * 6 / 20]});
+    Sheet *key = frm->findChild<Sheet *>("GridCevapAnahtari");
+    for (int b = 0; b < 4; ++b)
+        for (int q = 1; q <= 20; ++q)
+            key->setText(place(b, q), b + 1, keyA[q - 1]);
+    // Booklet D's options of question 7 were shuffled too: its key there is another letter.
+    key->setText(place(3, 7), 4, keyA[6] == "A" ? "C" : "A");
+    Sheet *answers = frm->findChild<Sheet *>("GridCevaplar");
+    const QStringList first{"Gökçe", "Ali", "Zeynep", "Mehmet", "Ayşe", "Emre", "Elif", "Burak"};
+    const QStringList last{"Çetin", "Şahin", "Öztürk", "Yıldız", "Kılıç", "Doğan"};
+    answers->setRows(33);
+    for (int i = 0; i < 32; ++i) {
+        const int r = i + 1, b = i % 4;
+        answers->setText(r, 0, QString::number(r));
+        answers->setText(r, 5, QString::number(2101 + i));
+        answers->setText(r, 6, "9-B");
+        answers->setText(r, 7, first[i % first.size()] + " " + last[(i * 5) % last.size()]);
+        answers->setText(r, 8, QString(QChar('A' + b)));
+        for (int q = 1; q <= 20; ++q) {
+            const int roll = (q * 29 + i * 13) % 10;
+            const QString right = key->text(place(b, q), b + 1);
+            answers->setText(r, 8 + place(b, q),
+                             roll < (i * 3) % 4 ? QString()
+                             : roll < 5 + (i * 7) % 5 + (q <= 8 ? 2 : 0) - (q > 14 ? 3 : 0) ? right
+                                                                          : QString(letters[(q + i + 2) % 5]));
+        }
+    }
+    frm->findChild<QPushButton *>("BtnCevapKontrol")->click();
+    frm->HaritayıBelirle(map, 70);
+    frm->findChild<QPushButton *>("BtnSoruHaritası")->click();
+    if (QWidget *w = visibleWindow("SoruHaritasıFrm")) {
+        // On the cell of the key that differs, its reason under the sheet.
+        w->findChild<Sheet *>("GridSoruHaritası")->setCurrent(7, 3);
+        save(w, dir, "soru-haritasi.png");
+        w->close();
+    }
+    frm->findChild<QPushButton *>("BtnMaddeAnalizi")->click();
+    if (QWidget *w = visibleWindow("TestMaddeAnalizFrm")) {
+        save(w, dir, "madde-tum-kitapciklar.png");
+        w->findChild<QTabWidget *>("Sekmeler")->setCurrentIndex(1);
+        save(w, dir, "madde-tum-kitapciklar-guvenirlik.png");
+        w->close();
+    }
+    const RaporVerisi veri = frm->raporVerisi(TümKitapçıklarAdı());
+    pdf(RaporTürü::TestKazanımAnalizi, veri, dir);
+    for (const auto &[tür, ad] : {std::pair{RaporTürü::TestÖğrenciBelgesi, "harita-belgeler.pdf"},
+                                  std::pair{RaporTürü::TestÇeldiriciAnalizi, "harita-celdirici.pdf"},
+                                  std::pair{RaporTürü::TestMaddeAnaliz, "harita-madde.pdf"},
+                                  std::pair{RaporTürü::TestAnaliz, "harita-test-analiz.pdf"}}) {
+        QString error;
+        if (!writeReportPdf(RaporÜret(tür, veri), QDir(dir).filePath(QString::fromUtf8(ad)), &error))
+            qWarning("%s", qPrintable(error));
+    }
+    frm->close();
 }
 } // namespace
 
@@ -329,6 +424,8 @@ int main(int argc, char *argv[])
     okul->close();
     setAyarYoluForTests(QString());
 
+    questionMapShots(dir);
+
     // The whole school: the window after a run, and the summary.
     {
         QTemporaryDir çıktı;
@@ -338,6 +435,7 @@ int main(int argc, char *argv[])
             {"TxtOptik", QStringLiteral(PUSULA_TEST_DATA "/optik/optik-uc-sinif.txt")},
             {"TxtDüzen", QStringLiteral(PUSULA_TEST_DATA "/optik/TAy.ayr")},
             {"TxtAnahtar", QStringLiteral(PUSULA_TEST_DATA "/optik/cevap-anahtari-20.txt")},
+            {"TxtSoruHaritası", QStringLiteral(PUSULA_TEST_DATA "/map/okul-kazanimlar-20.csv")},
             {"TxtÇıktı", çıktı.filePath(QStringLiteral("Okul Analizi"))},
             {"TxtOkulAdı", QStringLiteral("Atatürk Anadolu Lisesi")},
             {"TxtOgretimYili", QStringLiteral("2026-2027")},
@@ -360,7 +458,7 @@ int main(int argc, char *argv[])
     save(klasik, dir, "klasik-penceresi.png");
     saveNarrow(klasik, dir, "klasik-penceresi-1024.png");
     for (RaporTürü t : {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz, RaporTürü::KlasikPuanlar,
-                        RaporTürü::KlasikÖğrenciBelgesi})
+                        RaporTürü::KlasikÖğrenciBelgesi, RaporTürü::KlasikKazanımAnalizi})
         pdf(t, klasik->raporVerisi(), dir);
     klasik->close();
     setPrompts(nullptr);

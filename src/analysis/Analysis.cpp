@@ -1,5 +1,7 @@
 #include "analysis/Analysis.h"
 
+#include "analysis/Outcomes.h"
+
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
 #include "model/Scoring.h"
@@ -69,11 +71,18 @@ SınavSonucu SonuçlarıHesapla(const Sınav &s)
     r.dağılım = PuanDağılımı(SayılanPuanlar(s, r.öğrenciler));
     if (s.tür == SınavTürü::Test) {
         r.gruplar = GrupAnalizleri(s, r.öğrenciler);
+        r.tümKitapçıklar = Madde::TümKitapçıklarAnaliziHesapla(s, r.öğrenciler);
     } else {
         r.bantlar.reserve(size_t(r.soruSayısı));
         for (int q = 1; q <= r.soruSayısı; ++q)
             r.bantlar.push_back(PuanBandı(s, r.öğrenciler, q));
     }
-    r.açıklama = Açıklama(s, r.istatistik, r.gruplar[0] ? &r.gruplar[0]->tablo : nullptr);
+    r.kazanımlar = KazanımlarıHesapla(s, r.öğrenciler);
+    r.kazanımEşiği = s.kazanımEşiği;
+    // The whole class's table reads the class better than one booklet's few students.
+    const GrupAnalizi *yorumlanan = r.tümKitapçıklar ? &*r.tümKitapçıklar
+                                    : r.gruplar[0]  ? &*r.gruplar[0]
+                                                    : nullptr;
+    r.açıklama = Açıklama(s, r.istatistik, yorumlanan ? &yorumlanan->tablo : nullptr);
     return r;
 }

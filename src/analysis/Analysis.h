@@ -15,6 +15,7 @@ std::array<std::optional<GrupAnalizi>, 4> GrupAnalizleri(const Sınav &s,
                                                          const std::vector<ÖğrenciSonucu> &sonuçlar);
 // A classic question's band counts over the counted students (1-based question).
 PuanBantları PuanBandı(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar, int soru);
-// The interpretation: a test exam's from the difficulty classes of group A's item table (none
-// when group A has no students), a classic exam's from its statistics alone.
+// The interpretation: a test exam's from the difficulty classes of an item table (the whole
+// class's when the question map gives it, else group A's; none when that group has no
+// students), a classic exam's from its statistics alone.
 QString Açıklama(const Sınav &s, const İstatistikler &i, const Madde::MaddeTablosu *grupA);

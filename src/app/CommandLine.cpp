@@ -62,6 +62,7 @@ const SeçenekTanımı analizSeçenekleri[] = {
     {"duzen", "TAy.ayr", "Optik okuyucu ayarları; verilmezse programın varsayılan düzeni."},
     {"sinif", "SINIF", "Yalnızca bu sınıfın öğrencileri (ör. 9A); verilmezse dosyadaki herkes."},
     {"anahtar", "DOSYA", "Cevap anahtarı dosyası (A–D gruplarının dört satırı). Zorunlu."},
+    {"soru-haritasi", "DOSYA", "Soru haritası (.csv, .xlsx, .ods): sorunun B, C, D kitapçıklarındaki numarası ve kazanımı."},
     {"en-fazla-puan", "SAYI", "Sınavın en fazla puanı (varsayılan 100)."},
     {"basari-siniri", "SAYI", "Başarı sınırı (varsayılan 50)."},
     {"okul-adi", "METİN", "Raporlarda okulun adı."},
@@ -90,6 +91,7 @@ const SeçenekTanımı okulSeçenekleri[] = {
     {"sonuc", "DOSYA", "Bir sınıfın sonuç dosyası; birkaç kez verilebilir (--optik yerine)."},
     {"duzen", "TAy.ayr", "Optik okuyucu ayarları; verilmezse programın varsayılan düzeni."},
     {"anahtar", "DOSYA", "Cevap anahtarı dosyası. Zorunlu."},
+    {"soru-haritasi", "DOSYA", "Soru haritası (.csv, .xlsx, .ods): her sınıfta ve okulda kitapçıkları birleştirir, kazanımları verir."},
     {"cikti", "KLASÖR", "Her sınıfın klasörü (sonuç dosyası ve raporlar) ile okul özeti buraya yazılır."},
     {"en-fazla-puan", "SAYI", "Sınavın en fazla puanı (varsayılan 100)."},
     {"basari-siniri", "SAYI", "Başarı sınırı (varsayılan 50)."},
@@ -346,6 +348,19 @@ bool sınavDosyasıVerildi(const QCommandLineParser &p, std::initializer_list<co
 }
 
 int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı);
+
+// The question map given on the command line, in place of the exam file's.
+void haritayıOku(const QCommandLineParser &p, TestSınavı &e)
+{
+    if (!p.isSet(QStringLiteral("soru-haritasi")))
+        return;
+    const QString yol = p.value(QStringLiteral("soru-haritasi"));
+    if (!QFileInfo(yol).isFile())
+        throw Hata{dosyaYok(yol)};
+    QString hata;
+    if (!e.HaritayıOku(yol, &hata))
+        throw Hata{hata};
+}
 int testSonuçları(TestSınavı &e, const Hedefler &hedef, const QString &kaynak, QTextStream &çıktı);
 
 // The exam header options given on the command line; with an exam file they replace its own.
@@ -390,6 +405,9 @@ int analiz(QCommandLineParser &p, QTextStream &çıktı)
                    p.isSet(QStringLiteral("belgeler")), {p.value(QStringLiteral("anahtar")), cevapYolu}};
     if (p.isSet(QStringLiteral("duzen")))
         hedef.girdiler << p.value(QStringLiteral("duzen"));
+    haritayıOku(p, e);
+    if (p.isSet(QStringLiteral("soru-haritasi")))
+        hedef.girdiler << p.value(QStringLiteral("soru-haritasi"));
     return testSonuçları(e, hedef, cevapYolu, çıktı);
 }
 
@@ -407,6 +425,7 @@ int analizSınavDosyası(QCommandLineParser &p, QTextStream &çıktı)
     başlığıAl(p, e.sınav.başlık);
     if (e.soruSayısı() <= 0)
         throw Hata{QStringLiteral("Sınav dosyasında cevap anahtarı yok: %1").arg(yol)};
+    haritayıOku(p, e);
     return testSonuçları(e, {p.value(QStringLiteral("pdf")), p.value(QStringLiteral("json")),
                              p.isSet(QStringLiteral("belgeler")), {yol}},
                          yol,
@@ -480,6 +499,9 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
         her(önek + QStringLiteral(" Sınav Analizi"), k.raporBelgesi(RaporTürü::KlasikAnaliz));
         her(önek + QStringLiteral(" Puanlar"), k.raporBelgesi(RaporTürü::KlasikPuanlar));
         her(önek + QStringLiteral(" Konu Analizi"), k.raporBelgesi(RaporTürü::KlasikKonuAnaliz));
+        if (!k.sonuç().kazanımlar.empty())
+            her(önek + QStringLiteral(" Kazanım Analizi"),
+                k.raporBelgesi(RaporTürü::KlasikKazanımAnalizi));
         if (hedef.belgeler)
             her(önek + QStringLiteral(" Öğrenci Sonuç Belgeleri"),
                 k.raporBelgesi(RaporTürü::KlasikÖğrenciBelgesi));
@@ -527,6 +549,13 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
     const OptikDüzen düzen = düzenAl(p, o.soruSayısı());
     if (!o.SonuçlarıOku(cevapYolları, düzen, &hata))
         throw Hata{hata};
+    if (p.isSet(QStringLiteral("soru-haritasi"))) {
+        const QString yol = p.value(QStringLiteral("soru-haritasi"));
+        if (!QFileInfo(yol).isFile())
+            throw Hata{dosyaYok(yol)};
+        if (!o.HaritayıOku(yol, &hata))
+            throw Hata{hata};
+    }
     o.Hesapla();
     hedefleriDenetle(hedef);
 
@@ -536,7 +565,9 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
         const QString &ad = adlar[i];
         const TestSınavı &s = o.sınıf(ad);
         QJsonObject sınıf{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
-                          {"gruplar", GruplarJson(s.sonuç())}};
+                          {"gruplar", GruplarJson(s.sonuç())},
+                          {"tum_kitapciklar", TümKitapçıklarJson(s.sonuç())},
+                          {"kazanimlar", KazanımlarJson(s.sonuç())}};
         if (!çıktıKlasörü.isEmpty())
             sınıf.insert(QStringLiteral("klasor"), klasörler[i]);
         sınıflar.insert(ad, sınıf);
@@ -544,6 +575,8 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
     const QJsonObject json{
         {"siniflar", sınıflar},
         {"okul", QJsonObject{{"istatistik", İstatistikJson(o.okul().sonuç().istatistik)},
+                             {"tum_kitapciklar", TümKitapçıklarJson(o.okul().sonuç())},
+                             {"kazanimlar", KazanımlarJson(o.okul().sonuç())},
                              {"okunamayan_satir", o.okunamayanSatır()}}}};
     Çıktılar ç(hedef);
     if (!çıktıKlasörü.isEmpty() && !o.Yaz(ç.set(), çıktıKlasörü, &hata))

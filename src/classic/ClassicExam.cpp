@@ -227,7 +227,8 @@ RaporVerisi KlasikSınavı::raporVerisi() const
 ReportDocument KlasikSınavı::raporBelgesi(RaporTürü tür) const
 {
     if (tür != RaporTürü::KlasikAnaliz && tür != RaporTürü::KlasikKonuAnaliz &&
-        tür != RaporTürü::KlasikPuanlar && tür != RaporTürü::KlasikÖğrenciBelgesi)
+        tür != RaporTürü::KlasikPuanlar && tür != RaporTürü::KlasikÖğrenciBelgesi &&
+        tür != RaporTürü::KlasikKazanımAnalizi)
         return {};
     return RaporÜret(tür, raporVerisi());
 }

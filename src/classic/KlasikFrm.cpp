@@ -161,6 +161,18 @@ void KlasikFrm::buildControls()
     total->addWidget(totalLabel);
     total->addWidget(TxtToplamPuan);
     pvButtons->addLayout(total);
+    // The share of an outcome's points a student must get to reach it.
+    auto *eşikEtiketi = new QLabel(QStringLiteral("Kazanım eşiği (%):"), FrameKazanımlar);
+    plainFont(eşikEtiketi);
+    TxtKazanımEşiği = named(new QLineEdit(QStringLiteral("70"), FrameKazanımlar), "TxtKazanımEşiği");
+    TxtKazanımEşiği->setMaximumWidth(50);
+    TxtKazanımEşiği->setToolTip(QStringLiteral("Bir öğrenci, bir kazanımın sorularının puanının en az "
+                                               "bu kadarını aldığında kazanıma ulaşmış sayılır."));
+    plainFont(TxtKazanımEşiği);
+    auto *eşik = new QHBoxLayout;
+    eşik->addWidget(eşikEtiketi);
+    eşik->addWidget(TxtKazanımEşiği);
+    pvButtons->addLayout(eşik);
     auto *pvLayout = new QVBoxLayout(FrameKazanımlar);
     pvLayout->addLayout(pvButtons);
     pvLayout->addWidget(GridKazanımlarView, 1);
@@ -233,6 +245,9 @@ void KlasikFrm::buildControls()
     // Reports, the exam file, the export and closing: rows of buttons under the students, or
     // under everything on a narrow screen.
     m_komutlar = named(new CommandPanel(içerik), "Komutlar");
+    BtnKazanımAnalizi = named(new WrapButton(QStringLiteral("Yazdır - (Kazanım Analizi)"), m_komutlar),
+                              "BtnKazanımAnalizi");
+    connect(BtnKazanımAnalizi, &QPushButton::clicked, this, &KlasikFrm::KazanımAnaliziRaporu);
     const QString reportNames[3] = {QStringLiteral("Yazdır - (Sınav Analizi)"),
                                     QStringLiteral("Yazdır - (Konu Analizi)"),
                                     QStringLiteral("Yazdır - (Puanlar)")};
@@ -255,8 +270,8 @@ void KlasikFrm::buildControls()
                            QStringLiteral(" Sonuçları"));
     });
     BtnKapat = named(new WrapButton(QStringLiteral("Kapat"), m_komutlar), "BtnKapat");
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnRaporlar[0], BtnRaporlar[1], BtnRaporlar[2],
-                                                      BtnÖğrenciBelgeleri, CBoxSıra, BtnSınavıKaydet,
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnRaporlar[0], BtnRaporlar[1], BtnKazanımAnalizi,
+                                                      BtnRaporlar[2], BtnÖğrenciBelgeleri, CBoxSıra, BtnSınavıKaydet,
                                                       BtnSınavıAç, BtnTabloyaAktar, BtnKapat}) {
         plainFont(w);
         if (w == BtnKapat)
@@ -550,9 +565,10 @@ bool KlasikFrm::KaydedilmemişİşiSor(const QString &soru, bool puanDeğerleriD
     }
     const bool puanDeğerleri = puanDeğerleriDahil && m_puanDeğeriİzi.isDirty();
     const bool sınıf = m_sınıfİzi.isDirty();
-    // The "Girmedi" marks are kept by the exam file alone.
-    const bool işaretler =
-        StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 && m_sınavİzi.isDirty();
+    // The "Girmedi" marks and the outcome threshold are kept by the exam file alone.
+    const bool işaretler = (StudentRows::GirmeyenSayısı(*GridCevaplar, Klasik::SütunNo) > 0 ||
+                            sınav().kazanımEşiği != Sınav().kazanımEşiği) &&
+                           m_sınavİzi.isDirty();
     return KaydedilmemişİşSorusu(
         puanDeğerleri || sınıf || işaretler, soru,
         [&] {
@@ -576,6 +592,14 @@ void KlasikFrm::ÖğrenciBelgeleriRaporu()
 {
     ReportPreview::open(RaporÜret(RaporTürü::KlasikÖğrenciBelgesi, raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QStringLiteral(" Öğrenci Sonuç Belgeleri"),
+                        this);
+}
+
+void KlasikFrm::KazanımAnaliziRaporu()
+{
+    ReportPreview::open(RaporÜret(RaporTürü::KlasikKazanımAnalizi, raporVerisi()),
+                        CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
+                            QStringLiteral(" Kazanım Analizi"),
                         this);
 }
 

@@ -95,6 +95,7 @@ public:
     RaporVerisi raporVerisi();
     void RaporGöster(int index);
     void ÖğrenciBelgeleriRaporu();
+    void KazanımAnaliziRaporu();
 
     // The interpretation text exactly as built, lines ended by CR LF.
     const QString &açıklama() const { return m_açıklama; }
@@ -187,6 +188,7 @@ private:
     SheetView *GridKazanımlarView;
     QPushButton *BtnAçPuanDegerleri, *BtnKaydetPuanDegerleri, *BtnTemizle, *BtnEsitPuanDegeri;
     QLineEdit *TxtToplamPuan;
+    QLineEdit *TxtKazanımEşiği;
 
     // Frekans Dağılım Grafiği
     QGroupBox *FrameGrafik;
@@ -206,6 +208,7 @@ private:
     QPushButton *BtnPuanKopyala, *BtnPuanlarıSil, *BtnSatırEkle, *BtnSatırSil;
 
     QPushButton *BtnRaporlar[3];
+    QPushButton *BtnKazanımAnalizi;
     QPushButton *BtnÖğrenciBelgeleri;
     QCheckBox *CBoxSıra;
     QPushButton *BtnKapat;

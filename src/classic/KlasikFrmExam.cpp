@@ -83,6 +83,7 @@ void KlasikFrm::SınavıYükle(const SınavDosyası &d)
         CBotoKayıt->setChecked(false);
         QuietSheet quiet(*GridCevaplar);
         başlığıGöster(m_başlık, m.başlık);
+        TxtKazanımEşiği->setText(NumberText::plain(m.kazanımEşiği));
         TxtEFpuan->setText(NumberText::plain(m.enFazlaPuan));
         TxtBSiniri->setText(NumberText::plain(m.başarıSınırı));
         TxtSoruSayisi->setText(d.soruSayısı);

@@ -21,6 +21,10 @@ const Sınav &KlasikFrm::sınav()
     s.enFazlaPuan = NumberText::value(TxtEFpuan->text());
     s.başarıSınırı = NumberText::value(TxtBSiniri->text());
     s.grafik = GrafikStiliAdından(ComboGrafik->currentText()).value_or(GrafikStili::Bar);
+    // A threshold that is no share (being typed, or cleared) leaves the last one in force.
+    const QString eşik = TxtKazanımEşiği->text().trimmed();
+    if (NumberText::isNumber(eşik) && NumberText::value(eşik) >= 0 && NumberText::value(eşik) <= 100)
+        s.kazanımEşiği = NumberText::value(eşik);
     // The point values are read again only when their sheet changed.
     std::array<quint64, 3> sürüm{};
     for (int c = 0; c < 3; ++c)

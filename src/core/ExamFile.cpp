@@ -27,6 +27,8 @@ const QString kBiçim = QStringLiteral("pusula-sinav");
 constexpr qint64 kEnBüyükDosya = 64 * 1024 * 1024;
 constexpr int kEnFazlaSoru = kSınavDosyasıEnFazlaSoru;
 const char *const kGruplar[4] = {"A", "B", "C", "D"};
+// A new exam's outcome threshold; a file that keeps it needs no newer version.
+constexpr double kVarsayılanEşik = 70;
 
 // A cell's text as JSON: a number when the text is one and reads back as the same text, so
 // other programs see numbers and the window gets back exactly what was typed; "" is null.
@@ -191,7 +193,8 @@ QByteArray SınavDosyasıMetni(const SınavDosyası &d)
     const bool test = d.tür == SınavDosyası::Tür::Test;
     QJsonObject o;
     o.insert(QStringLiteral("bicim"), kBiçim);
-    o.insert(QStringLiteral("surum"), SınavDosyası::kSürüm);
+    const bool yeni = !d.harita.isEmpty() || d.kazanımEşiği != kVarsayılanEşik;
+    o.insert(QStringLiteral("surum"), yeni ? SınavDosyası::kSürüm : 1);
     o.insert(QStringLiteral("tur"), test ? QStringLiteral("test") : QStringLiteral("klasik"));
     QJsonObject başlık;
     başlık.insert(QStringLiteral("okul"), d.okul.trimmed());
@@ -216,6 +219,18 @@ QByteArray SınavDosyasıMetni(const SınavDosyası &d)
         for (int v : d.düzen.values())
             düzen.append(v);
         o.insert(QStringLiteral("optikDuzen"), düzen);
+        if (!d.harita.isEmpty()) {
+            QJsonArray harita;
+            for (const SınavDosyası::HaritaSatırı &h : d.harita) {
+                QJsonObject satır;
+                for (int g = 0; g < 4; ++g)
+                    satır.insert(QLatin1String(kGruplar[g]),
+                                 h.yer[size_t(g)] > 0 ? QJsonValue(h.yer[size_t(g)]) : QJsonValue());
+                satır.insert(QStringLiteral("kazanim"), h.kazanım);
+                harita.append(satır);
+            }
+            o.insert(QStringLiteral("soruHaritasi"), harita);
+        }
     } else {
         QJsonArray sorular;
         for (qsizetype i = 0; i < std::max(d.puanDeğerleri.size(), d.kazanımlar.size()); ++i) {
@@ -226,6 +241,8 @@ QByteArray SınavDosyasıMetni(const SınavDosyası &d)
         }
         o.insert(QStringLiteral("sorular"), sorular);
     }
+    if (d.kazanımEşiği != kVarsayılanEşik)
+        o.insert(QStringLiteral("kazanimEsigi"), d.kazanımEşiği);
     // One line per student: a school's file stays a few megabytes, and still reads well.
     QByteArray metin = QJsonDocument(o).toJson(QJsonDocument::Indented);
     metin.chop(3); // "\n}\n"
@@ -350,6 +367,30 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
                     k.bozuk(QStringLiteral("optik düzen"));
             }
         }
+        const QJsonValue hv = o.value(QStringLiteral("soruHaritasi"));
+        if (!hv.isUndefined() && !hv.isNull() &&
+            (!hv.isArray() || hv.toArray().size() > kEnFazlaSoru))
+            k.bozuk(QStringLiteral("soru haritası"));
+        for (const QJsonValue &e : hv.toArray()) {
+            if (!e.isObject()) {
+                k.bozuk(QStringLiteral("soru haritası"));
+                break;
+            }
+            const QJsonObject satır = e.toObject();
+            SınavDosyası::HaritaSatırı h;
+            for (int g = 0; g < 4; ++g) {
+                const QJsonValue v = satır.value(QLatin1String(kGruplar[g]));
+                if (v.isUndefined() || v.isNull())
+                    continue;
+                const double n = v.toDouble(-1);
+                if (!v.isDouble() || n != std::floor(n) || n < 1 || n > kEnFazlaSoru)
+                    k.bozuk(QStringLiteral("soru haritası"));
+                else
+                    h.yer[size_t(g)] = int(n);
+            }
+            h.kazanım = k.metin(satır, "kazanim");
+            d.harita.append(h);
+        }
     } else {
         const QJsonValue sv = o.value(QStringLiteral("sorular"));
         if (!sv.isUndefined() && !sv.isArray())
@@ -364,6 +405,13 @@ std::optional<SınavDosyası> SınavDosyasıÇöz(const QByteArray &bytes, QStri
             d.puanDeğerleri.append(k.hücre(e.toObject(), "puan"));
             d.kazanımlar.append(k.metin(e.toObject(), "kazanim"));
         }
+    }
+    const QJsonValue eşik = o.value(QStringLiteral("kazanimEsigi"));
+    if (!eşik.isUndefined()) {
+        if (!eşik.isDouble() || eşik.toDouble() < 0 || eşik.toDouble() > 100)
+            k.bozuk(QStringLiteral("kazanım eşiği"));
+        else
+            d.kazanımEşiği = eşik.toDouble();
     }
     const QJsonValue öv = o.value(QStringLiteral("ogrenciler"));
     if (!öv.isUndefined() && !öv.isArray())

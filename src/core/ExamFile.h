@@ -15,7 +15,9 @@
 
 struct SınavDosyası {
     enum class Tür { Test, Klasik };
-    static constexpr int kSürüm = 1;
+    // Version 2 adds the question map and the outcome threshold; a file without them is still
+    // written as version 1, so an older program opens it.
+    static constexpr int kSürüm = 2;
     static constexpr const char *kUzantı = "pusula";
 
     Tür tür = Tür::Test;
@@ -32,6 +34,16 @@ struct SınavDosyası {
     OptikDüzen düzen;
     // Classic: per question its point value and learning outcome.
     QStringList puanDeğerleri, kazanımlar;
+    // Test: the question map, one row per question of booklet A: its number in booklets A–D
+    // (0: not placed) and its learning outcome. Empty: no map.
+    struct HaritaSatırı {
+        std::array<int, 4> yer{};
+        QString kazanım;
+        bool operator==(const HaritaSatırı &) const = default;
+    };
+    QList<HaritaSatırı> harita;
+    // The share (%) of an outcome a student must get to reach it.
+    double kazanımEşiği = 70;
 
     // One table row each, in table order; a row without a number is an empty row of the table.
     struct Öğrenci {

@@ -698,6 +698,29 @@ DışaTablo güvenirlikTablosu(const QList<Madde::KaliteSonucu> &kaliteler)
     return t;
 }
 
+DışaTablo kazanımTablosu(const SınavSonucu &r)
+{
+    DışaTablo t;
+    t.ad = QStringLiteral("Kazanımlar");
+    t.satırlar << QList<QVariant>{QStringLiteral("KOD"),          QStringLiteral("KAZANIM"),
+                                  QStringLiteral("SORULAR"),      QStringLiteral("BAŞARI ORANI (%)"),
+                                  QStringLiteral("ULAŞAN"),       QStringLiteral("ÖĞRENCİ SAYISI"),
+                                  QStringLiteral("ULAŞMA EŞİĞİ (%)")};
+    for (const KazanımSonucu &k : r.kazanımlar) {
+        QStringList sorular;
+        for (int q : k.sorular)
+            sorular << QString::number(q);
+        t.satırlar << QList<QVariant>{k.kod,
+                                      k.metin,
+                                      sorular.join(QStringLiteral(", ")),
+                                      k.başarıOranı ? QVariant(*k.başarıOranı) : QVariant(),
+                                      double(k.ulaşan),
+                                      double(k.öğrenciSayısı),
+                                      r.kazanımEşiği};
+    }
+    return t;
+}
+
 } // namespace
 
 bool TablolarıYaz(const QString &yol, const QList<DışaTablo> &tablolar, QString *hata)
@@ -780,7 +803,12 @@ QList<DışaTablo> testTabloları(const Sınav &s, const SınavSonucu &r)
 
     QList<Madde::KaliteSonucu> kaliteler;
     QList<DışaTablo> kaliteTabloları;
-    for (const std::optional<GrupAnalizi> &g : r.gruplar) {
+    // The whole class first, as the item analysis window offers it.
+    QList<const std::optional<GrupAnalizi> *> gruplar{&r.tümKitapçıklar};
+    for (const std::optional<GrupAnalizi> &g : r.gruplar)
+        gruplar << &g;
+    for (const std::optional<GrupAnalizi> *grup : gruplar) {
+        const std::optional<GrupAnalizi> &g = *grup;
         if (!g)
             continue;
         out << maddeTablosu(g->tablo);
@@ -789,6 +817,8 @@ QList<DışaTablo> testTabloları(const Sınav &s, const SınavSonucu &r)
     }
     if (!kaliteler.isEmpty())
         out << güvenirlikTablosu(kaliteler) << kaliteTabloları;
+    if (!r.kazanımlar.empty())
+        out << kazanımTablosu(r);
     return out;
 }
 
@@ -813,7 +843,10 @@ QList<DışaTablo> klasikTabloları(const Sınav &s, const SınavSonucu &r)
         satır << (ö.girmedi ? kGirmedi : puanDeğeri(r.öğrenciler[size_t(i)]));
         çizelge.satırlar << satır;
     }
-    return {çizelge, istatistikTablosu(r.istatistik), dağılımTablosu(r.dağılım)};
+    QList<DışaTablo> out{çizelge, istatistikTablosu(r.istatistik), dağılımTablosu(r.dağılım)};
+    if (!r.kazanımlar.empty())
+        out << kazanımTablosu(r);
+    return out;
 }
 } // namespace
 

@@ -34,8 +34,9 @@ bool TablolarıAktar(const QList<DışaTablo> &tablolar, const QString &önerile
 QString GeçerliSayfaAdı(const QString &ad);
 
 // An exam's tables from its results. Test: the score sheet (number, class, name, group,
-// right, wrong, blank, score), the statistics, the distribution, and for every booklet group
-// with students its item table and item quality (reliability and the questions' values).
-// Classic: the score sheet (number, class, name, group, the points of every question and the
-// total), the statistics and the distribution.
+// right, wrong, blank, score), the statistics, the distribution, and for the whole class (with
+// a question map) and every booklet group with students its item table and item quality
+// (reliability and the questions' values). Classic: the score sheet (number, class, name,
+// group, the points of every question and the total), the statistics and the distribution.
+// Both: the learning outcomes, when the exam has any.
 QList<DışaTablo> SınavTabloları(const Sınav &s, const SınavSonucu &r);

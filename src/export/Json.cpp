@@ -96,11 +96,16 @@ QJsonObject grupJson(const GrupAnalizi &g)
         const Madde::MaddeKalitesi &m = k.maddeler[i];
         const Madde::MaddeSatırı *satır = i < g.tablo.maddeler.size() ? &g.tablo.maddeler[i] : nullptr;
         QJsonObject seçenekler;
-        for (int o = 0; o < Madde::seçenekSayısı; ++o)
+        const int anahtar = Madde::SeçenekNumarası(m.anahtar);
+        for (int o = 0; o < Madde::seçenekSayısı; ++o) {
+            // Options apart across the booklets have no count of the whole class.
+            const bool yok = m.seçeneklerAyrı && o != anahtar && o != Madde::boşSeçenek;
+            auto sayı = [yok](int v) { return yok ? QJsonValue() : QJsonValue(v); };
             seçenekler.insert(o == Madde::boşSeçenek ? QStringLiteral("bos") : Madde::SeçenekAdı(o),
-                              QJsonObject{{"tum", m.adet[size_t(o)]},
-                                          {"ust", m.üstAdet[size_t(o)]},
-                                          {"alt", m.altAdet[size_t(o)]}});
+                              QJsonObject{{"tum", sayı(m.adet[size_t(o)])},
+                                          {"ust", sayı(m.üstAdet[size_t(o)])},
+                                          {"alt", sayı(m.altAdet[size_t(o)])}});
+        }
         QJsonArray işaretler;
         for (Madde::Bayrak b : m.bayraklar)
             işaretler.append(Madde::BayrakAdı(b));
@@ -149,6 +154,44 @@ QJsonArray DağılımJson(const QList<DağılımSütunu> &bins)
     return out;
 }
 
+QJsonValue TümKitapçıklarJson(const SınavSonucu &r)
+{
+    return r.tümKitapçıklar ? QJsonValue(grupJson(*r.tümKitapçıklar)) : QJsonValue();
+}
+
+QJsonArray KazanımlarJson(const SınavSonucu &r)
+{
+    QJsonArray out;
+    for (const KazanımSonucu &k : r.kazanımlar) {
+        QJsonArray sorular;
+        for (int q : k.sorular)
+            sorular.append(q);
+        out.append(QJsonObject{{"kod", metinYa(k.kod)},
+                               {"kazanim", k.metin},
+                               {"sorular", sorular},
+                               {"basari_orani", sayıYa(k.başarıOranı)},
+                               {"ulasan", k.ulaşan},
+                               {"ogrenci_sayisi", k.öğrenciSayısı}});
+    }
+    return out;
+}
+
+QJsonValue SoruHaritasıJson(const Sınav &s)
+{
+    if (!s.harita.var())
+        return QJsonValue();
+    QJsonArray out;
+    for (int i = 0; i < s.harita.sorular.size(); ++i) {
+        const SoruHaritası::Soru &q = s.harita.sorular[i];
+        QJsonObject satır{{"soru", i + 1}};
+        for (int k = 0; k < 4; ++k)
+            satır.insert(KitapçıkHarfi(k), q.yer[size_t(k)] > 0 ? QJsonValue(q.yer[size_t(k)]) : QJsonValue());
+        satır.insert(QStringLiteral("kazanim"), q.kazanım);
+        out.append(satır);
+    }
+    return out;
+}
+
 QJsonObject GruplarJson(const SınavSonucu &r)
 {
     QJsonObject gruplar;
@@ -166,6 +209,10 @@ QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r)
                            {"istatistik", İstatistikJson(r.istatistik)},
                            {"dagilim", DağılımJson(r.dağılım)},
                            {"gruplar", GruplarJson(r)},
+                           {"tum_kitapciklar", TümKitapçıklarJson(r)},
+                           {"soru_haritasi", SoruHaritasıJson(s)},
+                           {"kazanim_esigi", r.kazanımEşiği},
+                           {"kazanimlar", KazanımlarJson(r)},
                            {"aciklama", r.açıklama}};
     QJsonArray sorular;
     for (int q = 1; q <= SoruSayısı(s); ++q)
@@ -177,5 +224,7 @@ QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r)
                        {"ogrenciler", klasikÖğrencileri(s, r)},
                        {"istatistik", İstatistikJson(r.istatistik)},
                        {"dagilim", DağılımJson(r.dağılım)},
+                       {"kazanim_esigi", r.kazanımEşiği},
+                       {"kazanimlar", KazanımlarJson(r)},
                        {"aciklama", r.açıklama}};
 }

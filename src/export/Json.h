@@ -1,6 +1,7 @@
 #pragma once
 // The JSON of an exam's results, for other programs: the students, the statistics, the
-// distribution, each booklet group's item table with its item quality, and the interpretation.
+// distribution, each booklet group's item table with its item quality, the whole class's
+// through the question map, the learning outcomes, and the interpretation.
 // Numbers are unrounded, texts carry no padding, and a value that is not defined is null.
 #include "model/Results.h"
 
@@ -11,5 +12,11 @@ QJsonObject İstatistikJson(const İstatistikler &i);
 QJsonArray DağılımJson(const QList<DağılımSütunu> &dağılım);
 // Per booklet group with students: reliability and every item.
 QJsonObject GruplarJson(const SınavSonucu &r);
+// The whole class's analysis in booklet A's order, in a group's shape; null without one.
+QJsonValue TümKitapçıklarJson(const SınavSonucu &r);
+// The learning outcomes in their order: code, text, questions, share right, reached.
+QJsonArray KazanımlarJson(const SınavSonucu &r);
+// The question map as the exam holds it, one entry per question of booklet A; null without one.
+QJsonValue SoruHaritasıJson(const Sınav &s);
 // The whole exam: test or classic.
 QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r);

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "item/ItemQuality.h"
+#include "model/QuestionMap.h"
 #include "model/Scoring.h"
 
 #include <array>
@@ -207,6 +208,125 @@ std::optional<GrupAnalizi> GrupAnaliziHesapla(const Sınav &s,
     return GrupAnalizi{MaddeTablosuHesapla(g), KaliteHesapla(g)};
 }
 
+GrupCevapları TümKitapçıklarCevaplarıAl(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    GrupCevapları g;
+    g.grup = TümKitapçıklarAdı();
+    if (!TümKitapçıklarVar(s))
+        return g;
+    g.soruSayısı = SoruSayısı(s);
+    const size_t k = size_t(g.soruSayısı);
+    g.anahtar.resize(k);
+    g.seçeneklerAyrı.resize(k);
+    std::vector<unsigned char> ayrı(k), ortakKod(k);
+    for (size_t q = 0; q < k; ++q) {
+        g.anahtar[q] = OrtakAnahtar(s, int(q) + 1);
+        ayrı[q] = !AnahtarlarUyuşur(s, int(q) + 1);
+        g.seçeneklerAyrı[q] = ayrı[q];
+        ortakKod[q] = cevapKodu(g.anahtar[q]);
+        if (ortakKod[q] == boşSeçenek)
+            ortakKod[q] = başkaCevap;
+    }
+    // Per booklet, where each of A's questions stands in its answers, the key there, and the
+    // key's option when it is one of A–E: an answer is then right exactly when its option is
+    // the key's, which spares comparing a million texts.
+    constexpr unsigned char harfDeğil = 255;
+    std::array<std::vector<int>, 4> yer;
+    std::array<std::vector<QString>, 4> anahtar;
+    std::array<std::vector<unsigned char>, 4> anahtarKodu;
+    for (int b = 0; b < 4; ++b) {
+        if (!KitapçıkHaritada(s.harita, b))
+            continue;
+        yer[size_t(b)].resize(k);
+        anahtar[size_t(b)].resize(k);
+        anahtarKodu[size_t(b)].resize(k);
+        for (size_t q = 0; q < k; ++q) {
+            yer[size_t(b)][q] = HaritadakiYeri(s.harita, b, int(q) + 1) - 1;
+            anahtar[size_t(b)][q] = AnahtarCevabı(s, b, yer[size_t(b)][q] + 1);
+            const unsigned char kod = cevapKodu(anahtar[size_t(b)][q]);
+            anahtarKodu[size_t(b)][q] = kod < boşSeçenek ? kod : harfDeğil;
+        }
+    }
+
+    // The discrimination's order, as for one booklet: by score, equal scores in table order.
+    std::vector<int> satırlar;
+    for (int i = 0; i < int(sonuçlar.size()) && i < s.öğrenciler.size(); ++i)
+        if (sonuçlar[size_t(i)].sayılır && !yer[size_t(sonuçlar[size_t(i)].anahtar)].empty())
+            satırlar.push_back(i);
+    std::stable_sort(satırlar.begin(), satırlar.end(), [&](int a, int b) {
+        return sonuçlar[size_t(a)].puan > sonuçlar[size_t(b)].puan;
+    });
+    g.puan.reserve(satırlar.size());
+    for (int satır : satırlar)
+        g.puan.push_back(sonuçlar[size_t(satır)].puan);
+    // The answers are read in table order, as they lie in memory, each into its ranked place:
+    // read in ranked order, a large class would wait on memory for every student.
+    std::vector<std::pair<int, size_t>> okuma(satırlar.size());
+    for (size_t i = 0; i < satırlar.size(); ++i)
+        okuma[i] = {satırlar[i], i};
+    std::sort(okuma.begin(), okuma.end());
+
+    g.cevap.resize(satırlar.size() * k);
+    g.doğru.resize(satırlar.size() * k);
+    static const QString boş;
+    for (const auto &[satır, sıra] : okuma) {
+        const int b = sonuçlar[size_t(satır)].anahtar;
+        const QStringList &cevaplar = s.öğrenciler[satır].cevaplar;
+        const qsizetype adet = cevaplar.size();
+        const int *y = yer[size_t(b)].data();
+        const QString *a = anahtar[size_t(b)].data();
+        const unsigned char *ak = anahtarKodu[size_t(b)].data();
+        unsigned char *cevap = g.cevap.data() + sıra * k;
+        unsigned char *doğru = g.doğru.data() + sıra * k;
+        for (size_t q = 0; q < k; ++q) {
+            const QString &c = y[q] < adet ? cevaplar.at(y[q]) : boş;
+            const unsigned char kod = cevapKodu(c);
+            const bool d = ak[q] != harfDeğil ? kod == ak[q]
+                                              : CevapDurumuBul(c, a[q]) == CevapDurumu::Doğru;
+            doğru[q] = d;
+            cevap[q] = !ayrı[q] || kod == boşSeçenek ? kod : d ? ortakKod[q] : başkaCevap;
+        }
+    }
+    return g;
+}
+
+GrupAnalizi CevaplardanAnaliz(const GrupCevapları &g)
+{
+    GrupAnalizi a{MaddeTablosuHesapla(g), KaliteHesapla(g)};
+    for (size_t q = 0; q < g.seçeneklerAyrı.size(); ++q) {
+        if (!g.seçeneklerAyrı[q])
+            continue;
+        if (q < a.tablo.maddeler.size())
+            a.tablo.maddeler[q].seçeneklerAyrı = true;
+        if (q >= a.kalite.maddeler.size())
+            continue;
+        MaddeKalitesi &m = a.kalite.maddeler[q];
+        m.seçeneklerAyrı = true;
+        // A distractor nobody chose here is only a distractor chosen in another letter.
+        for (qsizetype i = m.bayraklar.size() - 1; i >= 0; --i)
+            if (m.bayraklar[i] == Bayrak::CalismayanCeldirici) {
+                m.bayraklar.removeAt(i);
+                if (i < m.nedenler.size())
+                    m.nedenler.removeAt(i);
+            }
+    }
+    return a;
+}
+
+std::optional<GrupAnalizi> TümKitapçıklarAnaliziHesapla(const Sınav &s,
+                                                          const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    const GrupCevapları g = TümKitapçıklarCevaplarıAl(s, sonuçlar);
+    if (g.öğrenciSayısı() == 0)
+        return std::nullopt;
+    return CevaplardanAnaliz(g);
+}
+
+QString GrupSütunMetni(const QString &grup)
+{
+    return grup == TümKitapçıklarAdı() ? QStringLiteral("Tümü") : grup;
+}
+
 QString YüzdeMetni(int adet, int n)
 {
     if (n <= 0)
@@ -218,10 +338,15 @@ QString YüzdeMetni(int adet, int n)
 QStringList SatırMetinleri(const MaddeTablosu &t, int i)
 {
     const MaddeSatırı &m = t.maddeler[size_t(i)];
-    QStringList out{QString::number(m.soru), t.grup, QString::number(t.n), m.anahtar};
+    QStringList out{QString::number(m.soru), GrupSütunMetni(t.grup), QString::number(t.n), m.anahtar};
+    const int anahtar = SeçenekNumarası(m.anahtar);
     for (int o = 0; o < seçenekSayısı; ++o) {
         const int c = m.adet[size_t(o)];
-        out << (c ? QString::number(c) : QString()) << YüzdeMetni(c, t.n);
+        // Options that are apart across the booklets have no count of the whole class.
+        if (m.seçeneklerAyrı && o != anahtar && o != boşSeçenek)
+            out << QStringLiteral("—") << QStringLiteral("—");
+        else
+            out << (c ? QString::number(c) : QString()) << YüzdeMetni(c, t.n);
     }
     out << (m.p ? NumberText::grouped2(*m.p) : QString()) << m.güçlükSınıfı
         << (m.d ? NumberText::grouped2(*m.d) : QString()) << m.ayırtSınıfı;

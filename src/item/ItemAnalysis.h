@@ -22,6 +22,9 @@ struct GrupCevapları {
     std::vector<unsigned char> cevap;  // student × question: 0–4 A–E, 5 blank, 6 anything else
     std::vector<unsigned char> doğru;  // student × question: 1 when the answer is the key
     std::vector<double> puan;          // per student, the score
+    // The whole class: per question, whether the booklets' keys differ there (see
+    // MaddeSatırı::seçeneklerAyrı); empty for one booklet.
+    std::vector<bool> seçeneklerAyrı;
     int öğrenciSayısı() const { return int(puan.size()); }
 };
 
@@ -38,6 +41,25 @@ MaddeTablosu MaddeTablosuHesapla(const GrupCevapları &g);
 std::optional<GrupAnalizi> GrupAnaliziHesapla(const Sınav &s,
                                                const std::vector<ÖğrenciSonucu> &sonuçlar,
                                                int kitapçık);
+
+// The whole class's answers in booklet A's order, put there by the exam's question map: every
+// counted student of a booklet the map places, each answer scored against his own booklet's
+// key, ranked as a booklet's group is. Where the booklets' keys differ, a right answer reads as
+// the common key and a wrong one as no option. No students when the map is not in force.
+GrupCevapları TümKitapçıklarCevaplarıAl(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar);
+
+// Both analyses of a group's answers, by MaddeTablosuHesapla and KaliteHesapla; a question
+// whose options are apart keeps no flag about its distractors, whose counts are no one's.
+GrupAnalizi CevaplardanAnaliz(const GrupCevapları &g);
+
+// The whole class's analysis; nothing without a map that places a booklet besides A, or
+// without students.
+std::optional<GrupAnalizi> TümKitapçıklarAnaliziHesapla(const Sınav &s,
+                                                          const std::vector<ÖğrenciSonucu> &sonuçlar);
+
+// What the group column of a table shows for a group: its letter, or "Tümü" for the whole
+// class, whose name does not fit there.
+QString GrupSütunMetni(const QString &grup);
 
 // Difficulty and discrimination classes, decided on the value as the table shows it (two
 // decimals), so a class always belongs to the printed number.

@@ -21,6 +21,9 @@ Sınav SınavDosyasındanModel(const SınavDosyası &d)
     s.anahtarlar = d.anahtarlar;
     s.puanDeğerleri = d.puanDeğerleri;
     s.kazanımlar = d.kazanımlar;
+    for (const SınavDosyası::HaritaSatırı &h : d.harita)
+        s.harita.sorular.append({h.yer, h.kazanım});
+    s.kazanımEşiği = d.kazanımEşiği;
     s.öğrenciler.reserve(d.öğrenciler.size());
     for (const SınavDosyası::Öğrenci &ö : d.öğrenciler)
         s.öğrenciler.append({ö.no, ö.sınıf, ö.ad, ö.grup, ö.cevaplar, ö.girmedi});
@@ -52,9 +55,12 @@ SınavDosyası ModeldenSınavDosyası(const Sınav &s, const OptikDüzen &düzen
     d.başarıSınırı = NumberText::plain(s.başarıSınırı);
     d.grafik = GrafikStiliAdı(s.grafik);
     d.otomatikKayıt = otomatikKayıt;
+    d.kazanımEşiği = s.kazanımEşiği;
     if (s.tür == SınavTürü::Test) {
         d.anahtarlar = s.anahtarlar;
         d.düzen = düzen;
+        for (const SoruHaritası::Soru &h : s.harita.sorular)
+            d.harita.append({h.yer, h.kazanım});
     } else {
         d.puanDeğerleri = s.puanDeğerleri;
         d.kazanımlar = s.kazanımlar;

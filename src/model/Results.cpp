@@ -9,8 +9,23 @@ QStringList SınavSonucu::grupHarfleri() const
     return out;
 }
 
+QString TümKitapçıklarAdı()
+{
+    return QStringLiteral("Tüm Kitapçıklar");
+}
+
+QStringList SınavSonucu::analizGrupları() const
+{
+    QStringList out;
+    if (tümKitapçıklar)
+        out << TümKitapçıklarAdı();
+    return out + grupHarfleri();
+}
+
 const GrupAnalizi *SınavSonucu::grup(const QString &harf) const
 {
+    if (harf == TümKitapçıklarAdı())
+        return tümKitapçıklar ? &*tümKitapçıklar : nullptr;
     const std::optional<int> k = Kitapçık(harf);
     return k && gruplar[size_t(*k)] ? &*gruplar[size_t(*k)] : nullptr;
 }

@@ -78,6 +78,9 @@ struct MaddeSatırı {
     std::array<int, seçenekSayısı> adet{}; // students choosing A–E, blank
     std::optional<double> p, d; // difficulty and discrimination; none when undefined
     QString güçlükSınıfı, ayırtSınıfı;
+    // The whole class: the booklets' keys differ on this question, so only its right, wrong and
+    // blank answers are counted together; the other options' counts are no one's.
+    bool seçeneklerAyrı = false;
     bool operator==(const MaddeSatırı &) const = default;
 };
 
@@ -106,6 +109,7 @@ struct MaddeKalitesi {
     std::array<int, puanGrubuSayısı> grupBoyu{};
     QList<Bayrak> bayraklar;
     QStringList nedenler;              // one sentence per flag, in the same order
+    bool seçeneklerAyrı = false;       // as in MaddeSatırı
     bool operator==(const MaddeKalitesi &) const = default;
 };
 
@@ -134,6 +138,25 @@ struct GrupAnalizi {
     bool operator==(const GrupAnalizi &) const = default;
 };
 
+// The whole class's item analysis, in booklet A's order, under this name among the groups.
+QString TümKitapçıklarAdı();
+
+// One learning outcome of the exam, reached by how many: from the right answers of its
+// questions (test, through the question map) or from their points (classic).
+struct KazanımSonucu {
+    QString kod;                 // "F.9.1.2.1", "" when its text starts with no code
+    QString metin;               // as typed
+    QList<int> sorular;          // 1-based: booklet A's order (test), the questions (classic)
+    double olası = 0;            // what a student can get of it: its questions, or their points
+    // Per row of the exam's table: the right answers (test) or points (classic) the student got
+    // of it; none for a row that is not counted in it.
+    std::vector<std::optional<double>> alınan;
+    std::vector<bool> ulaştı;    // per row: got at least the threshold's share of `olası`
+    std::optional<double> başarıOranı; // percent of `olası` over the students, unrounded
+    int ulaşan = 0, öğrenciSayısı = 0;
+    bool operator==(const KazanımSonucu &) const = default;
+};
+
 // The classic topic analysis of one question: how many counted students fall in each band of
 // points.
 struct PuanBantları {
@@ -150,13 +173,23 @@ struct SınavSonucu {
     QList<DağılımSütunu> dağılım;          // ascending scores
     // Test: the booklets A–D that have students.
     std::array<std::optional<GrupAnalizi>, 4> gruplar;
+    // Test with a question map in force: the whole class as one group in booklet A's order.
+    std::optional<GrupAnalizi> tümKitapçıklar;
+    // The learning outcomes in the order they first come (test: the map's; classic: the
+    // questions'), and the share of an outcome a student must get to reach it (%).
+    std::vector<KazanımSonucu> kazanımlar;
+    double kazanımEşiği = 70;
     // Classic: per question.
     std::vector<PuanBantları> bantlar;
     QString açıklama;                      // the interpretation, lines ended by CR LF
 
     // The booklets with students, as letters in order.
     QStringList grupHarfleri() const;
-    // A booklet's analysis by its letter, nullptr when it has no students.
+    // The groups an item analysis can show: the whole class first when there is its analysis,
+    // then the booklets with students.
+    QStringList analizGrupları() const;
+    // A booklet's analysis by its letter (or the whole class's by TümKitapçıklarAdı()),
+    // nullptr when it has no students.
     const GrupAnalizi *grup(const QString &harf) const;
     bool operator==(const SınavSonucu &) const = default;
 };

@@ -108,7 +108,8 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
     const Madde::TestGüvenirliği &t = k->test;
     const QString blok =
         QStringLiteral("Grup (kitapçık türü): %1      Öğrenci sayısı: %2      Anahtarı olan soru: %3")
-            .arg(k->grup)
+            .arg(k->grup == TümKitapçıklarAdı() ? QStringLiteral("Tüm Kitapçıklar (A kitapçığının sırasıyla)")
+                                                 : k->grup)
             .arg(t.n)
             .arg(t.k) +
         crlf +
@@ -131,6 +132,8 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
         QStringList adlar;
         for (Madde::Bayrak b : m.bayraklar)
             adlar << Madde::BayrakAdı(b);
+        if (m.seçeneklerAyrı)
+            adlar << QStringLiteral("Anahtarı kitapçıklarda farklı (seçenekler birleştirilmedi)");
         const QString uyarılar = m.anahtarlı ? adlar.join(QStringLiteral(", ")) : QStringLiteral("Anahtarı yok");
         // A row grows with its warnings rather than squeezing them.
         const int yükseklik =
@@ -181,6 +184,9 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
                 continue;
             QString ad = Madde::SeçenekAdı(o);
             const bool anahtar = ad == m.anahtar;
+            // Options apart across the booklets have no count of the whole class.
+            if (m.seçeneklerAyrı && !anahtar && o != Madde::boşSeçenek)
+                continue;
             if (anahtar)
                 ad += QStringLiteral(" (anahtar)");
             const QString oran = t.n ? QStringLiteral("%") + NumberText::whole(100.0 * m.adet[size_t(o)] / t.n)

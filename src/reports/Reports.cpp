@@ -1,5 +1,6 @@
 #include "reports/Reports.h"
 
+#include "reports/OutcomeReport.h"
 #include "reports/QualityReport.h"
 #include "reports/SlipReport.h"
 
@@ -846,6 +847,10 @@ ReportDocument RaporÜret(RaporTürü tür, const RaporVerisi &v)
          [](Report &r, Durum &k) { TestBelgesiKur(r, k.veri); }},
         {RaporTürü::KlasikÖğrenciBelgesi, u"rprKlasikÖğrenciBelgesi", u"ÖĞRENCİ SONUÇ BELGELERİ",
          [](Report &r, Durum &k) { KlasikBelgesiKur(r, k.veri); }},
+        {RaporTürü::TestKazanımAnalizi, u"rprTestKazanımAnalizi", u"KAZANIM ANALİZİ",
+         [](Report &r, Durum &k) { KazanımRaporuKur(r, k.veri); }},
+        {RaporTürü::KlasikKazanımAnalizi, u"rprKlasikKazanımAnalizi", u"KAZANIM ANALİZİ",
+         [](Report &r, Durum &k) { KazanımRaporuKur(r, k.veri); }},
     };
     for (const Tür &t : türler)
         if (t.tür == tür) {

@@ -21,6 +21,8 @@ enum class RaporTürü {
     TestÇeldiriciAnalizi, // rprTestÇeldiriciAnalizi
     TestÖğrenciBelgesi,   // rprTestÖğrenciBelgesi
     KlasikÖğrenciBelgesi, // rprKlasikÖğrenciBelgesi
+    TestKazanımAnalizi,   // rprTestKazanımAnalizi
+    KlasikKazanımAnalizi, // rprKlasikKazanımAnalizi
 };
 
 // What a report prints: the exam and its results, and what the reports read of them, gathered

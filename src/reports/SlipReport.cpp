@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
+#include "model/QuestionMap.h"
 #include "model/Scoring.h"
 #include "reports/ReportPainter.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <map>
 #include <memory>
@@ -163,6 +165,9 @@ QString yüzdeMetni(double pay, double payda)
 int soruSatırı(int i, int satırlar) { return i % satırlar; }
 int soruSütunu(int i, int satırlar) { return i / satırlar; }
 
+int kazanımTablosu(Fiş &b, int y, const SınavSonucu &r, int satır, bool test,
+                   const std::function<QString(int)> &soruNumarası);
+
 // ---- The test slip ----------------------------------------------------------------------
 
 // The class's share of right answers to a question, read as the topic analysis reads it: from
@@ -263,16 +268,18 @@ Fiş testBelgesi(Durum &d, int satır)
                      w[3], satırY, sınıfYüzdesi(*v.sonuç, sonuç.anahtar, q), n, orta, true));
     }
     b.yükseklik = Belge::TestBelgesiYüksekliği(int(sorular.size()));
+    // The outcomes' questions as the student's own booklet numbers them.
+    const int sonrası = kazanımTablosu(b, testTabloÜst + satırlar * satırY, *v.sonuç, satır, true,
+                                       [&](int q) {
+                                           return QString::number(
+                                               HaritadakiYeri(s.harita, sonuç.anahtar, q));
+                                       });
+    if (sonrası > testTabloÜst + satırlar * satırY)
+        b.yükseklik = sonrası + altBoşluk;
     return b;
 }
 
 // ---- The classic slip -------------------------------------------------------------------
-
-struct Kazanım {
-    QString metin;
-    QStringList sorular;
-    double alınan = 0, olası = 0;
-};
 
 // How tall a text box must be for `metin` in `font` at `w` twips wide, as the painter breaks it.
 int metinYüksekliği(const QString &metin, const QFont &font, int w)
@@ -284,6 +291,70 @@ int metinYüksekliği(const QString &metin, const QFont &font, int w)
     const ReportTextLayout l = layoutReportText(item);
     const qreal satır = QFontMetricsF(l.font).lineSpacing();
     return std::max(satırY, int(std::ceil(std::max<qsizetype>(1, l.lines.size()) * satır)) + 60);
+}
+
+// The student's learning outcomes: one row each with its questions, what he got of it and
+// whether he reached it. Nothing when the exam has no outcomes or the student is in none (a
+// booklet the question map does not place). Returns the top of what follows.
+int kazanımTablosu(Fiş &b, int y, const SınavSonucu &r, int satır, bool test,
+                   const std::function<QString(int)> &soruNumarası)
+{
+    const bool var = std::any_of(r.kazanımlar.begin(), r.kazanımlar.end(), [&](const KazanımSonucu &k) {
+        return size_t(satır) < k.alınan.size() && k.alınan[size_t(satır)];
+    });
+    if (!var)
+        return y;
+    y += 120;
+    const QString eşik = NumberText::plain(r.kazanımEşiği);
+    ekle(b, kutu(QStringLiteral("KazanımlarBaşlığı"), Kind::Label, 0, y, genişlik, 230,
+                 test ? QStringLiteral("Kazanımlar: sorularının en az %%1'ini doğru cevaplayan "
+                                       "kazanıma ulaşmış sayılır.")
+                            .arg(eşik)
+                      : QStringLiteral("Kazanımlar: sorularının puanının en az %%1'ini alan "
+                                       "kazanıma ulaşmış sayılır.")
+                            .arg(eşik),
+                 yazı(7.5, true)));
+    y += 250;
+    const int kw[5] = {genişlik - 1300 - 1300 - 800 - 1100, 1300, 1300, 800, 1100};
+    const char *kb[5] = {"Kazanım / Konu", "Sorular", test ? "Doğru / Soru" : "Aldığı / Olası",
+                         "Oran", "Durum"};
+    int x = 0;
+    for (int i = 0; i < 5; ++i) {
+        ekle(b, kutu(QStringLiteral("KazanımBaşlık%1").arg(i), Kind::Label, x, y, kw[i], satırY,
+                     QString::fromUtf8(kb[i]), yazı(7, true), orta, true));
+        x += kw[i];
+    }
+    y += satırY;
+    const QFont n = yazı(8);
+    int sıra = 0;
+    for (const KazanımSonucu &k : r.kazanımlar) {
+        if (size_t(satır) >= k.alınan.size() || !k.alınan[size_t(satır)])
+            continue;
+        const double alınan = *k.alınan[size_t(satır)];
+        QStringList sorular;
+        for (int q : k.sorular)
+            sorular << soruNumarası(q);
+        const QString soruMetni = sorular.join(QStringLiteral(", "));
+        const int h = std::max(metinYüksekliği(k.metin, n, kw[0]), metinYüksekliği(soruMetni, n, kw[1]));
+        const QString no = QString::number(++sıra);
+        const bool ulaştı = k.ulaştı[size_t(satır)];
+        x = 0;
+        const QString hücreler[5] = {
+            k.metin, soruMetni,
+            NumberText::plain(alınan) + QStringLiteral(" / ") + NumberText::plain(k.olası),
+            yüzdeMetni(alınan, k.olası),
+            ulaştı ? QStringLiteral("Ulaştı") : QStringLiteral("Ulaşmadı")};
+        const char *adlar[5] = {"Kazanım", "KazanımSoruları", "KazanımPuanı", "KazanımOranı",
+                                "KazanımDurumu"};
+        for (int i = 0; i < 5; ++i) {
+            ekle(b, kutu(QString::fromUtf8(adlar[i]) + no, Kind::Field, x, y, kw[i], h, hücreler[i],
+                         i >= 3 ? yazı(8, true) : n, i == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : orta,
+                         true));
+            x += kw[i];
+        }
+        y += h;
+    }
+    return y;
 }
 
 Fiş klasikBelgesi(Durum &d, int satır)
@@ -331,8 +402,6 @@ Fiş klasikBelgesi(Durum &d, int satır)
         }
     }
     y += satırY;
-    QList<Kazanım> kazanımlar;
-    bool kazanımVar = false;
     const QFont n = yazı(8);
     for (int q = 1; q <= soruSayısı; ++q) {
         const QString no = QString::number(q);
@@ -344,50 +413,9 @@ Fiş klasikBelgesi(Durum &d, int satır)
                      s.puanDeğerleri.value(q - 1), n, orta, true));
         ekle(b, kutu(QStringLiteral("Aldığı") + no, Kind::Field, x + w[0] + w[1], yy, w[2], satırY,
                      puan.isEmpty() ? QStringLiteral("–") : puan, yazı(8, true), orta, true));
-        // Questions of one outcome are counted together, in the order the outcomes first come.
-        const QString metin = s.kazanımlar.value(q - 1).simplified();
-        kazanımVar = kazanımVar || !metin.isEmpty();
-        auto it = std::find_if(kazanımlar.begin(), kazanımlar.end(),
-                               [&](const Kazanım &k) { return k.metin == metin; });
-        if (it == kazanımlar.end()) {
-            kazanımlar.append(Kazanım{metin, {}, 0, 0});
-            it = kazanımlar.end() - 1;
-        }
-        it->sorular.append(no);
-        it->alınan += NumberText::value(puan);
-        it->olası += PuanDeğeri(s, q);
     }
     y += satırlar * satırY;
-
-    if (kazanımVar) {
-        y += 120;
-        const int kw[4] = {genişlik - 1300 - 1500 - 900, 1300, 1500, 900};
-        static const char *kb[4] = {"Kazanım / Konu", "Sorular", "Aldığı / Olası", "Oran"};
-        int x = 0;
-        for (int i = 0; i < 4; ++i) {
-            ekle(b, kutu(QStringLiteral("KazanımBaşlık%1").arg(i), Kind::Label, x, y, kw[i], satırY,
-                         QString::fromUtf8(kb[i]), yazı(7, true), orta, true));
-            x += kw[i];
-        }
-        y += satırY;
-        for (int i = 0; i < kazanımlar.size(); ++i) {
-            const Kazanım &k = kazanımlar[i];
-            const QString metin = k.metin.isEmpty() ? QStringLiteral("(kazanım yazılmamış)") : k.metin;
-            const QString sorular = k.sorular.join(QStringLiteral(", "));
-            const int h = std::max(metinYüksekliği(metin, n, kw[0]), metinYüksekliği(sorular, n, kw[1]));
-            const QString no = QString::number(i + 1);
-            ekle(b, kutu(QStringLiteral("Kazanım") + no, Kind::Field, 0, y, kw[0], h, metin, n,
-                         Qt::AlignLeft | Qt::AlignVCenter, true));
-            ekle(b, kutu(QStringLiteral("KazanımSoruları") + no, Kind::Field, kw[0], y, kw[1], h,
-                         sorular, n, orta, true));
-            ekle(b, kutu(QStringLiteral("KazanımPuanı") + no, Kind::Field, kw[0] + kw[1], y, kw[2], h,
-                         NumberText::plain(k.alınan) + QStringLiteral(" / ") + NumberText::plain(k.olası),
-                         n, orta, true));
-            ekle(b, kutu(QStringLiteral("KazanımOranı") + no, Kind::Field, kw[0] + kw[1] + kw[2], y,
-                         kw[3], h, yüzdeMetni(k.alınan, k.olası), yazı(8, true), orta, true));
-            y += h;
-        }
-    }
+    y = kazanımTablosu(b, y, *v.sonuç, satır, false, [&](int q) { return QString::number(q); });
     b.yükseklik = y + altBoşluk;
     return b;
 }

@@ -58,6 +58,12 @@ OkulFrm::OkulFrm(QWidget *parent) : QWidget(parent, Qt::Window)
     TxtAnahtar = dosyaSatırı("TxtAnahtar", "BtnAnahtarSeç", QStringLiteral("Cevap anahtarı :"),
                              QStringLiteral("CEVAP ANAHTARI DOSYASI AÇ"),
                              QStringLiteral("Sınav Cevap Kayıtları (*.txt);;Tüm Dosyalar(*)"));
+    TxtSoruHaritası = dosyaSatırı("TxtSoruHaritası", "BtnSoruHaritasıSeç",
+                                  QStringLiteral("Soru haritası (isteğe bağlı) :"),
+                                  QStringLiteral("SORU HARİTASI AÇ"),
+                                  QStringLiteral("Soru Haritası (*.xlsx *.ods *.xls *.csv);;Tüm Dosyalar(*)"));
+    TxtSoruHaritası->setToolTip(QStringLiteral("Kitapçıkları her sınıfta tek analizde birleştirir "
+                                               "ve kazanımları verir; boş bırakılabilir."));
     TxtÇıktı = dosyaSatırı("TxtÇıktı", "BtnÇıktıSeç", QStringLiteral("Çıktı klasörü :"), QString(),
                            QString());
     connect(findChild<QPushButton *>(QStringLiteral("BtnÇıktıSeç")), &QPushButton::clicked, this,
@@ -190,7 +196,9 @@ void OkulFrm::Başlat()
     // The layout file named is read or refused; with none, the default positions read every
     // question of the key.
     std::optional<OptikDüzen> düzen;
+    const QString harita = TxtSoruHaritası->text().trimmed();
     if (!okul.AnahtarıOku(TxtAnahtar->text(), &hata) ||
+        (!harita.isEmpty() && !okul.HaritayıOku(harita, &hata)) ||
         !(düzen = AnahtarİçinDüzen(TxtDüzen->text().trimmed(), okul.soruSayısı(), &hata)) ||
         !okul.OptikOku(TxtOptik->text(), *düzen, &hata)) {
         uyar(hata);

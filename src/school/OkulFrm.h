@@ -29,7 +29,7 @@ private:
     void klasörSeç();
     void çalışıyor(bool evet);
 
-    QLineEdit *TxtOptik, *TxtDüzen, *TxtAnahtar, *TxtÇıktı;
+    QLineEdit *TxtOptik, *TxtDüzen, *TxtAnahtar, *TxtSoruHaritası, *TxtÇıktı;
     QLineEdit *TxtOkulAdı, *TxtOgretimYili, *TxtDönem, *TxtSinavAdi, *CBoxDers, *TxtÖgretmen;
     QLineEdit *TxtEFpuan, *TxtBSiniri;
     QPushButton *BtnBaşlat, *BtnİptalOkul, *BtnKlasörüAç, *BtnKapat;

@@ -8,7 +8,9 @@
 #include "reports/Report.h"
 #include "reports/ReportPainter.h"
 #include "stats/ChartPicture.h"
+#include "import/QuestionMapFile.h"
 #include "model/Scoring.h"
+#include "reports/OutcomeReport.h"
 
 #include <QDate>
 #include <QDir>
@@ -63,6 +65,18 @@ bool OkulSınavı::AnahtarıOku(const QString &yol, QString *hata)
     m_anahtar = *a;
     m_anahtarVar = true;
     m_anahtarYolu = yol;
+    return true;
+}
+
+bool OkulSınavı::HaritayıOku(const QString &yol, QString *hata)
+{
+    Sınav s;
+    s.tür = SınavTürü::Test;
+    AnahtarıModeleYükle(s, m_anahtar);
+    const std::optional<SoruHaritası> h = SınavİçinHaritaOku(yol, s, hata);
+    if (!h)
+        return false;
+    harita = *h;
     return true;
 }
 
@@ -127,6 +141,8 @@ bool OkulSınavı::Hesapla(const std::function<bool(int, int, const QString &)> 
         s->sınav.başlık.sınıf = ad;
         s->sınav.enFazlaPuan = enFazlaPuan;
         s->sınav.başarıSınırı = başarıSınırı;
+        s->sınav.harita = harita;
+        s->sınav.kazanımEşiği = kazanımEşiği;
         AnahtarıModeleYükle(s->sınav, m_anahtar);
         s->sınav.öğrenciler = OptiktenÖğrenciler(öğrenciler);
         s->Hesapla();
@@ -178,6 +194,14 @@ std::optional<double> OkulSınavı::soruOranı(const QString &ad, int q) const
     if (öğrenci == 0)
         return std::nullopt;
     return double(doğru) / öğrenci;
+}
+
+std::optional<double> OkulSınavı::kazanımOranı(const QString &ad, int kazanım) const
+{
+    const std::vector<KazanımSonucu> &k = sınıf(ad).sonuç().kazanımlar;
+    if (kazanım < 0 || size_t(kazanım) >= k.size())
+        return std::nullopt;
+    return k[size_t(kazanım)].başarıOranı;
 }
 
 QList<ÖzetSatırı> OkulSınavı::özet() const
@@ -232,7 +256,31 @@ QList<DışaTablo> OkulSınavı::özetTabloları() const
         }
         sorular.satırlar << satır;
     }
-    return {sınıflarTablosu, sorular};
+    QList<DışaTablo> out{sınıflarTablosu, sorular};
+    // The outcomes × classes, with the school as a whole last; shares in percent.
+    const std::vector<KazanımSonucu> *kazanımlar = m_okul ? &m_okul->sonuç().kazanımlar : nullptr;
+    if (kazanımlar && !kazanımlar->empty()) {
+        DışaTablo t{QStringLiteral("Kazanımlar"), {}, 1};
+        QList<QVariant> başlık{QStringLiteral("KOD"), QStringLiteral("KAZANIM"), QStringLiteral("SORULAR")};
+        for (const QString &s : sınıflar())
+            başlık << s;
+        başlık << QStringLiteral("OKUL");
+        t.satırlar << başlık;
+        for (int i = 0; i < int(kazanımlar->size()); ++i) {
+            const KazanımSonucu &k = (*kazanımlar)[size_t(i)];
+            QStringList sorular;
+            for (int q : k.sorular)
+                sorular << QString::number(q);
+            QList<QVariant> satır{k.kod, k.metin, sorular.join(QStringLiteral(", "))};
+            for (const QString &s : sınıflar() + QStringList{QStringLiteral("OKUL")}) {
+                const std::optional<double> o = kazanımOranı(s, i);
+                satır << (o ? QVariant(*o) : QVariant());
+            }
+            t.satırlar << satır;
+        }
+        out << t;
+    }
+    return out;
 }
 
 QImage OkulSınavı::ortalamaGrafiği(QSize boyut) const
@@ -332,6 +380,55 @@ QImage soruSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
     return img;
 }
 
+// One page of the outcome × class table: outcomes [ilk, son] (0-based), shares in percent,
+// green where they reach the threshold and orange below it.
+QImage kazanımSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
+{
+    QImage img(boyut, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QStringList adlar = o.sınıflar() + QStringList{QStringLiteral("OKUL")};
+    const std::vector<KazanımSonucu> &kazanımlar = o.okul().sonuç().kazanımlar;
+    const double eşik = o.kazanımEşiği;
+    const int satırlar = son - ilk + 2;
+    const double h = double(boyut.height()) / satırlar;
+    // The outcome's column takes three class columns: its code, or the start of its text.
+    const double w = double(boyut.width()) / (adlar.size() + 3);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(std::max(6, int(std::min(h * 0.5, w / 4.2))));
+    auto hücre = [&](const QRectF &r, const QString &metin, const QColor &renk, bool kalın, int hiza) {
+        if (renk.isValid())
+            p.fillRect(r, renk);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(r);
+        QFont f = font;
+        f.setBold(kalın);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        const QRectF iç = r.adjusted(4, 0, -4, 0);
+        p.drawText(iç, hiza, QFontMetrics(f).elidedText(metin, Qt::ElideRight, int(iç.width())));
+    };
+    const QColor gri(235, 235, 235);
+    hücre(QRectF(0, 0, 3 * w, h), QStringLiteral("KAZANIM"), gri, true, Qt::AlignCenter);
+    for (int c = 0; c < adlar.size(); ++c)
+        hücre(QRectF((c + 3) * w, 0, w, h), adlar[c], gri, true, Qt::AlignCenter);
+    for (int i = ilk; i <= son; ++i) {
+        const KazanımSonucu &k = kazanımlar[size_t(i)];
+        const double y = (i - ilk + 1) * h;
+        hücre(QRectF(0, y, 3 * w, h), k.kod.isEmpty() ? k.metin : k.kod, gri, true,
+              Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 0; c < adlar.size(); ++c) {
+            const std::optional<double> oran = o.kazanımOranı(adlar[c], i);
+            hücre(QRectF((c + 3) * w, y, w, h), KazanımOranıMetni(oran),
+                  !oran              ? QColor()
+                  : *oran >= eşik    ? QColor(200, 235, 200)
+                                     : QColor(255, 205, 160),
+                  c == adlar.size() - 1, Qt::AlignCenter);
+        }
+    }
+    return img;
+}
+
 ReportControl kutu(const QString &ad, ReportItem::Kind tür, QRect twips, const QString &metin,
                    double pt, bool kalın, int hiza, bool çerçeve)
 {
@@ -420,6 +517,46 @@ ReportDocument OkulSınavı::özetRaporu() const
                                    QRect(0, 350, genişlik, yükseklik), QString(), 8, false, orta, false);
         tablo.picture = soruSayfası(*this, ilk, son, QSize(2400, 2400 * yükseklik / genişlik));
         k.kontroller << tablo;
+        kayıtlar << k;
+    }
+    const std::vector<KazanımSonucu> &kazanımlar = m_okul ? m_okul->sonuç().kazanımlar
+                                                          : std::vector<KazanımSonucu>{};
+    for (int ilk = 0; ilk < int(kazanımlar.size()); ilk += sayfaBaşınaSoru) {
+        const int son = std::min(int(kazanımlar.size()) - 1, ilk + sayfaBaşınaSoru - 1);
+        const int yükseklik = 330 * (son - ilk + 2);
+        Kayıt k{{}, yükseklik + 500};
+        k.kontroller << kutu(QStringLiteral("KazanımTablosuBaşlığı"), ReportItem::Kind::Label,
+                             QRect(0, 0, genişlik, 300),
+                             QStringLiteral("Kazanımların sınıflara göre başarı oranı (%%1 eşiğine "
+                                            "ulaşanlar yeşil)")
+                                 .arg(NumberText::plain(kazanımEşiği)),
+                             9, true, sol, false);
+        ReportControl tablo = kutu(QStringLiteral("KazanımTablosu"), ReportItem::Kind::Image,
+                                   QRect(0, 350, genişlik, yükseklik), QString(), 8, false, orta, false);
+        tablo.picture = kazanımSayfası(*this, ilk, son, QSize(2400, 2400 * yükseklik / genişlik));
+        k.kontroller << tablo;
+        kayıtlar << k;
+    }
+    // The outcomes' whole texts, which the table only begins; a line each, so a long list
+    // runs on over the pages.
+    for (size_t i = 0; i < kazanımlar.size(); ++i) {
+        const KazanımSonucu &kz = kazanımlar[i];
+        QStringList sorular;
+        for (int q : kz.sorular)
+            sorular << QString::number(q);
+        Kayıt k{{}, 280};
+        int y = 0;
+        if (i == 0) {
+            k.kontroller << kutu(QStringLiteral("KazanımlarBaşlığı"), ReportItem::Kind::Label,
+                                 QRect(0, 100, genişlik, 300), QStringLiteral("Kazanımlar"), 9, true,
+                                 sol, false);
+            y = 450;
+        }
+        k.kontroller << kutu(QStringLiteral("Kazanım%1").arg(i), ReportItem::Kind::Label,
+                             QRect(0, y, genişlik, 260),
+                             QStringLiteral("%1 (sorular: %2)").arg(kz.metin, sorular.join(QStringLiteral(", "))),
+                             8, false, sol, false);
+        k.yükseklik = y + 280;
         kayıtlar << k;
     }
     int sıra = 0;

@@ -25,9 +25,16 @@ public:
     SınavBilgisi başlık; // the class field is set per class
     double enFazlaPuan = 100;
     double başarıSınırı = 50;
+    // The question map every class shares (none: each booklet apart, no outcomes), and the
+    // share of an outcome a student must get to reach it.
+    SoruHaritası harita;
+    double kazanımEşiği = 70;
 
     // The answer key file. false: `hata` says why.
     bool AnahtarıOku(const QString &yol, QString *hata);
+    // A question map file (.csv, .xlsx, .ods) for the key read before. false: `hata` names the
+    // first problem that stops it.
+    bool HaritayıOku(const QString &yol, QString *hata);
     // The optical reader's file of the whole school under a layout: its students grouped by
     // their class field (blanks at the ends removed). A line that does not fit the layout is
     // skipped and counted. false: a file that cannot be read or holds no student.
@@ -52,7 +59,11 @@ public:
     std::optional<double> soruOranı(const QString &sınıf, int q) const;
     int soruSayısı() const { return m_anahtar.soruSayısı; }
 
-    // The summary's tables for a workbook: classes, and questions × classes.
+    // An outcome's share (%) in a class (or "OKUL"), by its place among the school's outcomes;
+    // undefined for a class without students in it.
+    std::optional<double> kazanımOranı(const QString &sınıf, int kazanım) const;
+    // The summary's tables for a workbook: classes, questions × classes, and outcomes ×
+    // classes when the map gives outcomes.
     QList<DışaTablo> özetTabloları() const;
     // The chart of the class means with the school mean as a line.
     QImage ortalamaGrafiği(QSize boyut) const;

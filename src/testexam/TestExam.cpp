@@ -1,6 +1,7 @@
 #include "testexam/TestExam.h"
 
 #include "analysis/Analysis.h"
+#include "import/QuestionMapFile.h"
 #include "model/ExamFileModel.h"
 
 void AnahtarıModeleYükle(Sınav &s, const AnahtarDosyası &anahtar)
@@ -56,6 +57,15 @@ bool TestSınavı::SınavDosyasınıOku(const QString &yol, QString *hata)
     return true;
 }
 
+bool TestSınavı::HaritayıOku(const QString &yol, QString *hata)
+{
+    const std::optional<SoruHaritası> h = SınavİçinHaritaOku(yol, sınav, hata);
+    if (!h)
+        return false;
+    sınav.harita = *h;
+    return true;
+}
+
 void TestSınavı::Hesapla()
 {
     m_hesaplanan = std::make_shared<const Sınav>(sınav);
@@ -85,8 +95,11 @@ void TestSınavı::raporlarıÜret(const std::function<void(const QString &, Rep
     ekle(RaporTürü::TestPuanlar, QStringLiteral(" Puanlar"), QStringLiteral("A"));
     if (belgeler)
         ekle(RaporTürü::TestÖğrenciBelgesi, QStringLiteral(" Öğrenci Sonuç Belgeleri"), QStringLiteral("A"));
-    for (const QString &g : m_sonuç->grupHarfleri()) {
-        const QString grup = QStringLiteral(" - %1 Grubu").arg(g);
+    if (!m_sonuç->kazanımlar.empty())
+        ekle(RaporTürü::TestKazanımAnalizi, QStringLiteral(" Kazanım Analizi"), QStringLiteral("A"));
+    for (const QString &g : m_sonuç->analizGrupları()) {
+        const QString grup = g == TümKitapçıklarAdı() ? QStringLiteral(" - ") + g
+                                                      : QStringLiteral(" - %1 Grubu").arg(g);
         ekle(RaporTürü::TestMaddeAnaliz, QStringLiteral(" Madde Analizi") + grup, g);
         ekle(RaporTürü::TestKonuAnalizi, QStringLiteral(" Konu Analizi") + grup, g);
         ekle(RaporTürü::TestÇeldiriciAnalizi, QStringLiteral(" Madde ve Çeldirici Analizi") + grup, g);

@@ -35,6 +35,9 @@ public:
     // A test exam's exam file (.pusula). false: `hata` says why (a file not read, or a classic
     // exam), and nothing changed.
     bool SınavDosyasınıOku(const QString &yol, QString *hata);
+    // A question map file (.csv, .xlsx, .ods) for the exam's keys and questions as they stand.
+    // false: `hata` names the first problem that stops the map, and nothing changed.
+    bool HaritayıOku(const QString &yol, QString *hata);
 
     // The whole analysis of the exam as it stands.
     void Hesapla();
@@ -46,8 +49,9 @@ public:
     // What the reports read; the item reports print `grup`.
     RaporVerisi raporVerisi(const QString &grup = QStringLiteral("A")) const;
     // Every report of the exam, each under the name its save dialog proposes (without ".pdf"):
-    // the analysis and the score list, and the item, topic and item quality reports of each
-    // group with students.
+    // the analysis and the score list, the learning outcomes (with a question map), and the
+    // item, topic and item quality reports of the whole class (with a map) and of each group
+    // with students.
     QList<QPair<QString, ReportDocument>> raporlar() const;
     // The same, each handed to `her` as soon as it is built (so it can be written meanwhile);
     // the result slips only when `belgeler` asks for them.

@@ -233,6 +233,11 @@ void TestFrm::buildControls()
                      "Command1");
     BtnMaddeAnalizi = named(new WrapButton(QStringLiteral("Madde ve Konu Analizi ..."), m_komutlar),
                             "BtnMaddeAnalizi");
+    BtnSoruHaritası = named(new WrapButton(QStringLiteral("Soru Haritası ..."), m_komutlar),
+                            "BtnSoruHaritası");
+    BtnSoruHaritası->setToolTip(QStringLiteral("Kitapçıkları tek analizde birleştirmek ve "
+                                               "kazanımları görmek için her sorunun B, C, D "
+                                               "kitapçıklarındaki numarası ve kazanımı."));
     const QString raporlar[2] = {QStringLiteral("Yazdır - Test Analiz"),
                                  QStringLiteral("Yazdır - Puanlar")};
     for (int i = 0; i < 2; ++i) {
@@ -264,6 +269,7 @@ void TestFrm::buildControls()
     TxtAciklama->hide();
     m_komutlar->add(Command1);
     m_komutlar->add(BtnMaddeAnalizi, true);
+    m_komutlar->add(BtnSoruHaritası);
     m_komutlar->add(BtnRaporlar[0], true);
     m_komutlar->add(BtnRaporlar[1]);
     m_komutlar->add(BtnÖğrenciBelgeleri);
@@ -325,6 +331,7 @@ void TestFrm::buildControls()
     });
     connect(Command1, &QPushButton::clicked, this, &TestFrm::AyarlarıAç);
     connect(BtnMaddeAnalizi, &QPushButton::clicked, this, [this] { MaddeAnaliziAç(true); });
+    connect(BtnSoruHaritası, &QPushButton::clicked, this, &TestFrm::SoruHaritasıAç);
     connect(BtnRaporlar[0], &QPushButton::clicked, this, &TestFrm::TestAnalizRaporu);
     connect(BtnRaporlar[1], &QPushButton::clicked, this, &TestFrm::PuanlarRaporu);
     connect(BtnÖğrenciBelgeleri, &QPushButton::clicked, this, &TestFrm::ÖğrenciBelgeleriRaporu);
@@ -599,10 +606,12 @@ bool TestFrm::KaydedilmemişİşiSor(const QString &soru, bool anahtarDahil, boo
     const bool sonuçlar = m_sonuçİzi.isDirty() && !SonuçSatırları(s, Düzen).isEmpty();
     const bool anahtar = anahtarDahil && m_anahtarİzi.isDirty() &&
                          AnahtarSatırları(s).join(QString()).trimmed().size() > 0;
-    // The "Girmedi" marks are kept by the exam file alone.
+    // The "Girmedi" marks, the question map and the outcome threshold are kept by the exam
+    // file alone.
     const bool işaretler =
-        std::any_of(s.öğrenciler.begin(), s.öğrenciler.end(),
-                    [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) &&
+        (std::any_of(s.öğrenciler.begin(), s.öğrenciler.end(),
+                     [](const Öğrenci &ö) { return ÖğrenciSatırı(ö) && ö.girmedi; }) ||
+         s.harita.var() || s.kazanımEşiği != Sınav().kazanımEşiği) &&
         m_sınavİzi.isDirty();
     return KaydedilmemişİşSorusu(
         sonuçlar || anahtar || işaretler, soru,

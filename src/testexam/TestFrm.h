@@ -1,6 +1,7 @@
 #pragma once
 // The test exam window: exam header, answer key, students' answers, statistics and chart.
 #include "widgets/FormHelpers.h"
+#include "testexam/SoruHaritasiFrm.h"
 #include "testexam/TestMaddeAnalizFrm.h"
 #include "core/ExamFile.h"
 #include "core/SaveFlow.h"
@@ -107,6 +108,11 @@ public:
     // false when the row is no longer in the sheet.
     bool TaramaKararı(const Tarama::İnceleme &inceleme, const QString &cevap);
     TaramaIncelemeFrm *taramaİncelemesi() const { return m_taramaİncelemesi; }
+    // The question map (SoruHaritasiFrm): opened by "Soru Haritası ..."; its "Tamam" gives the
+    // map and the outcome threshold to the exam.
+    SoruHaritasıFrm *SoruHaritasıAç();
+    SoruHaritasıFrm *soruHaritası() const { return m_soruHaritası; }
+    void HaritayıBelirle(const SoruHaritası &harita, double kazanımEşiği);
 
     // Item analysis and its interpretation.
     TestMaddeAnalizFrm *MaddeAnaliziAç(bool göster); // loads the item analysis window
@@ -188,6 +194,7 @@ private:
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(sınav()); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QPointer<TaramaIncelemeFrm> m_taramaİncelemesi;
+    QPointer<SoruHaritasıFrm> m_soruHaritası;
     std::unique_ptr<SayfaÖğrencileri> m_sayfa;
     Sınav m_sınav;
     std::array<quint64, 5> m_anahtarSürümü{};
@@ -233,6 +240,7 @@ private:
     QPushButton *BtnGöster;
     QPushButton *Command1;
     QPushButton *BtnMaddeAnalizi;
+    QPushButton *BtnSoruHaritası;
     QPushButton *BtnRaporlar[2];
     QPushButton *BtnÖğrenciBelgeleri;
     QCheckBox *CBoxSıra;

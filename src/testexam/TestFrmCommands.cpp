@@ -7,6 +7,7 @@
 #include "core/Sheet.h"
 #include "testexam/TestExam.h"
 #include "testexam/TestFrm.h"
+#include "testexam/SoruHaritasiFrm.h"
 #include "testexam/TestFrmtxtAc.h"
 
 #include "core/NumberText.h"
@@ -99,6 +100,27 @@ void TestFrm::AyarlarıAç()
     m_sınavDüzeni = false; // the settings file's layout is in force again
     auto *w = new TestFrmtxtAc(this);
     w->show();
+}
+
+SoruHaritasıFrm *TestFrm::SoruHaritasıAç()
+{
+    // The map has a row per question: without a count there is nothing to map.
+    if (SoruSayısı <= 0) {
+        SoruSayısıUyarısı();
+        return nullptr;
+    }
+    if (!m_soruHaritası)
+        m_soruHaritası = new SoruHaritasıFrm(this);
+    m_soruHaritası->show();
+    return m_soruHaritası;
+}
+
+void TestFrm::HaritayıBelirle(const SoruHaritası &harita, double kazanımEşiği)
+{
+    m_sınav.harita = harita;
+    m_sınav.kazanımEşiği = kazanımEşiği;
+    if (CBotoKayıt->isChecked())
+        OtoKayıt();
 }
 
 TestMaddeAnalizFrm *TestFrm::MaddeAnaliziAç(bool göster)

@@ -94,6 +94,8 @@ void TestFrm::SınavıYükle(const SınavDosyası &d)
         ComboGrafik->setCurrentIndex(grafik >= 0 ? grafik : 0);
         Düzen = d.düzen;
         m_sınavDüzeni = true;
+        m_sınav.harita = m.harita;
+        m_sınav.kazanımEşiği = m.kazanımEşiği;
 
         int anahtarSayısı = 0;
         for (const QStringList &a : m.anahtarlar)

@@ -8,6 +8,7 @@
 #include "widgets/ReportPreview.h"
 #include "item/ItemAnalysis.h"
 #include "reports/Reports.h"
+#include "model/QuestionMap.h"
 #include "testexam/TestFrm.h"
 #include "widgets/ResultSheets.h"
 
@@ -95,9 +96,19 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     Command3->setObjectName(QStringLiteral("Command3"));
     Command4 = new QPushButton(QStringLiteral("Yazdır - Madde ve Çeldirici Analizi"), frame);
     Command4->setObjectName(QStringLiteral("Command4"));
+    Command5 = new QPushButton(QStringLiteral("Yazdır - Kazanım Analizi"), frame);
+    Command5->setObjectName(QStringLiteral("Command5"));
     Command2 = new QPushButton(QStringLiteral("Kapat"), frame);
     Command2->setObjectName(QStringLiteral("Command2"));
 
+    // Under the whole class: which questions' options could not be counted together.
+    LabelAyrı = new QLabel(frame);
+    LabelAyrı->setObjectName(QStringLiteral("LabelAyrı"));
+    {
+        QPalette p = LabelAyrı->palette();
+        p.setColor(QPalette::WindowText, QColor(150, 70, 0));
+        LabelAyrı->setPalette(p);
+    }
     at(Label1, 225, 315);
     at(CBoxGrup, 1875, 278, 1290, 330);
     at(Check1, 13200, 300);
@@ -109,15 +120,21 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     at(Command1, 12150, 7875, 1815, 390);
     at(Command3, 12150, 8325, 1815, 390);
     at(Command4, 12150, 8775, 1815, 390);
-    at(Command2, 12150, 9225, 1815, 390);
+    at(Command5, 12150, 9225, 1815, 390);
+    at(Command2, 12150, 9675, 1815, 390);
     // The group list lines up with its caption, and the buttons take the width their captions
     // need, whatever the font.
     CBoxGrup->move(std::max(CBoxGrup->x(), Label1->geometry().right() + 8), CBoxGrup->y());
+    // Wide enough for the whole class's name.
+    CBoxGrup->setMinimumContentsLength(int(TümKitapçıklarAdı().size()));
+    CBoxGrup->resize(std::max(CBoxGrup->width(), CBoxGrup->sizeHint().width()), CBoxGrup->height());
+    LabelAyrı->setGeometry(CBoxGrup->geometry().right() + 16, CBoxGrup->y(),
+                           Check1->x() - CBoxGrup->geometry().right() - 32, CBoxGrup->height());
     const int frameWidth = GridistatistikView->twipsToPixelsX(14700);
     int buttonWidth = Command1->width();
-    for (QPushButton *b : {Command1, Command2, Command3, Command4})
+    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
         buttonWidth = std::max(buttonWidth, b->sizeHint().width());
-    for (QPushButton *b : {Command1, Command2, Command3, Command4})
+    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
         b->setGeometry(frameWidth - buttonWidth - 10, b->y(), buttonWidth, b->height());
     Text2->resize(std::min(Text2->width(), Command1->x() - Text2->x() - 10), Text2->height());
     const int frameHeight = Command2->geometry().bottom() + 10;
@@ -152,6 +169,7 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     connect(Command1, &QPushButton::clicked, this, &TestMaddeAnalizFrm::MaddeAnaliziRaporu);
     connect(Command3, &QPushButton::clicked, this, &TestMaddeAnalizFrm::KonuAnaliziRaporu);
     connect(Command4, &QPushButton::clicked, this, &TestMaddeAnalizFrm::ÇeldiriciRaporu);
+    connect(Command5, &QPushButton::clicked, this, &TestMaddeAnalizFrm::KazanımRaporu);
     connect(BtnÇeldiriciRaporu, &QPushButton::clicked, this, &TestMaddeAnalizFrm::ÇeldiriciRaporu);
     connect(GridGüvenirlik, &Sheet::currentCellChanged, this, &TestMaddeAnalizFrm::ÇeldiriciGöster);
     if (m_test)
@@ -164,8 +182,18 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     Madde::TabloHazırla(*Gridistatistik);
     Text1->setPlainText(Madde::GüçlükLejantı());
     Text2->setPlainText(Madde::AyırtLejantı());
-    CBoxGrup->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                        QStringLiteral("D")}); // selecting "A" runs the group selection
+    // With a question map in force the whole class comes first, so the window opens on it.
+    auto *testFrm = qobject_cast<TestFrm *>(m_test.data());
+    const Sınav sınav = testFrm ? testFrm->sınav() : Sınav();
+    QStringList gruplar{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                        QStringLiteral("D")};
+    if (TümKitapçıklarVar(sınav))
+        gruplar.prepend(TümKitapçıklarAdı());
+    CBoxGrup->addItems(gruplar); // selecting the first runs the group selection
+    Command5->setEnabled(!SınavKazanımları(sınav).isEmpty());
+    if (!Command5->isEnabled())
+        Command5->setToolTip(QStringLiteral("Kazanımlar soru haritasından gelir (\"Soru Haritası "
+                                            "...\")."));
     Check1->setChecked(true);
     Renklendir();
 }
@@ -189,10 +217,20 @@ void TestMaddeAnalizFrm::GrupSeçimi()
     if (const std::optional<int> k = Kitapçık(SeçiliGrup))
         GrupSütunu = *k + 1;
     // The test window's rows are already scored; only the chosen group is analysed.
+    const bool tümü = SeçiliGrup == TümKitapçıklarAdı();
     const Madde::GrupCevapları g =
-        Madde::GrupCevaplarıAl(test->sınav(), test->sonuçlar(), GrupSütunu - 1);
-    m_analiz = std::make_shared<const GrupAnalizi>(
-        GrupAnalizi{Madde::MaddeTablosuHesapla(g), Madde::KaliteHesapla(g)});
+        tümü ? Madde::TümKitapçıklarCevaplarıAl(test->sınav(), test->sonuçlar())
+             : Madde::GrupCevaplarıAl(test->sınav(), test->sonuçlar(), GrupSütunu - 1);
+    m_analiz = std::make_shared<const GrupAnalizi>(Madde::CevaplardanAnaliz(g));
+    QStringList ayrı;
+    for (const Madde::MaddeSatırı &m : m_analiz->tablo.maddeler)
+        if (m.seçeneklerAyrı)
+            ayrı << QString::number(m.soru);
+    LabelAyrı->setText(ayrı.isEmpty() ? QString()
+                                      : QStringLiteral("Anahtarı kitapçıklarda farklı sorular (%1): "
+                                                       "yalnız doğru/yanlış birleştirildi.")
+                                            .arg(ayrı.join(QStringLiteral(", "))));
+    LabelAyrı->setToolTip(LabelAyrı->text());
     GüvenirlikGöster();
     GrupÖğrenciSayısı = m_analiz->tablo.n;
     ÜstGrupSayısı = Madde::ÜstGrupSayısı(GrupÖğrenciSayısı);
@@ -345,9 +383,10 @@ void TestMaddeAnalizFrm::GüvenirlikGöster()
         return;
     const Madde::KaliteSonucu &k = m_analiz->kalite;
     const Madde::TestGüvenirliği &t = k.test;
-    LabelTest->setText(QStringLiteral("Grup %1:  öğrenci sayısı %2,  anahtarı olan soru %3,  "
+    LabelTest->setText(QStringLiteral("%1:  öğrenci sayısı %2,  anahtarı olan soru %3,  "
                                       "ortalama doğru sayısı %4,  standart sapma %5")
-                           .arg(k.grup)
+                           .arg(k.grup == TümKitapçıklarAdı() ? k.grup
+                                                              : QStringLiteral("Grup ") + k.grup)
                            .arg(t.n)
                            .arg(t.k)
                            .arg(Madde::Değer(t.ortalama), Madde::Değer(t.sapma)));
@@ -402,9 +441,14 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
     QStringList satırlar{QStringLiteral("Soru %1, anahtar %2").arg(m.soru).arg(m.anahtarlı ? m.anahtar : QStringLiteral("yok"))};
     for (int i = 0; i < m.bayraklar.size(); ++i)
         satırlar << QStringLiteral("• %1: %2").arg(Madde::BayrakAdı(m.bayraklar[i]), m.nedenler.value(i));
+    if (m.seçeneklerAyrı)
+        satırlar << QStringLiteral("• Anahtarı kitapçıklarda farklı: yalnız doğru, yanlış ve boş "
+                                   "birleştirildi; seçenekleri her kitapçığın kendi analizindedir.");
     LabelNedenler->setText(satırlar.join(QLatin1Char('\n')));
     for (int o = 0; o < Madde::seçenekSayısı; ++o) {
         if (!k.kullanılanSeçenek[size_t(o)])
+            continue;
+        if (m.seçeneklerAyrı && Madde::SeçenekAdı(o) != m.anahtar && o != Madde::boşSeçenek)
             continue;
         const int r = s.rows();
         s.setRows(r + 1);
@@ -421,6 +465,11 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
     const QSize boyut = LabelÇeldiriciGrafiği->size();
     LabelÇeldiriciGrafiği->setPixmap(
         QPixmap::fromImage(Madde::ÇeldiriciGrafiği(m, k.kullanılanSeçenek, boyut)));
+}
+
+void TestMaddeAnalizFrm::KazanımRaporu()
+{
+    raporAç(RaporTürü::TestKazanımAnalizi, QStringLiteral(" Kazanım Analizi"));
 }
 
 void TestMaddeAnalizFrm::ÇeldiriciRaporu()

@@ -32,6 +32,7 @@ public:
     void MaddeAnaliziRaporu();
     void KonuAnaliziRaporu();
     void ÇeldiriciRaporu();
+    void KazanımRaporu();
 
     // The second page: reliability, every question with its flags, and the options of the
     // question selected there with their plot.
@@ -61,7 +62,8 @@ private:
     Sheet *Gridistatistik;
     SheetView *GridistatistikView;
     QPlainTextEdit *Text1, *Text2;
-    QPushButton *Command1, *Command2, *Command3, *Command4;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5;
+    QLabel *LabelAyrı;
     QTabWidget *Sekmeler;
     QLabel *LabelTest, *LabelKR20, *LabelSEM, *LabelNedenler, *LabelÇeldiriciGrafiği;
     Sheet *GridGüvenirlik, *GridÇeldiriciler;

@@ -1,6 +1,8 @@
 // The command line: results as JSON and reports as PDF from an exam's files, and one Turkish
 // line with nothing written for every kind of bad input.
 #include "app/CommandLine.h"
+#include "core/ExamFile.h"
+#include "model/ExamFileModel.h"
 #include "testexam/OptikDuzen.h"
 #include "core/ExamFile.h"
 #include "core/LineFile.h"
@@ -87,6 +89,8 @@ private slots:
     void classicExamToJsonAndPdf();
     void examFileInPlaceOfFiles_data();
     void examFileInPlaceOfFiles();
+    void questionMap_data();
+    void questionMap();
     void badInput_data();
     void badInput();
     void helpIsTurkish();
@@ -185,8 +189,10 @@ void CliTest::classicExamToJsonAndPdf()
     QVERIFY(!kls1.isEmpty() && !kls2.isEmpty());
     const Sonuç s = çalıştır({"klasik", "--puan-degerleri", klasik(kls1.first()), "--sinif-dosyasi",
                               klasik(kls2.first()), "--pdf", dir.filePath("r"), "--json", "-"});
-    // Without --belgeler: the three classic reports, no slips.
-    QCOMPARE(dosyalar(dir.filePath("r")).size(), 3);
+    // Without --belgeler: the three classic reports and the outcomes' (the questions have
+    // outcomes), no slips.
+    QCOMPARE(dosyalar(dir.filePath("r")).size(), 4);
+    QVERIFY(dosyalar(dir.filePath("r")).contains("9A-Fizik Kazanım Analizi.pdf"));
     const Sonuç b = çalıştır({"klasik", "--puan-degerleri", klasik(kls1.first()), "--sinif-dosyasi",
                               klasik(kls2.first()), "--pdf", dir.filePath("r2"), "--belgeler"});
     QVERIFY2(b.kod == 0, qPrintable(b.hata));
@@ -198,7 +204,7 @@ void CliTest::classicExamToJsonAndPdf()
     QVERIFY(ö["puanlar"].isArray());
     QVERIFY(ö["toplam"].isDouble());
     QVERIFY(j["istatistik"].toObject()["ogrenci_sayisi"].toInt() > 0);
-    QCOMPARE(dosyalar(dir.filePath("r2")).size(), 4);
+    QCOMPARE(dosyalar(dir.filePath("r2")).size(), 5);
     QVERIFY(dosyalar(dir.filePath("r2")).contains("9A-Fizik Öğrenci Sonuç Belgeleri.pdf"));
 }
 
@@ -256,6 +262,89 @@ void CliTest::examFileInPlaceOfFiles()
                                  test ? "--anahtar" : "--puan-degerleri", yol});
     QVERIFY(ikisi.kod != 0);
     QVERIFY2(ikisi.hata.contains("birlikte verilemez"), qPrintable(ikisi.hata));
+}
+
+void CliTest::questionMap_data()
+{
+    QTest::addColumn<QString>("harita");
+    QTest::addColumn<bool>("dosyada");
+    QTest::addColumn<QString>("hata");
+    const QString iyi = "SORU;B;KAZANIM\n1;4;F.9.1.1.1 Birimler\n2;3;F.9.1.1.1\n3;2;Kuvvet\n4;1;Kuvvet\n";
+    QTest::newRow("map file") << iyi << false << QString();
+    QTest::newRow("map in the exam file") << iyi << true << QString();
+    QTest::newRow("a number used twice")
+        << "SORU;B\n1;4\n2;4\n3;2\n4;1\n" << false
+        << "Soru haritası kullanılamadı (harita.csv): B3 hücresi (B sütunu, 2. soru: 4 numarası iki "
+           "kez yazılmış (1. soruda da var).)";
+    QTest::newRow("no such file") << QString() << false << "Dosya bulunamadı:";
+}
+
+// Booklet B prints A's questions in reverse: with the map the class is read as one group, and
+// its outcomes come out.
+void CliTest::questionMap()
+{
+    QFETCH(QString, harita);
+    QFETCH(bool, dosyada);
+    QFETCH(QString, hata);
+    QTemporaryDir dir;
+    const QString haritaYolu = dir.filePath("harita.csv");
+    if (!harita.isEmpty()) {
+        QFile f(haritaYolu);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(harita.toUtf8());
+    }
+    TestSınavı e;
+    e.sınav.başlık.sınıf = "9A";
+    e.sınav.başlık.ders = "Fizik";
+    e.sınav.soruSayısı = 4;
+    e.sınav.anahtarlar = {QStringList{"A", "B", "C", "D"}, QStringList{"D", "C", "B", "A"},
+                          QStringList(), QStringList()};
+    const QStringList cevaplar{"ABCD", "ABXD", "DCBA", "DXBA", "AAAA", "BBBB"};
+    for (int i = 0; i < cevaplar.size(); ++i) {
+        Öğrenci ö{QString::number(i + 1), "9A", QString("Öğrenci %1").arg(i + 1), i < 2 ? "A" : "B", {}, false};
+        for (QChar c : cevaplar[i])
+            ö.cevaplar << QString(c);
+        e.sınav.öğrenciler << ö;
+    }
+    if (dosyada) {
+        QString neden;
+        QVERIFY2(e.HaritayıOku(haritaYolu, &neden), qPrintable(neden));
+    }
+    const QString sınavYolu = dir.filePath("sinav.pusula");
+    QVERIFY(SınavDosyasıYaz(sınavYolu, ModeldenSınavDosyası(e.sınav, OptikDüzen(), false), nullptr));
+    QStringList args{"analiz", "--sinav-dosyasi", sınavYolu, "--json", dir.filePath("sonuc.json"),
+                     "--pdf", dir.filePath("pdf")};
+    if (!dosyada)
+        args << "--soru-haritasi" << haritaYolu;
+    const Sonuç s = çalıştır(args);
+    if (!hata.isEmpty()) {
+        QCOMPARE(s.kod, 1);
+        QVERIFY2(s.hata.startsWith(hata), qPrintable(s.hata));
+        QCOMPARE(s.hata.count('\n'), 1);
+        QVERIFY(!QFile::exists(dir.filePath("sonuc.json")));
+        return;
+    }
+    QVERIFY2(s.kod == 0, qPrintable(s.hata));
+    QFile f(dir.filePath("sonuc.json"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject j = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonObject tüm = j["tum_kitapciklar"].toObject();
+    QCOMPARE(tüm["ogrenci_sayisi"].toInt(), 6);
+    const QJsonArray maddeler = tüm["maddeler"].toArray();
+    QCOMPARE(maddeler.size(), 4);
+    QCOMPARE(maddeler[1].toObject()["anahtar"].toString(), "B");
+    // A's question 2 is B's third: right in ABCD, ABXD, DCBA, DXBA and BBBB, not in AAAA.
+    QCOMPARE(maddeler[1].toObject()["p"].toDouble(), 5.0 / 6);
+    const QJsonArray k = j["kazanimlar"].toArray();
+    QCOMPARE(k.size(), 2);
+    QCOMPARE(k[0].toObject()["kod"].toString(), "F.9.1.1.1");
+    QCOMPARE(k[0].toObject()["sorular"].toArray(), (QJsonArray{1, 2}));
+    QCOMPARE(k[1].toObject()["kazanim"].toString(), "Kuvvet");
+    QCOMPARE(k[1].toObject()["ogrenci_sayisi"].toInt(), 6);
+    const QStringList pdfler = dosyalar(dir.filePath("pdf"));
+    QVERIFY(pdfler.contains("9A-Fizik Kazanım Analizi.pdf"));
+    QVERIFY(pdfler.contains("9A-Fizik Madde Analizi - Tüm Kitapçıklar.pdf"));
+    QVERIFY(pdfler.contains("9A-Fizik Madde ve Çeldirici Analizi - Tüm Kitapçıklar.pdf"));
 }
 
 void CliTest::badInput_data()

@@ -261,7 +261,8 @@ void ExamFileTest::refusesWhatItCannotReadWhole_data()
     QTest::newRow("another format")
         << testMetni([](QJsonObject &o) { o["bicim"] = "baska"; }) << "sınav dosyası değil";
     QTest::newRow("newer version")
-        << testMetni([](QJsonObject &o) { o["surum"] = 2; }) << "daha yeni bir sürümüyle";
+        << testMetni([](QJsonObject &o) { o["surum"] = SınavDosyası::kSürüm + 1; })
+        << "daha yeni bir sürümüyle";
     QTest::newRow("no version")
         << testMetni([](QJsonObject &o) { o.remove("surum"); }) << "sürümü okunamadı";
     QTest::newRow("no kind") << testMetni([](QJsonObject &o) { o["tur"] = "sözlü"; }) << "türü";

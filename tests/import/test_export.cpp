@@ -409,7 +409,13 @@ void ExportTest::classicExamTables()
     QVERIFY2(s.SınıfıOku(klasik("fizik-9a-klasik.kls2")), qPrintable(s.hata()));
     QVERIFY2(s.Hesapla(), qPrintable(s.hata()));
     const QList<DışaTablo> tablolar = SınavTabloları(s.sınav, s.sonuç());
-    QCOMPARE(adlarıOf(tablolar), (QStringList{"Puan Çizelgesi", "İstatistikler", "Puan Dağılımı"}));
+    // The questions have outcomes: their table comes last.
+    QCOMPARE(adlarıOf(tablolar),
+             (QStringList{"Puan Çizelgesi", "İstatistikler", "Puan Dağılımı", "Kazanımlar"}));
+    const DışaTablo &kazanımlar = tablolar[3];
+    QCOMPARE(kazanımlar.satırlar.size(), int(s.sonuç().kazanımlar.size()) + 1);
+    QCOMPARE(kazanımlar.satırlar[1][1].toString(), s.sonuç().kazanımlar[0].metin);
+    QCOMPARE(kazanımlar.satırlar[1][3].toDouble(), *s.sonuç().kazanımlar[0].başarıOranı);
     const DışaTablo &çizelge = tablolar[0];
     QList<QVariant> başlık{"NO", "ADI SOYADI", "SINIF", "GRUP"};
     for (int q = 1; q <= s.soruSayısı(); ++q)

@@ -104,6 +104,8 @@ private slots:
     void classicTopicCountsStudentsOnly();
     void everyTypeHasItsLayout_data();
     void everyTypeHasItsLayout();
+    void outcomeReport_data();
+    void outcomeReport();
 };
 
 void ReportsTest::scoreListWithoutStudents()
@@ -415,6 +417,8 @@ void ReportsTest::everyTypeHasItsLayout_data()
     QTest::newRow("classic scores") << int(RaporTürü::KlasikPuanlar) << k << "rprKlasikPuanlar" << "RAPOR (KLASİK SINAV PUANLAR)";
     QTest::newRow("classic topics") << int(RaporTürü::KlasikKonuAnaliz) << k << "rprKlasikKonuAnaliz" << "BASKI ÖNİZLEME";
     QTest::newRow("classic slips") << int(RaporTürü::KlasikÖğrenciBelgesi) << k << "rprKlasikÖğrenciBelgesi" << "ÖĞRENCİ SONUÇ BELGELERİ";
+    QTest::newRow("test outcomes") << int(RaporTürü::TestKazanımAnalizi) << t << "rprTestKazanımAnalizi" << "KAZANIM ANALİZİ";
+    QTest::newRow("classic outcomes") << int(RaporTürü::KlasikKazanımAnalizi) << k << "rprKlasikKazanımAnalizi" << "KAZANIM ANALİZİ";
 }
 
 void ReportsTest::everyTypeHasItsLayout()
@@ -440,6 +444,73 @@ void ReportsTest::everyTypeHasItsLayout()
         for (int i = 0; i < doc.pages[p].items.size(); ++i)
             QCOMPARE(again.pages[p].items[i].text, doc.pages[p].items[i].text);
     }
+}
+
+void ReportsTest::outcomeReport_data()
+{
+    QTest::addColumn<SınavTürü>("kind");
+    QTest::newRow("test") << SınavTürü::Test;
+    QTest::newRow("classic") << SınavTürü::Klasik;
+}
+
+// Three outcomes: a bar and a line each, the threshold on the page, and the two below it
+// listed weakest first.
+void ReportsTest::outcomeReport()
+{
+    QFETCH(SınavTürü, kind);
+    Sınav s = header(kind);
+    const QStringList kazanımlar{"F.9.1.1.1 Birimleri kullanır.", "F.9.1.2.1 Kuvveti açıklar.",
+                                 "Enerji"};
+    if (kind == SınavTürü::Test) {
+        s.soruSayısı = 3;
+        s.anahtarlar[0] = {"A", "B", "C"};
+        for (int q = 0; q < 3; ++q)
+            s.harita.sorular.append({{q + 1, 0, 0, 0}, kazanımlar[q]});
+        // Rights on the questions: 4 of 4, 1 of 4, 2 of 4.
+        for (const char *c : {"ABC", "AXC", "AXX", "AXX"})
+            s.öğrenciler << testStudent(QString::number(s.öğrenciler.size() + 1), c);
+    } else {
+        s.soruSayısı = 3;
+        s.puanDeğerleri = {"10", "10", "10"};
+        s.kazanımlar = kazanımlar;
+        for (const QStringList &p : {QStringList{"10", "10", "10"}, {"10", "0", "10"}, {"10", "0", "0"},
+                                     {"10", "0", "0"}})
+            s.öğrenciler << classicStudent(QString::number(s.öğrenciler.size() + 1), "Öğrenci", p);
+    }
+    const ReportDocument d = RaporÜret(kind == SınavTürü::Test ? RaporTürü::TestKazanımAnalizi
+                                                              : RaporTürü::KlasikKazanımAnalizi,
+                                       veri(s));
+    QCOMPARE(d.pages.size(), 1);
+    QCOMPARE(d.text(0, "Başlık"), "KAZANIM ANALİZİ");
+    QVERIFY(d.text(0, "ÖzetBloğu").startsWith("Öğrenci sayısı: 4      Kazanım sayısı: 3      Ulaşma eşiği: %70"));
+    QCOMPARE(d.find(0, "Kazanım0").size(), 3);
+    QCOMPARE(d.find(0, "Kazanım0")[0].text, "F.9.1.1.1");
+    QCOMPARE(d.find(0, "Kazanım1")[0].text, "Birimleri kullanır.");
+    QCOMPARE(d.find(0, "Kazanım0")[2].text, "—");
+    QCOMPARE(d.find(0, "Kazanım1")[2].text, "Enerji");
+    QCOMPARE(d.find(0, "Kazanım3")[1].text, "%25");
+    QCOMPARE(d.find(0, "Kazanım4")[1].text, "1 / 4");
+    QCOMPARE(d.find(0, "Kazanım4")[2].text, "2 / 4");
+    const QList<ReportItem> çubuklar = d.find(0, "Kazanım5");
+    QCOMPARE(çubuklar.size(), 3);
+    for (const ReportItem &i : çubuklar)
+        QVERIFY(!i.picture.isNull());
+    QCOMPARE(d.text(0, "ÖncelikBaşlığı"), "ÖNCELİKLE TEKRAR EDİLMESİ GEREKEN KAZANIMLAR");
+    QCOMPARE(d.text(0, "Öncelik0"),
+             "1. F.9.1.2.1 Kuvveti açıklar. — başarı %25, ulaşan 1 / 4 öğrenci");
+    QCOMPARE(d.text(0, "Öncelik1"), "2. Enerji — başarı %50, ulaşan 2 / 4 öğrenci");
+    QVERIFY(d.find(0, "Öncelik2").isEmpty());
+    QVERIFY(d.text(0, "Label25").endsWith(" Dersi Öğretmeni"));
+
+    // At a threshold every outcome reaches, nothing is to be taken up again.
+    s.kazanımEşiği = 25;
+    const ReportDocument hepsi = RaporÜret(RaporTürü::TestKazanımAnalizi, veri(s));
+    QCOMPARE(hepsi.text(0, "Öncelik0"),
+             "Sınıf her kazanımda eşiğe (%25) ulaştı; öncelikle tekrar edilmesi gereken kazanım yok.");
+    // Without outcomes the report says where they come from.
+    s.harita = {};
+    s.kazanımlar = {};
+    QVERIFY(RaporÜret(RaporTürü::TestKazanımAnalizi, veri(s)).text(0, "Bilgi").startsWith("Bu sınavda kazanım yok."));
 }
 
 QTEST_MAIN(ReportsTest)

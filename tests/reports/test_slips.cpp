@@ -105,6 +105,7 @@ private slots:
     void rankOnlyWhenTicked();
     void classicSlip_data();
     void classicSlip();
+    void testSlipOutcomes();
     void buttonsOpenTheirPreviews();
 };
 
@@ -412,6 +413,44 @@ void SlipsTest::classicSlip()
 }
 
 // Each window's button opens the preview named after its layout.
+// With a question map the test slip gets a row per outcome, its questions numbered as the
+// student's own booklet numbers them.
+void SlipsTest::testSlipOutcomes()
+{
+    Sınav s = sentetikSınıf(3, 4);
+    s.başlık = başlık;
+    s.anahtarlar[1] = QStringList(4, QStringLiteral("A"));
+    // Booklet B prints A's questions in reverse.
+    const QStringList kazanımlar{"F.9.1.1.1 Birimleri kullanır.", "F.9.1.1.1", "Kuvvet", "Kuvvet"};
+    for (int q = 1; q <= 4; ++q)
+        s.harita.sorular.append({{q, 5 - q, 0, 0}, kazanımlar[q - 1]});
+    s.öğrenciler[1].grup = QStringLiteral("B");
+    s.öğrenciler[1].cevaplar = {"A", "B", "A", "A"}; // B's 2nd is A's 3rd: wrong
+    const ReportDocument d = belgeler(s);
+    // The first student: question 1 wrong, 2 blank, 3 and 4 right.
+    const ReportDocument ilk = yarım(d, 0, 0);
+    QCOMPARE(ilk.text(0, "KazanımlarBaşlığı"),
+             "Kazanımlar: sorularının en az %70'ini doğru cevaplayan kazanıma ulaşmış sayılır.");
+    QCOMPARE(metinler(ilk, 0, "Kazanım1"), QStringList{"F.9.1.1.1 Birimleri kullanır."});
+    QCOMPARE(ilk.text(0, "KazanımSoruları1"), "1, 2");
+    QCOMPARE(ilk.text(0, "KazanımPuanı1"), "0 / 2");
+    QCOMPARE(ilk.text(0, "KazanımOranı1"), "%0");
+    QCOMPARE(ilk.text(0, "KazanımDurumu1"), "Ulaşmadı");
+    QCOMPARE(ilk.text(0, "KazanımPuanı2"), "2 / 2");
+    QCOMPARE(ilk.text(0, "KazanımDurumu2"), "Ulaştı");
+    QVERIFY(ilk.find(0, "Kazanım3").isEmpty());
+    // The second, in booklet B: his own numbers; A's questions 3 and 4 are his 2 and 1.
+    const ReportDocument ikinci = yarım(d, 0, 1);
+    QCOMPARE(ikinci.text(0, "AdSoyad"), "Öğrenci 2");
+    QCOMPARE(ikinci.text(0, "KazanımSoruları1"), "4, 3");
+    QCOMPARE(ikinci.text(0, "KazanımSoruları2"), "2, 1");
+    QCOMPARE(ikinci.text(0, "KazanımPuanı2"), "1 / 2");
+    QCOMPARE(ikinci.text(0, "KazanımDurumu2"), "Ulaşmadı");
+    // Without the map the slip has no outcomes, and is as high as before.
+    s.harita = {};
+    QVERIFY(belgeler(s).find(0, "KazanımlarBaşlığı").isEmpty());
+}
+
 void SlipsTest::buttonsOpenTheirPreviews()
 {
     setAyarYoluForTests(optik("TAy.ayr"));

@@ -88,6 +88,7 @@ private slots:
     void windowRefusesWhatCannotBeRun_data();
     void windowRefusesWhatCannotBeRun();
     void windowAsksBeforeRunningOverAnEarlierFolder();
+    void questionMapGivesOutcomesPerClass();
 };
 
 void SchoolTest::summaryEqualsEachClassOwnAnalysis()
@@ -326,6 +327,76 @@ void SchoolTest::windowAsksBeforeRunningOverAnEarlierFolder()
              qPrintable(script->log().last().text));
     QVERIFY(dosyalar(dir.filePath("out")).contains("9B/9B-Fizik Test Analiz.pdf"));
     QVERIFY(LineFile::read(dir.filePath("out/9A/9A-Fizik.txt")).lines.size() == 3);
+}
+
+// With a question map every class is also analysed as one group, and the summary gets the
+// outcomes × classes in its workbook and its report.
+void SchoolTest::questionMapGivesOutcomesPerClass()
+{
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 5, 12, 0);
+    QStringList harita{"SORU;B;C;D;KAZANIM"};
+    for (int q = 1; q <= 20; ++q)
+        harita << QString("%1;%1;%1;%1;%2").arg(q).arg(q <= 10 ? "F.9.1.1.1 Hareket" : "F.9.1.2.1 Kuvvet");
+    LineFile::write(dir.filePath("harita.csv"), harita);
+    OptikDüzen düzen;
+    TAyOku(düzenDosyası(), düzen);
+    OkulSınavı o;
+    QString hata;
+    QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY2(o.HaritayıOku(dir.filePath("harita.csv"), &hata), qPrintable(hata));
+    QVERIFY2(o.OptikOku(dosya, düzen, &hata), qPrintable(hata));
+    QVERIFY(o.Hesapla());
+    const QString key = QStringLiteral("BDDEBCDEBBDBCEDECEBD");
+    int okulDoğru = 0;
+    for (const QString &sınıf : o.sınıflar()) {
+        const SınavSonucu &r = o.sınıf(sınıf).sonuç();
+        QVERIFY(r.tümKitapçıklar);
+        QCOMPARE(r.tümKitapçıklar->tablo.n, 12);
+        QCOMPARE(r.kazanımlar.size(), size_t(2));
+        // The first outcome's share: right answers on questions 1–10 of the class's twelve.
+        int doğru = 0;
+        for (const Öğrenci &ö : o.sınıf(sınıf).sınav.öğrenciler)
+            for (int q = 1; q <= 10; ++q)
+                doğru += Cevap(ö, q) == QString(key[q - 1]);
+        okulDoğru += doğru;
+        QCOMPARE(*o.kazanımOranı(sınıf, 0), 100.0 * doğru / 120);
+    }
+    QCOMPARE(*o.kazanımOranı("OKUL", 0), 100.0 * okulDoğru / 600);
+    QCOMPARE(o.okul().sonuç().kazanımlar[1].öğrenciSayısı, 60);
+
+    const QList<DışaTablo> tablolar = o.özetTabloları();
+    QCOMPARE(tablolar.size(), 3);
+    const DışaTablo &k = tablolar[2];
+    QCOMPARE(k.ad, "Kazanımlar");
+    QCOMPARE(k.satırlar[0], (QList<QVariant>{"KOD", "KAZANIM", "SORULAR", "9A", "9B", "9C", "9D", "9E", "OKUL"}));
+    QCOMPARE(k.satırlar.size(), 3);
+    QCOMPARE(k.satırlar[1][0].toString(), "F.9.1.1.1");
+    QCOMPARE(k.satırlar[2][2].toString(), "11, 12, 13, 14, 15, 16, 17, 18, 19, 20");
+    QCOMPARE(k.satırlar[1][3].toDouble(), *o.kazanımOranı("9A", 0));
+    QCOMPARE(k.satırlar[1][8].toDouble(), *o.kazanımOranı("OKUL", 0));
+    const ReportDocument rapor = o.özetRaporu();
+    bool tablo = false;
+    for (int p = 0; p < rapor.pages.size(); ++p)
+        tablo = tablo || !rapor.find(p, "KazanımTablosu").isEmpty();
+    QVERIFY(tablo);
+
+    // The command line gives each class its whole class and outcomes too.
+    const QString json = dir.filePath("okul.json");
+    QString çıktı, hataMetni;
+    QTextStream o1(&çıktı), h1(&hataMetni);
+    const int kod = CommandLine::run({"pusula", "okul", "--optik", dosya, "--duzen", düzenDosyası(),
+                                      "--anahtar", dir.filePath("anahtar.txt"), "--soru-haritasi",
+                                      dir.filePath("harita.csv"), "--json", json},
+                                     o1, h1);
+    h1.flush();
+    QVERIFY2(kod == 0, qPrintable(hataMetni));
+    QFile f(json);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject j = QJsonDocument::fromJson(f.readAll()).object();
+    QCOMPARE(j["siniflar"]["9B"]["tum_kitapciklar"]["ogrenci_sayisi"].toInt(), 12);
+    QCOMPARE(j["siniflar"]["9B"]["kazanimlar"][0]["basari_orani"].toDouble(), *o.kazanımOranı("9B", 0));
+    QCOMPARE(j["okul"]["kazanimlar"][1]["ogrenci_sayisi"].toInt(), 60);
 }
 
 QTEST_MAIN(SchoolTest)
