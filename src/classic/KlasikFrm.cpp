@@ -112,11 +112,16 @@ void KlasikFrm::buildControls()
     Label13 = coloured("Label13", QString(), blue);
     Label8 = coloured("Label8", Klasik::ZorlukEtiketi(), red);
     Label16 = coloured("Label16", QString(), red);
+    const QColor green(0, 112, 0);
+    LabelAlfaBaşlığı = coloured("LabelAlfaBaşlığı", AlfaEtiketi(), green);
+    LabelAlfa = coloured("LabelAlfa", QString(), green);
     auto *skew = new QGridLayout;
     skew->addWidget(Label7, 0, 0);
     skew->addWidget(Label13, 0, 1);
     skew->addWidget(Label8, 1, 0);
     skew->addWidget(Label16, 1, 1);
+    skew->addWidget(LabelAlfaBaşlığı, 2, 0);
+    skew->addWidget(LabelAlfa, 2, 1);
     skew->setColumnStretch(1, 1);
     auto *statLayout = new QVBoxLayout(FrameIstatistik);
     statLayout->addWidget(GridistatistikView);

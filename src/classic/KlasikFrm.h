@@ -175,6 +175,7 @@ private:
     Sheet *Gridistatistik;
     SheetView *GridistatistikView;
     QLabel *Label7, *Label8, *Label13, *Label16;
+    QLabel *LabelAlfaBaşlığı, *LabelAlfa; // the exam's reliability (Cronbach's alpha)
 
     // Soruların Puan Değerleri - Konular ve Kazanımlar
     QGroupBox *FrameKazanımlar;

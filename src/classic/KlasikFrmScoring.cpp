@@ -97,7 +97,8 @@ void KlasikFrm::PuanAşımıUyarısı(int r, int c)
 void KlasikFrm::AçıklamaEkle()
 {
     const Sınav &s = sınav();
-    m_açıklama = Açıklama(s, İstatistikHesapla(s, sonuçlar()), nullptr);
+    m_açıklama = Açıklama(s, İstatistikHesapla(s, sonuçlar()), nullptr,
+                          SınavGüvenirliği(s, sonuçlar(), {}));
     TxtAciklama->setPlainText(m_açıklama);
 }
 
@@ -131,7 +132,10 @@ void KlasikFrm::İstatistikleriGöster()
     if (dağılım != MSChart1->data())
         MSChart1->setData(dağılım);
     Renk();
-    m_açıklama = Açıklama(s, ist, nullptr);
+    const Güvenirlik güvenirlik = SınavGüvenirliği(s, r, {});
+    LabelAlfa->setText(GüvenirlikMetni(güvenirlik));
+    LabelAlfa->setToolTip(güvenirlik.neden);
+    m_açıklama = Açıklama(s, ist, nullptr, güvenirlik);
     TxtAciklama->setPlainText(m_açıklama);
 }
 

@@ -55,7 +55,7 @@ private:
     QPointer<QWidget> m_test;
     bool m_seçimHesaplandı = false;
     int m_hesaplamaSayısı = 0;
-    QLabel *Label1, *Label2, *Label3;
+    QLabel *Label1, *Label2, *Label3, *LabelGrupUyarısı;
     QComboBox *CBoxGrup;
     QCheckBox *Check1;
     Sheet *Gridistatistik;
