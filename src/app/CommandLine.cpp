@@ -3,6 +3,7 @@
 #include "classic/ClassicExam.h"
 #include "core/NumberText.h"
 #include "export/Json.h"
+#include "model/Scoring.h"
 #include "reports/PdfQueue.h"
 #include "reports/Reports.h"
 #include "school/School.h"
@@ -80,6 +81,7 @@ const SeçenekTanımı okulSeçenekleri[] = {
     {"ders", "METİN", "Dersin adı."},
     {"ogretmen", "METİN", "Öğretmenin adı."},
     {"json", "DOSYA|-", "Sınıfların ve okulun sonuçlarını JSON olarak yazar (- ise ekrana)."},
+    {"json-girintili", nullptr, "JSON'u satırlara bölüp girintili yazar; verilmezse sıkışık yazılır."},
 };
 
 template <size_t N> QString seçenekListesi(const SeçenekTanımı (&liste)[N])
@@ -382,6 +384,11 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
                          p.isSet(QStringLiteral("belgeler"))};
     if (sınır)
         k.BaşarıSınırıBelirle(*sınır);
+    // Points over a question's value would be counted into a total no teacher gave: the
+    // students are named and nothing is written.
+    if (const QStringList aşanlar = PuanAşımıListesi(k.sınav); !aşanlar.isEmpty())
+        throw Hata{QStringLiteral("Puan değerini aşan puanlar var; önce düzeltiniz: ") +
+                   aşanlar.join(QStringLiteral("; ")) + QStringLiteral(".")};
     if (!k.Hesapla())
         throw Hata{k.hata()};
     const Sınıfİstatistikleri &ist = k.sonuç().istatistik.kayıt;
@@ -447,22 +454,26 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
     o.Hesapla();
     hedefleriDenetle(hedef);
 
-    QJsonObject sınıflar;
-    for (const QString &ad : o.sınıflar()) {
-        const TestSınavı &s = o.sınıf(ad);
-        sınıflar.insert(ad, QJsonObject{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
-                                        {"gruplar", GruplarJson(s.sonuç())}});
-    }
-    const QJsonObject json{
-        {"siniflar", sınıflar},
-        {"okul", QJsonObject{{"istatistik", İstatistikJson(o.okul().sonuç().istatistik)},
-                             {"okunamayan_satir", o.okunamayanSatır()}}}};
     if (!çıktıKlasörü.isEmpty()) {
         QStringList yazılanlar;
         if (!o.Yaz(çıktıKlasörü, &yazılanlar, &hata))
             throw Hata{hata};
     }
-    yaz(Hedefler{QString(), hedef.json}, {}, json, çıktı);
+    // A school's JSON is written class by class as it is made, never whole in memory.
+    const bool girintili = p.isSet(QStringLiteral("json-girintili"));
+    if (hedef.json == QStringLiteral("-")) {
+        o.JsonYaz([&](const QByteArray &parça) {
+            çıktı << QString::fromUtf8(parça);
+            return true;
+        }, girintili);
+    } else if (!hedef.json.isEmpty()) {
+        QSaveFile f(hedef.json);
+        if (!f.open(QIODevice::WriteOnly) ||
+            !o.JsonYaz([&](const QByteArray &parça) { return f.write(parça) == parça.size(); },
+                       girintili) ||
+            !f.commit())
+            throw Hata{QStringLiteral("JSON dosyası yazılamadı: %1").arg(hedef.json)};
+    }
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 sınıf, %2 öğrenci. Okul ortalaması %3.\n")
                      .arg(o.sınıflar().size())

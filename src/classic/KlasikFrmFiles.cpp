@@ -114,6 +114,8 @@ void KlasikFrm::PuanDeğerleriDosyasınıAç(const QString &path)
 
 bool KlasikFrm::SınıfıKaydet()
 {
+    if (!AşanPuanlarıSor(QStringLiteral("kaydetme")))
+        return false;
     const std::optional<QString> path =
         kayıtYoluSor(QStringLiteral("KAYDET"), sınıfFiltresi,
                      CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +

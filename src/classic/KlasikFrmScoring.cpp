@@ -84,13 +84,9 @@ void KlasikFrm::Renk()
                                           : hücreRengi(sınav(), r, c));
 }
 
-void KlasikFrm::PuanAşımıUyarısı(int r, int c)
+void KlasikFrm::PuanAşımıUyarısı(int soru, const QString &puan)
 {
-    if (!puanAşımı(sınav(), r, c))
-        return;
-    GridCevaplar->setBackground(r, c, hataRenk);
-    prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                      QString::number(c - 5) + QStringLiteral(". soru PUAN DEĞERİ HATALI"),
+    prompts().message(Icon::Error, QStringLiteral("UYARI"), PuanAşımıMesajı(sınav(), soru, puan),
                       Buttons::Ok);
 }
 

@@ -19,7 +19,9 @@ struct ÖğrenciSonucu {
     int doğru = 0, yanlış = 0, boş = 0; // test
     double puan = 0;            // test: the score; classic: the points added
     int anahtar = 0;            // test: the key that scored it, 0 (A) … 3 (D)
-    bool kitapçıkDışı = false;  // test: a booklet outside A–D, scored with A's key
+    // Test: a booklet letter outside A–D ("E", "a"), scored with A's key. A row without a
+    // booklet is scored with A's key too, but is no mistake: many classes have one booklet.
+    bool kitapçıkDışı = false;
     QList<int> aşanSorular;     // classic: questions given more points than they are worth
     bool operator==(const ÖğrenciSonucu &) const = default;
 };

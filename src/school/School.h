@@ -46,10 +46,25 @@ public:
 
     // The summary: a row per class, then the school's row.
     QList<ÖzetSatırı> özet() const;
-    // Share right of question q (1-based) in a class: students whose answer is their group's
-    // key, of the class's students. Undefined (nullopt) for a class without students.
-    std::optional<double> soruOranı(const QString &sınıf, int q) const;
+    // Share right of question q (1-based) in a class, or in one booklet of it (0–3, by the key
+    // that scored the student): students whose answer is their group's key, of those students
+    // whose key has the question. Undefined (nullopt) without such students.
+    std::optional<double> soruOranı(const QString &sınıf, int q,
+                                    std::optional<int> kitapçık = std::nullopt) const;
     int soruSayısı() const { return m_anahtar.soruSayısı; }
+
+    // The columns of the question table. Without a question map the questions are compared by
+    // their place in the booklet: a class whose booklets with students have the same key is one
+    // column; one whose keys differ (the order was shuffled) has a column per booklet, as
+    // "9A (B)", since its booklets' question 5 are different questions.
+    struct SoruSütunu {
+        QString sınıf;
+        std::optional<int> kitapçık;
+        QString başlık;
+    };
+    QList<SoruSütunu> soruSütunları() const;
+    // What the question table says of how its questions are matched.
+    static QString SoruTablosuNotu();
 
     // The summary's tables for a workbook: classes, and questions × classes.
     QList<DışaTablo> özetTabloları() const;
@@ -64,6 +79,11 @@ public:
     // only. The written files' paths go into `yazılanlar`. false: `hata` says why.
     bool Yaz(const QString &klasör, QStringList *yazılanlar, QString *hata,
              const std::function<bool(int, int, const QString &)> &ilerleme = {}) const;
+
+    // The JSON of every class (statistics and booklet groups) and of the school, handed to
+    // `yaz` piece by piece as each class is written, so a school of any size needs the memory
+    // of one class's JSON; compact unless `girintili`. false when `yaz` fails.
+    bool JsonYaz(const std::function<bool(const QByteArray &)> &yaz, bool girintili) const;
 
     // A folder or file name from a class name: characters a file name cannot hold become "_".
     static QString DosyaAdı(const QString &ad);
