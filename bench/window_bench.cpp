@@ -249,8 +249,8 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         test->import(size, 20);
         return [&test] {
             return timed([&] {
-                Report &r = rapor(RaporTürü::TestPuanlar, [&] { return test->frm->raporVerisi(); });
-                writeReportPdf(r.run(), workDir->filePath(QStringLiteral("liste.pdf")));
+                writeReportPdf(RaporÜret(RaporTürü::TestPuanlar, test->frm->raporVerisi()),
+                               workDir->filePath(QStringLiteral("liste.pdf")));
             });
         };
     }
@@ -260,8 +260,8 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
         test->import(size, 100);
         return [&test] {
             return timed([&] {
-                Report &r = rapor(RaporTürü::TestÖğrenciBelgesi, [&] { return test->frm->raporVerisi(); });
-                writeReportPdf(r.run(), workDir->filePath(QStringLiteral("belgeler.pdf")));
+                writeReportPdf(RaporÜret(RaporTürü::TestÖğrenciBelgesi, test->frm->raporVerisi()),
+                               workDir->filePath(QStringLiteral("belgeler.pdf")));
             });
         };
     }
