@@ -1,7 +1,8 @@
-// The computations behind the windows, without any window.
+// The computations behind the windows, without any window: each from an exam model.
 #include "core/NumberText.h"
-#include "core/Sheet.h"
 #include "item/ItemAnalysis.h"
+#include "item/ItemQuality.h"
+#include "model/Scoring.h"
 #include "stats/Statistics.h"
 
 #include <QGuiApplication>
@@ -9,52 +10,45 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-struct Exam {
-    Sheet key, answers, table, list, stats, bins;
-    Exam(int students, int questions)
-    {
-        QRandomGenerator rng(42);
-        key.setCols(5);
-        key.setRows(questions + 1);
-        for (int q = 1; q <= questions; ++q) {
-            key.setText(q, 0, QString::number(q));
-            key.setText(q, 1, QString(QChar(u"ABCDE"[q % 5])));
-        }
-        answers.setCols(9 + questions);
-        answers.setRows(students + 1);
-        for (int r = 1; r <= students; ++r) {
-            answers.setText(r, 5, QString::number(r));
-            answers.setText(r, 8, QStringLiteral("A"));
-            answers.setText(r, 4, QString::number(rng.bounded(101)));
-            for (int q = 1; q <= questions; ++q)
-                answers.setText(r, 8 + q, QString(QChar(u"ABCDE "[rng.bounded(6)])));
-        }
-        Madde::TabloHazırla(table);
-        İstatistikTablosuHazırla(stats);
-        PuanTablosuHazırla(bins);
+// A seeded test exam of one booklet: random answers to a key of A … E in turn.
+Sınav exam(int students, int questions)
+{
+    QRandomGenerator rng(42);
+    Sınav s;
+    for (int q = 1; q <= questions; ++q)
+        s.anahtarlar[0] << QString(QChar(u"ABCDE"[q % 5]));
+    for (int r = 1; r <= students; ++r) {
+        Öğrenci ö;
+        ö.no = QString::number(r);
+        ö.grup = QStringLiteral("A");
+        for (int q = 1; q <= questions; ++q)
+            ö.cevaplar << QString(QChar(u"ABCDE "[rng.bounded(6)])).trimmed();
+        s.öğrenciler << ö;
     }
-};
+    return s;
+}
 
 void statistics(benchmark::State &state)
 {
-    Exam e(int(state.range(0)), 1);
-    Sınıfİstatistikleri k;
+    Sınav s = exam(int(state.range(0)), 1);
+    std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
     for (auto _ : state) {
-        k.PuanlamaÖncesiSıfırla();
-        auto r = İstatistikleriYenile(e.answers, e.stats, e.bins, 2000, 50, 100, StatsParams::test(), k);
-        benchmark::DoNotOptimize(r);
-        e.answers.setText(1, 4, e.answers.text(1, 4) == QStringLiteral("50") ? QStringLiteral("60")
-                                                                              : QStringLiteral("50"));
+        const İstatistikler i = İstatistikHesapla(s, r);
+        benchmark::DoNotOptimize(i);
+        r[0].puan = r[0].puan == 50 ? 60 : 50;
     }
 }
 BENCHMARK(statistics)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void itemGroup(benchmark::State &state)
 {
-    Exam e(int(state.range(0)), 100);
-    int column = 1;
-    for (auto _ : state)
-        Madde::GrupSeç(e.table, e.key, e.answers, QStringLiteral("A"), column);
+    const Sınav s = exam(int(state.range(0)), 100);
+    const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
+    for (auto _ : state) {
+        const Madde::GrupCevapları g = Madde::GrupCevaplarıAl(s, r, 0);
+        benchmark::DoNotOptimize(Madde::MaddeTablosuHesapla(g));
+        benchmark::DoNotOptimize(Madde::KaliteHesapla(g));
+    }
 }
 BENCHMARK(itemGroup)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
