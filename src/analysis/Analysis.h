@@ -25,4 +25,4 @@ Güvenirlik SınavGüvenirliği(const Sınav &s, const std::vector<ÖğrenciSonu
 // when group A has no students; the questions without a key are no items), a classic exam's
 // from its statistics alone; both with the exam's reliability.
 QString Açıklama(const Sınav &s, const İstatistikler &i, const Madde::MaddeTablosu *grupA,
-                 const Güvenirlik &güvenirlik);
+                 const Güvenirlik &güvenirlik = {});

@@ -468,31 +468,25 @@ void ItemQualityTest::fixtureQuestionOneIsNotAWrongKey()
 
 void ItemQualityTest::flagsAllowRoundingNoise()
 {
-    // Three questions answered right by half the class in every pattern, twice over: no two
-    // correlate, so KR-20 is exactly 0 with or without any of them. Its sums give a few 10⁻¹⁶
-    // either way, which is no rise.
-    QStringList sheets;
-    for (int kez = 0; kez < 2; ++kez)
-        for (int b = 0; b < 8; ++b)
-            sheets << QString(b & 1 ? "A" : "B") + (b & 2 ? "A" : "B") + (b & 4 ? "A" : "B");
-    const KaliteSonucu k = Sınıf("AAA", sheets).hesapla();
-    QCOMPARE(Değer(k.test.kr20), "0,00");
+    // Six students whose KR-20 is exactly 0: its sums give −3·10⁻¹⁶, and 2·10⁻¹⁵ without
+    // question 4, which was read as a rise. It is 0, and nothing is flagged.
+    const KaliteSonucu k =
+        Sınıf("AAAA", {"BABB", "ABAB", "AAAA", "BBAA", "AAAB", "AABB"}).hesapla();
     QCOMPARE(*k.test.kr20, 0.0);
-    for (const MaddeKalitesi &m : k.maddeler) {
-        QCOMPARE(Değer(m.kr20Çıkarılırsa), "0,00");
+    QCOMPARE(Değer(k.test.kr20), "0,00");
+    for (const MaddeKalitesi &m : k.maddeler)
         QVERIFY2(m.bayraklar.isEmpty(), qPrintable(UyarıMetni(m)));
-    }
-    // The key and a distractor chosen by students of the same rest scores: their correlations
-    // are equal but for the last bits of two ways of summing, and no option stands above the
-    // key.
+    // Twelve students: the key and a distractor chosen by students of the same rest scores,
+    // so their correlations are equal; the upper group's order once made the distractor look
+    // preferred. No option stands above the key.
     QStringList iki;
     for (const char *ilk : {"A", "B"})
-        for (const char *geri : {"AAAA", "AAAA", "AAAA", "BBBB", "BBBB"})
+        for (const char *geri : {"AAAA", "AAAA", "BBBB", "BBBB", "BBBB"})
             iki << QString(ilk) + geri;
     iki << "CAABB" << "CAABB";
     const KaliteSonucu e = Sınıf("AAAAA", iki).hesapla();
+    QCOMPARE(e.maddeler[0].adet[1], 5);
     QVERIFY(std::abs(*e.maddeler[0].seçenekR[0] - *e.maddeler[0].seçenekR[1]) < 1e-12);
-    QVERIFY(*e.maddeler[0].seçenekR[1] > 0);
     QVERIFY(!e.maddeler[0].bayraklar.contains(Bayrak::YanlisAnahtar));
 }
 
