@@ -119,6 +119,7 @@ private slots:
     void distributionTableWidths_data();
     void distributionTableWidths();
     void agreesWithIndependentComputation();
+    void fullMarksAndHalfAtEveryQuestionCount();
     void classicAlphaFromThePointsPerQuestion();
     void testReliabilityOfTheBookletGroups();
 };
@@ -429,6 +430,24 @@ void StatisticsTest::agreesWithIndependentComputation()
     Scores odd = scores;
     std::sort(odd.begin(), odd.end());
     QCOMPARE(k.Medyan, odd[499]);
+}
+
+void StatisticsTest::fullMarksAndHalfAtEveryQuestionCount()
+{
+    // For every question count a score per question shown with two decimals cannot give:
+    // full marks are the maximum exactly (lowest and highest 100, range 0), and half right
+    // passes a pass mark of half the maximum.
+    for (int n : {3, 6, 7, 30, 32, 33, 99}) {
+        const Sınav tam = testExam(n, {n, n, n});
+        const Sınıfİstatistikleri k = SonuçlarıHesapla(tam).istatistik.kayıt;
+        QVERIFY2(k.EnYüksekPuan == 100 && k.EnDüşükPuan == 100 && k.Ranj == 0,
+                 qPrintable(QString::number(n)));
+        if (n % 2 == 0) {
+            const Sınıfİstatistikleri y = SonuçlarıHesapla(testExam(n, {n / 2})).istatistik.kayıt;
+            QVERIFY(y.Ortalama == 50);
+            QCOMPARE(y.BaşarılıSayısı, 1);
+        }
+    }
 }
 
 void StatisticsTest::classicAlphaFromThePointsPerQuestion()
