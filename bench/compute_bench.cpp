@@ -2,6 +2,7 @@
 #include "core/NumberText.h"
 #include "model/Scoring.h"
 #include "item/ItemAnalysis.h"
+#include "item/ItemQuality.h"
 #include "model/Scoring.h"
 #include "stats/Statistics.h"
 
@@ -48,10 +49,13 @@ Sınav exam(int students, int questions, int booklets = 1)
 
 void statistics(benchmark::State &state)
 {
-    const Sınav s = exam(int(state.range(0)), 100);
-    const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(İstatistikHesapla(s, r));
+    Sınav s = exam(int(state.range(0)), 1);
+    std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
+    for (auto _ : state) {
+        const İstatistikler i = İstatistikHesapla(s, r);
+        benchmark::DoNotOptimize(i);
+        r[0].puan = r[0].puan == 50 ? 60 : 50;
+    }
 }
 BENCHMARK(statistics)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -59,8 +63,11 @@ void itemGroup(benchmark::State &state)
 {
     const Sınav s = exam(int(state.range(0)), 100);
     const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Madde::MaddeTablosuHesapla(Madde::GrupCevaplarıAl(s, r, 0)));
+    for (auto _ : state) {
+        const Madde::GrupCevapları g = Madde::GrupCevaplarıAl(s, r, 0);
+        benchmark::DoNotOptimize(Madde::MaddeTablosuHesapla(g));
+        benchmark::DoNotOptimize(Madde::KaliteHesapla(g));
+    }
 }
 BENCHMARK(itemGroup)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

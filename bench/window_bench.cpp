@@ -32,10 +32,10 @@
 namespace {
 QTemporaryDir *workDir;
 
-long peakKiB()
+long peakKiB(bool çocuk = false)
 {
     rusage u{};
-    getrusage(RUSAGE_SELF, &u);
+    getrusage(çocuk ? RUSAGE_CHILDREN : RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
 
@@ -224,6 +224,14 @@ Workload workload(const QString &name, int size, std::unique_ptr<TestWindow> &te
             return timed([&] { combo->setCurrentIndex(n % 2 ? 1 : 0); });
         };
     }
+    if (name == QStringLiteral("schoolmem")) {
+        // A school of classes of about thirty, through 'pusula okul' with its JSON: the peak
+        // memory is the program's, so it is the process's own that is reported.
+        QStringList args{QStringLiteral("okul"), QStringLiteral("--optik"),
+                         opticalFile(size, 100, std::max(1, size / 30)), QStringLiteral("--ders"),
+                         QStringLiteral("Fizik")};
+        return commandLine(args, 100);
+    }
     if (name == QStringLiteral("schooljson") || name == QStringLiteral("schoolall")) {
         // A school of 30 classes in one optical file, through 'pusula okul' as a process.
         QStringList args{QStringLiteral("okul"), QStringLiteral("--optik"), opticalFile(size, 100, 30),
@@ -363,7 +371,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < repeats; ++i)
         times.push_back(run());
     std::sort(times.begin(), times.end());
-    std::printf("%s %d %.4f %ld\n", argv[1], size, times[times.size() / 2], peakKiB());
+    // A workload run as a process reports the process's peak, not the bench's.
+    const bool süreç = name == QStringLiteral("schoolmem");
+    std::printf("%s %d %.4f %ld\n", argv[1], size, times[times.size() / 2], peakKiB(süreç));
     klasik.reset();
     test.reset();
     return 0;

@@ -8,6 +8,8 @@
 #include "stats/Interpretation.h"
 #include "stats/Statistics.h"
 
+#include <algorithm>
+
 std::array<std::optional<GrupAnalizi>, 4> GrupAnalizleri(const Sınav &s,
                                                          const std::vector<ÖğrenciSonucu> &sonuçlar)
 {
@@ -48,16 +50,79 @@ PuanBantları PuanBandı(const Sınav &s, const std::vector<ÖğrenciSonucu> &so
     return b;
 }
 
-QString Açıklama(const Sınav &s, const İstatistikler &i, const Madde::MaddeTablosu *grupA)
+Güvenirlik SınavGüvenirliği(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar,
+                            const std::array<std::optional<GrupAnalizi>, 4> &gruplar,
+                            const GrupAnalizi *tümKitapçıklar)
 {
-    const AçıklamaGirdisi g = AçıklamaGirdisiAl(i, s.enFazlaPuan);
+    const QString azÖğrenci = QStringLiteral("en az %1 öğrenci olmalı.").arg(Madde::güvenilirGrupEnAz);
+    if (s.tür == SınavTürü::Klasik) {
+        Güvenirlik g = CronbachAlfa(s, sonuçlar);
+        if (g.değer && g.n < Madde::güvenilirGrupEnAz) {
+            g.değer.reset();
+            g.neden = azÖğrenci;
+        }
+        return g;
+    }
+    Güvenirlik g;
+    g.ad = QStringLiteral("KR-20");
+    // Under the question map the whole class is one group of the same questions: its own KR-20.
+    if (tümKitapçıklar) {
+        const Madde::TestGüvenirliği &t = tümKitapçıklar->kalite.test;
+        g.n = t.n;
+        if (t.n < Madde::güvenilirGrupEnAz)
+            g.neden = azÖğrenci;
+        else if (t.kr20)
+            g.değer = t.kr20;
+        else
+            g.neden = t.yorum.section(QStringLiteral(": "), 1);
+        if (!g.değer)
+            g.n = 0;
+        return g;
+    }
+    double ağırlıklı = 0;
+    int okunan = 0; // groups large enough to read
+    QString neden;
+    for (const std::optional<GrupAnalizi> &grup : gruplar) {
+        if (!grup || grup->kalite.test.n < Madde::güvenilirGrupEnAz)
+            continue;
+        ++okunan;
+        const Madde::TestGüvenirliği &t = grup->kalite.test;
+        if (!t.kr20) {
+            // "Güvenirlik hesaplanamadı: …" without its opening.
+            neden = t.yorum.section(QStringLiteral(": "), 1);
+            continue;
+        }
+        ağırlıklı += *t.kr20 * t.n;
+        g.n += t.n;
+    }
+    if (g.n > 0)
+        g.değer = ağırlıklı / g.n;
+    else if (okunan == 0)
+        g.neden = std::any_of(gruplar.begin(), gruplar.end(), [](const auto &x) { return x.has_value(); })
+                      ? QStringLiteral("her kitapçık grubunda ") + azÖğrenci
+                      : QString();
+    else
+        g.neden = neden;
+    return g;
+}
+
+QString Açıklama(const Sınav &s, const İstatistikler &i, const Madde::MaddeTablosu *grupA,
+                 const Güvenirlik &güvenirlik)
+{
+    AçıklamaGirdisi g = AçıklamaGirdisiAl(i, s.enFazlaPuan);
+    g.güvenirlik = güvenirlik;
     if (s.tür == SınavTürü::Klasik)
         // A class without a counted student has nothing to interpret yet.
         return i.kayıt.ÖğrenciSayısı > 0 ? KlasikAçıklaması(g) : QString();
     QStringList sınıflar;
-    if (grupA)
+    if (grupA) {
         for (const Madde::MaddeSatırı &m : grupA->maddeler)
-            sınıflar << m.güçlükSınıfı;
+            if (!m.anahtar.isEmpty())
+                sınıflar << m.güçlükSınıfı;
+        const QString uyarı = Madde::KüçükGrupUyarısı(grupA->n);
+        if (!uyarı.isEmpty())
+            g.maddeNotu = QStringLiteral("(%1 kitapçığı grubu) ").arg(grupA->grup) + uyarı;
+    }
     return TestAçıklaması(sınıflar, g);
 }
 
@@ -79,10 +144,13 @@ SınavSonucu SonuçlarıHesapla(const Sınav &s)
     }
     r.kazanımlar = KazanımlarıHesapla(s, r.öğrenciler);
     r.kazanımEşiği = s.kazanımEşiği;
+    r.güvenirlik = SınavGüvenirliği(s, r.öğrenciler, r.gruplar,
+                                    r.tümKitapçıklar ? &*r.tümKitapçıklar : nullptr);
     // The whole class's table reads the class better than one booklet's few students.
     const GrupAnalizi *yorumlanan = r.tümKitapçıklar ? &*r.tümKitapçıklar
                                     : r.gruplar[0]  ? &*r.gruplar[0]
                                                     : nullptr;
-    r.açıklama = Açıklama(s, r.istatistik, yorumlanan ? &yorumlanan->tablo : nullptr);
+    r.açıklama = Açıklama(s, r.istatistik, yorumlanan ? &yorumlanan->tablo : nullptr,
+                          r.güvenirlik);
     return r;
 }

@@ -8,6 +8,7 @@
 #include "core/SafeWrite.h"
 #include "core/ScoreLimits.h"
 #include "export/Json.h"
+#include "model/Scoring.h"
 #include "reports/PdfQueue.h"
 #include "reports/Reports.h"
 #include "school/School.h"
@@ -102,6 +103,7 @@ const SeçenekTanımı okulSeçenekleri[] = {
     {"ders", "METİN", "Dersin adı."},
     {"ogretmen", "METİN", "Öğretmenin adı."},
     {"json", "DOSYA|-", "Sınıfların ve okulun sonuçlarını JSON olarak yazar (- ise ekrana)."},
+    {"json-girintili", nullptr, "JSON'u satırlara bölüp girintili yazar; verilmezse sıkışık yazılır."},
 };
 
 QString genelYardım()
@@ -299,16 +301,26 @@ public:
     void bitir(const QJsonObject &json, QTextStream &çıktı)
     {
         const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
+        bitir([&](const SafeWrite::Sink &yaz) { return yaz(bytes); }, çıktı);
+    }
+    // The same for a JSON made piece by piece into the sink it is given.
+    void bitir(const std::function<bool(const SafeWrite::Sink &)> &üret, QTextStream &çıktı)
+    {
         if (jsonDosyası(m_h)) {
-            const SafeWrite::Result w = SafeWrite::replace(m_jsonYeri, bytes);
+            const SafeWrite::Result w = SafeWrite::replace(m_jsonYeri, üret);
             if (!w.ok)
                 throw Hata{QStringLiteral("JSON dosyası yazılamadı: %1 (%2)").arg(m_h.json, w.reason)};
         }
         QString hata;
         if (!m_set.commit(&hata))
             throw Hata{hata};
-        if (m_h.json == QStringLiteral("-"))
-            çıktı << QString::fromUtf8(bytes);
+        if (m_h.json == QStringLiteral("-")) {
+            üret([&](const QByteArray &parça) {
+                çıktı << QString::fromUtf8(parça);
+                return true;
+            });
+            çıktı.flush();
+        }
     }
 
 private:
@@ -487,6 +499,11 @@ int klasik(QCommandLineParser &p, QTextStream &çıktı)
             throw Hata{hata};
         k.BaşarıSınırıBelirle(sınır);
     }
+    // Points over a question's value would be counted into a total no teacher gave: the
+    // students are named and nothing is written.
+    if (const QStringList aşanlar = PuanAşımıListesi(k.sınav); !aşanlar.isEmpty())
+        throw Hata{QStringLiteral("Puan değerini aşan puanlar var; önce düzeltiniz: ") +
+                   aşanlar.join(QStringLiteral("; ")) + QStringLiteral(".")};
     if (!k.Hesapla())
         throw Hata{k.hata()};
     const Sınıfİstatistikleri &ist = k.sonuç().istatistik.kayıt;
@@ -559,29 +576,13 @@ int okul(QCommandLineParser &p, QTextStream &çıktı)
     o.Hesapla();
     hedefleriDenetle(hedef);
 
-    QJsonObject sınıflar;
-    const QStringList adlar = o.sınıflar(), klasörler = o.klasörAdları();
-    for (int i = 0; i < adlar.size(); ++i) {
-        const QString &ad = adlar[i];
-        const TestSınavı &s = o.sınıf(ad);
-        QJsonObject sınıf{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
-                          {"gruplar", GruplarJson(s.sonuç())},
-                          {"tum_kitapciklar", TümKitapçıklarJson(s.sonuç())},
-                          {"kazanimlar", KazanımlarJson(s.sonuç())}};
-        if (!çıktıKlasörü.isEmpty())
-            sınıf.insert(QStringLiteral("klasor"), klasörler[i]);
-        sınıflar.insert(ad, sınıf);
-    }
-    const QJsonObject json{
-        {"siniflar", sınıflar},
-        {"okul", QJsonObject{{"istatistik", İstatistikJson(o.okul().sonuç().istatistik)},
-                             {"tum_kitapciklar", TümKitapçıklarJson(o.okul().sonuç())},
-                             {"kazanimlar", KazanımlarJson(o.okul().sonuç())},
-                             {"okunamayan_satir", o.okunamayanSatır()}}}};
     Çıktılar ç(hedef);
     if (!çıktıKlasörü.isEmpty() && !o.Yaz(ç.set(), çıktıKlasörü, &hata))
         throw Hata{hata};
-    ç.bitir(json, çıktı);
+    // A school's JSON is written class by class as it is made, never whole in memory.
+    const bool girintili = p.isSet(QStringLiteral("json-girintili"));
+    ç.bitir([&](const SafeWrite::Sink &yaz) { return o.JsonYaz(yaz, girintili, !çıktıKlasörü.isEmpty()); },
+            çıktı);
     if (hedef.pdfKlasörü.isEmpty() && hedef.json.isEmpty())
         çıktı << QStringLiteral("%1 sınıf, %2 öğrenci. Okul ortalaması %3.\n")
                      .arg(o.sınıflar().size())

@@ -20,6 +20,7 @@
 #include "core/Sheet.h"
 #include "core/StudentRow.h"
 #include "core/WaitCursor.h"
+#include "model/Scoring.h"
 #include "stats/ScoreChart.h"
 #include "stats/Statistics.h"
 #include "export/Export.h"
@@ -113,11 +114,17 @@ void KlasikFrm::buildControls()
     Label13 = coloured("Label13", QString(), blue);
     Label8 = coloured("Label8", Klasik::ZorlukEtiketi(), red);
     Label16 = coloured("Label16", QString(), red);
+    const QColor green(0, 112, 0);
+    LabelAlfaBaşlığı = coloured("LabelAlfaBaşlığı", AlfaEtiketi(), green);
+    LabelAlfa = coloured("LabelAlfa", QString(), green);
+    // Alpha shares the skewness's line: the column keeps its height on a 700-line screen.
     auto *skew = new QGridLayout;
     skew->addWidget(Label7, 0, 0);
     skew->addWidget(Label13, 0, 1);
+    skew->addWidget(LabelAlfaBaşlığı, 0, 2);
+    skew->addWidget(LabelAlfa, 0, 3);
     skew->addWidget(Label8, 1, 0);
-    skew->addWidget(Label16, 1, 1);
+    skew->addWidget(Label16, 1, 1, 1, 3);
     skew->setColumnStretch(1, 1);
     auto *statLayout = new QVBoxLayout(FrameIstatistik);
     statLayout->addWidget(GridistatistikView);
@@ -264,6 +271,8 @@ void KlasikFrm::buildControls()
     // The class's tables as a spreadsheet; the save dialog's filter chooses the format.
     auto *BtnTabloyaAktar = named(new WrapButton(QStringLiteral("Tabloya Aktar"), m_komutlar), "BtnTabloyaAktar");
     connect(BtnTabloyaAktar, &QPushButton::clicked, this, [this] {
+        if (!AşanPuanlarıSor(QStringLiteral("aktarma")))
+            return;
         const Anlık a = anlık();
         TablolarıAktar(SınavTabloları(*a.sınav, *a.sonuç),
                        CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
@@ -340,10 +349,14 @@ void KlasikFrm::buildControls()
     connect(GridCevaplar, &Sheet::currentCellChanging, this, &KlasikFrm::HücreDeğişimi);
     connect(GridCevaplar, &Sheet::keyPressed, this, &KlasikFrm::CevaplarEnter);
     connect(GridCevaplar, &Sheet::doubleClicked, GridCevaplar, &Sheet::startEdit);
-    // Too many points are told once, as they are typed, after the editor has closed.
-    connect(GridCevaplar, &Sheet::cellEdited, this, [this](int r, int c) {
-        QMetaObject::invokeMethod(this, [this, r, c] { PuanAşımıUyarısı(r, c); },
+    // More points than a question is worth are refused as they are typed: the cell keeps what
+    // it held, and why is told once the editor has closed.
+    GridCevaplar->setEditCheck([this](int r, int c, const QString &metin) {
+        if (r < 1 || c < Klasik::SütunİlkSoru || !PuanAşar(sınav(), c - 5, metin))
+            return true;
+        QMetaObject::invokeMethod(this, [this, c, metin] { PuanAşımıUyarısı(c - 5, metin); },
                                   Qt::QueuedConnection);
+        return false;
     });
     connect(GridCevaplar, &Sheet::clicked, this, &KlasikFrm::BaşlıkSırala);
 }
@@ -588,8 +601,23 @@ void KlasikFrm::closeEvent(QCloseEvent *e)
     Windows::leaveExamWindow();
 }
 
+bool KlasikFrm::AşanPuanlarıSor(const QString &iş)
+{
+    const QStringList liste = PuanAşımıListesi(sınav());
+    if (liste.isEmpty())
+        return true;
+    return prompts().message(Icon::Question, QStringLiteral("PUAN DEĞERİNİ AŞAN PUANLAR"),
+                             QStringLiteral("Şu öğrencilerin puanları sorunun puan değerinden "
+                                            "büyük (kırmızı hücreler):\n") +
+                                 liste.join(QLatin1Char('\n')) +
+                                 QStringLiteral("\n\nBu puanlarla %1 yine de sürsün mü?").arg(iş),
+                             Buttons::YesNo) == Answer::Yes;
+}
+
 void KlasikFrm::ÖğrenciBelgeleriRaporu()
 {
+    if (!AşanPuanlarıSor(QStringLiteral("yazdırma")))
+        return;
     ReportPreview::open(RaporÜret(RaporTürü::KlasikÖğrenciBelgesi, raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QStringLiteral(" Öğrenci Sonuç Belgeleri"),
                         this);
@@ -608,7 +636,7 @@ void KlasikFrm::RaporGöster(int index)
     static const RaporTürü türler[3] = {RaporTürü::KlasikAnaliz, RaporTürü::KlasikKonuAnaliz,
                                         RaporTürü::KlasikPuanlar};
     static const char16_t *adlar[3] = {u" Sınav Analizi", u" Konu Analizi", u" Puanlar"};
-    if (index < 0 || index > 2)
+    if (index < 0 || index > 2 || !AşanPuanlarıSor(QStringLiteral("yazdırma")))
         return;
     ReportPreview::open(RaporÜret(türler[index], raporVerisi()), CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
                                QString::fromUtf16(adlar[index]),

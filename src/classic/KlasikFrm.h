@@ -133,7 +133,10 @@ private:
     bool SoruSayısıUyarısı();
     void CevaplarEnter(int &key);
     void KazanımlarEnter(int &key);
-    void PuanAşımıUyarısı(int row, int col);
+    void PuanAşımıUyarısı(int soru, const QString &puan);
+    // Names the students with points over a question's value and asks whether `iş` (saving,
+    // printing, exporting) goes on with them; true when there are none or the answer is yes.
+    bool AşanPuanlarıSor(const QString &iş);
     void aşımRengi(const Sınav &s, int row, int col);
     void AşımlarıİşaretLe(); // every cell over its point value, after the values changed
     QColor hücreRengi(const Sınav &s, int row, int col) const;
@@ -181,6 +184,7 @@ private:
     Sheet *Gridistatistik;
     SheetView *GridistatistikView;
     QLabel *Label7, *Label8, *Label13, *Label16;
+    QLabel *LabelAlfaBaşlığı, *LabelAlfa; // the exam's reliability (Cronbach's alpha)
 
     // Soruların Puan Değerleri - Konular ve Kazanımlar
     QGroupBox *FrameKazanımlar;

@@ -44,6 +44,8 @@ bool KlasikFrm::SınavıYaz(const QString &yol)
 
 bool KlasikFrm::SınavıKaydet()
 {
+    if (!AşanPuanlarıSor(QStringLiteral("kaydetme")))
+        return false;
     return ExamFileDialogs::Kaydet(CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() + QStringLiteral(" klasik"),
                                           [this](const QString &yol) { return SınavıYaz(yol); });
 }

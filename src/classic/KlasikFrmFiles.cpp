@@ -115,6 +115,8 @@ void KlasikFrm::PuanDeğerleriDosyasınıAç(const QString &path)
 
 bool KlasikFrm::SınıfıKaydet()
 {
+    if (!AşanPuanlarıSor(QStringLiteral("kaydetme")))
+        return false;
     const std::optional<QString> path =
         kayıtYoluSor(QStringLiteral("KAYDET"), sınıfFiltresi,
                      CBoxSinif->text() + QStringLiteral("-") + CBoxDers->text() +
@@ -262,6 +264,7 @@ void KlasikFrm::Yeni()
     Gridistatistik->setText(0, 1, QStringLiteral("0"));
     Label13->clear();
     Label16->clear();
+    LabelAlfa->clear();
     Datyolu.clear();
     m_sınavYolu.clear(); // the emptied table must not be auto-saved over the exam file
     // The teacher agreed to let the class go: nothing is left to ask about on closing.
@@ -275,6 +278,7 @@ void KlasikFrm::AktarımSonrası()
     // A new class: the last one's skewness must not stay beside its statistics.
     Label13->clear();
     Label16->clear();
+    LabelAlfa->clear();
     İstatistikleriGöster();
 }
 

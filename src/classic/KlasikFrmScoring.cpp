@@ -85,20 +85,17 @@ void KlasikFrm::Renk()
                                           : hücreRengi(sınav(), r, c));
 }
 
-void KlasikFrm::PuanAşımıUyarısı(int r, int c)
+void KlasikFrm::PuanAşımıUyarısı(int soru, const QString &puan)
 {
-    if (!puanAşımı(sınav(), r, c))
-        return;
-    GridCevaplar->setBackground(r, c, hataRenk);
-    prompts().message(Icon::Error, QStringLiteral("UYARI"),
-                      QString::number(c - 5) + QStringLiteral(". soru PUAN DEĞERİ HATALI"),
+    prompts().message(Icon::Error, QStringLiteral("UYARI"), PuanAşımıMesajı(sınav(), soru, puan),
                       Buttons::Ok);
 }
 
 void KlasikFrm::AçıklamaEkle()
 {
     const Sınav &s = sınav();
-    m_açıklama = Açıklama(s, İstatistikHesapla(s, sonuçlar()), nullptr);
+    m_açıklama = Açıklama(s, İstatistikHesapla(s, sonuçlar()), nullptr,
+                          SınavGüvenirliği(s, sonuçlar(), {}));
     TxtAciklama->setPlainText(m_açıklama);
 }
 
@@ -132,7 +129,10 @@ void KlasikFrm::İstatistikleriGöster()
     if (dağılım != MSChart1->data())
         MSChart1->setData(dağılım);
     Renk();
-    m_açıklama = Açıklama(s, ist, nullptr);
+    const Güvenirlik güvenirlik = SınavGüvenirliği(s, r, {});
+    LabelAlfa->setText(GüvenirlikMetni(güvenirlik));
+    LabelAlfa->setToolTip(güvenirlik.neden);
+    m_açıklama = Açıklama(s, ist, nullptr, güvenirlik);
     TxtAciklama->setPlainText(m_açıklama);
 }
 

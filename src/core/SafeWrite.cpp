@@ -25,24 +25,36 @@ QString folderProblem(const QString &path, const QString &systemReason)
 
 Result replace(const QString &path, const QByteArray &bytes)
 {
+    return replace(path, [&](const Sink &sink) { return sink(bytes); });
+}
+
+Result replace(const QString &path, const std::function<bool(const Sink &)> &produce)
+{
     QSaveFile file(path);
     // Unbuffered: each write reaches the file at once, so a short one is seen here rather than
     // lost in a buffer flushed later.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, folderProblem(path, file.errorString())};
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
+    qint64 expected = 0, written = 0;
+    const Sink sink = [&](const QByteArray &bytes) {
+        expected += bytes.size();
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        written += done;
+        return done == bytes.size();
+    };
+    const bool produced = produce(sink);
+    if (!produced || written != expected || file.error() != QFileDevice::NoError) {
         const QString system = file.error() != QFileDevice::NoError ? file.errorString() : QString();
         file.cancelWriting();
         QString reason = QStringLiteral("Dosyanın tamamı diske yazılamadı (%1 bayttan %2 bayt); "
                                         "disk dolu olabilir. Eski dosya değiştirilmedi.")
-                             .arg(bytes.size())
+                             .arg(expected)
                              .arg(written);
         if (!system.isEmpty())
             reason += QStringLiteral(" (%1)").arg(system);

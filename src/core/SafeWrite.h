@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace SafeWrite {
 
 struct Result {
@@ -17,6 +19,11 @@ struct Result {
 // errors), are flushed to the disk, and only then is the temporary file renamed over the old
 // one. On any failure the old file stays as it was.
 Result replace(const QString &path, const QByteArray &bytes);
+
+// The same for a file made piece by piece, never whole in memory: `produce` hands each piece to
+// the sink it is given, which answers false once a piece could not be written whole.
+using Sink = std::function<bool(const QByteArray &)>;
+Result replace(const QString &path, const std::function<bool(const Sink &)> &produce);
 
 // Why a file cannot be created at `path`, in Turkish: a missing folder, a folder in the way,
 // no permission; otherwise `systemReason`.

@@ -610,6 +610,8 @@ bool Sheet::setData(const QModelIndex &index, const QVariant &value, int role)
         return false;
     const QString t = value.toString();
     if (t != c->text) {
+        if (m_editCheck && !m_editCheck(index.row(), index.column(), t))
+            return false;
         setText(index.row(), index.column(), t);
         emit cellEdited(index.row(), index.column());
     }

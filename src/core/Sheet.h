@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 class Sheet : public QAbstractTableModel
@@ -93,6 +94,10 @@ public:
     // Whether the user may edit non-fixed cells through a view.
     bool isEditable() const { return m_editable; }
     void setEditable(bool e) { m_editable = e; }
+    // Asked before text typed through a view goes into a cell: false refuses it, and the cell
+    // keeps what it held (the check tells the user why).
+    using EditCheck = std::function<bool(int row, int col, const QString &text)>;
+    void setEditCheck(EditCheck check) { m_editCheck = std::move(check); }
 
     // Requests to the view, and what the view reports back.
     void showCell(int row, int col);   // scroll the cell into view
@@ -173,6 +178,7 @@ private:
     int m_row = 0, m_col = 0;
     int m_mouseRow = -1, m_mouseCol = -1;
     bool m_editable = false;
+    EditCheck m_editCheck;
     int m_quiet = 0;
     bool m_quietDirty = false;
 };

@@ -669,15 +669,11 @@ DışaTablo kaliteTablosu(const Madde::KaliteSonucu &k)
                                   QStringLiteral("SORU ÇIKARILIRSA KR-20"),
                                   QStringLiteral("UYARILAR"),
                                   QStringLiteral("NEDENLER")};
-    for (const Madde::MaddeKalitesi &m : k.maddeler) {
-        QStringList bayraklar;
-        for (Madde::Bayrak b : m.bayraklar)
-            bayraklar << Madde::BayrakAdı(b);
+    for (const Madde::MaddeKalitesi &m : k.maddeler)
         t.satırlar << QList<QVariant>{double(m.soru),       m.anahtar,
                                       değer(m.p),           değer(m.r),
-                                      değer(m.kr20Çıkarılırsa), bayraklar.join(QStringLiteral(", ")),
+                                      değer(m.kr20Çıkarılırsa), Madde::UyarıMetni(m),
                                       m.nedenler.join(u' ')};
-    }
     return t;
 }
 

@@ -118,12 +118,14 @@ QJsonObject grupJson(const GrupAnalizi &g)
                                     {"r", sayıYa(m.r)},
                                     {"kr20_cikarilirsa", sayıYa(m.kr20Çıkarılırsa)},
                                     {"isaretler", işaretler},
+                                    {"not", metinYa(m.not_)},
                                     {"secenekler", seçenekler}});
     }
     return QJsonObject{{"ogrenci_sayisi", k.test.n},
                        {"kr20", sayıYa(k.test.kr20)},
                        {"kr21", sayıYa(k.test.kr21)},
                        {"sem", sayıYa(k.test.sem)},
+                       {"uyari", metinYa(Madde::KüçükGrupUyarısı(k.test.n))},
                        {"guvenirlik", k.test.yorum},
                        {"maddeler", maddeler}};
 }
@@ -201,6 +203,14 @@ QJsonObject GruplarJson(const SınavSonucu &r)
     return gruplar;
 }
 
+QJsonObject GüvenirlikJson(const Güvenirlik &g)
+{
+    return QJsonObject{{"katsayi", metinYa(g.ad)},
+                       {"deger", sayıYa(g.değer)},
+                       {"ogrenci_sayisi", g.n},
+                       {"neden", metinYa(g.neden)}};
+}
+
 QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r)
 {
     if (s.tür == SınavTürü::Test)
@@ -213,6 +223,7 @@ QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r)
                            {"soru_haritasi", SoruHaritasıJson(s)},
                            {"kazanim_esigi", r.kazanımEşiği},
                            {"kazanimlar", KazanımlarJson(r)},
+                           {"guvenirlik", GüvenirlikJson(r.güvenirlik)},
                            {"aciklama", r.açıklama}};
     QJsonArray sorular;
     for (int q = 1; q <= SoruSayısı(s); ++q)
@@ -226,5 +237,6 @@ QJsonObject SınavJson(const Sınav &s, const SınavSonucu &r)
                        {"dagilim", DağılımJson(r.dağılım)},
                        {"kazanim_esigi", r.kazanımEşiği},
                        {"kazanimlar", KazanımlarJson(r)},
+                       {"guvenirlik", GüvenirlikJson(r.güvenirlik)},
                        {"aciklama", r.açıklama}};
 }

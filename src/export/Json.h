@@ -10,6 +10,9 @@
 
 QJsonObject İstatistikJson(const İstatistikler &i);
 QJsonArray DağılımJson(const QList<DağılımSütunu> &dağılım);
+// The exam's reliability as the interpretation reads it: which coefficient, its value (null
+// when none), the students behind it and why there is none.
+QJsonObject GüvenirlikJson(const Güvenirlik &g);
 // Per booklet group with students: reliability and every item.
 QJsonObject GruplarJson(const SınavSonucu &r);
 // The whole class's analysis in booklet A's order, in a group's shape; null without one.

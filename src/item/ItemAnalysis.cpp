@@ -8,6 +8,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Madde {
@@ -39,23 +40,72 @@ long long gösterilenYüzdelik(double v)
     constexpr double sınır = 1e15; // far beyond any quotient; keeps the conversion defined
     return std::llround(std::clamp(NumberText::roundHalfAway(v, 2) * 100, -sınır, sınır));
 }
+
+// The classes of the two value columns, each from the lowest shown value (in hundredths) it
+// takes; the first row has no lower end. The classes are decided and the legends printed
+// from these same rows, so a legend can never say other than a cell.
+struct SınıfSatırı {
+    long long enAz;
+    const char16_t *ad;
+};
+constexpr long long altıYok = std::numeric_limits<long long>::min();
+const SınıfSatırı güçlükSınıfları[] = {{altıYok, u"ÇOK ZOR MADDE"},
+                                       {20, u"ZOR MADDE"},
+                                       {36, u"NORMAL MADDE"},
+                                       {66, u"KOLAY MADDE"},
+                                       {81, u"ÇOK KOLAY MADDE"}};
+constexpr long long güçlükEnFazla = 100; // p is a share: nothing above 1,00 has a class
+const SınıfSatırı ayırtSınıfları[] = {{altıYok, u"Madde kullanılamaz. Testten çıkartılmalı"},
+                                      {20, u"Maddenin Düzeltilmesi gerek"},
+                                      {30, u"Ayırt ediciliği iyi madde"},
+                                      {40, u"Ayırt ediciliği oldukça iyi madde"}};
+
+template <size_t N> QString sınıfBul(const SınıfSatırı (&tablo)[N], long long v)
+{
+    QString ad;
+    for (const SınıfSatırı &s : tablo)
+        if (v >= s.enAz)
+            ad = QString::fromUtf16(s.ad);
+    return ad;
+}
+
+QString yüzdelikMetni(long long v)
+{
+    return NumberText::grouped2(double(v) / 100);
+}
+
+// One legend line per class, lowest first: "0,20 - 0,35 arası:  ZOR MADDE"; the lowest class
+// reads from `altUç` when given, else "… ve küçük", and the highest to `üstUç` when given,
+// else "… ve büyük".
+template <size_t N>
+QStringList lejantSatırları(const SınıfSatırı (&tablo)[N], std::optional<long long> altUç,
+                            std::optional<long long> üstUç)
+{
+    QStringList out;
+    for (size_t i = 0; i < N; ++i) {
+        const bool ilk = i == 0, son = i + 1 == N;
+        const std::optional<long long> alt = ilk ? altUç : std::optional<long long>(tablo[i].enAz);
+        const std::optional<long long> üst =
+            son ? üstUç : std::optional<long long>(tablo[i + 1].enAz - 1);
+        QString aralık;
+        if (alt && üst)
+            aralık = yüzdelikMetni(*alt) + QStringLiteral(" - ") + yüzdelikMetni(*üst) +
+                     QStringLiteral(" arası");
+        else if (üst)
+            aralık = yüzdelikMetni(*üst) + QStringLiteral(" ve küçük");
+        else
+            aralık = yüzdelikMetni(*alt) + QStringLiteral(" ve büyük");
+        out << aralık + QStringLiteral(":  ") + QString::fromUtf16(tablo[i].ad);
+    }
+    return out;
+}
 } // namespace
 
 QString GüçlükSınıfı(double değer)
 {
-    // The first test that holds wins, so a boundary value belongs to the lower class.
+    // A boundary value belongs to the class that starts there: 0,20 is "ZOR MADDE".
     const long long p = gösterilenYüzdelik(değer);
-    if (p < 20)
-        return QStringLiteral("ÇOK ZOR MADDE");
-    if (p <= 35)
-        return QStringLiteral("ZOR MADDE");
-    if (p <= 65)
-        return QStringLiteral("NORMAL MADDE");
-    if (p <= 80)
-        return QStringLiteral("KOLAY MADDE");
-    if (p <= 100)
-        return QStringLiteral("ÇOK KOLAY MADDE");
-    return QString();
+    return p > güçlükEnFazla ? QString() : sınıfBul(güçlükSınıfları, p);
 }
 
 int ÜstGrupSayısı(int n)
@@ -65,16 +115,8 @@ int ÜstGrupSayısı(int n)
 
 QString AyırtEdicilikSınıfı(double değer)
 {
-    // Decided on the shown two decimals, the bands 0,19 / 0,20-0,29 / 0,30-0,39 / 0,40 meet
-    // without a gap.
-    const long long d = gösterilenYüzdelik(değer);
-    if (d >= 40)
-        return QStringLiteral("Ayırt ediciliği oldukça iyi madde");
-    if (d >= 30)
-        return QStringLiteral("Ayırt ediciliği iyi madde");
-    if (d >= 20)
-        return QStringLiteral("Maddenin Düzeltilmesi gerek");
-    return QStringLiteral("Madde kullanılamaz. Testten çıkartılmalı");
+    // Decided on the shown two decimals, the classes meet without a gap.
+    return sınıfBul(ayırtSınıfları, gösterilenYüzdelik(değer));
 }
 
 QString GüçlükLejantBaşlığı()
@@ -89,27 +131,20 @@ QString AyırtLejantBaşlığı()
 
 QString GüçlükLejantı()
 {
-    return QStringList{
-        QStringLiteral("Bu değer 0 ile +1 arasında değişir. Değer 0'a yaklaştıkça madde zordur. "),
-        QStringLiteral("     0 - 0,20 arası:  ÇOK ZOR MADDE"),
-        QStringLiteral("0,21 - 0,35 arası:  ZOR MADDE"),
-        QStringLiteral("0,36 - 0,65 arası:  NORMAL MADDE"),
-        QStringLiteral("0,66 - 0,80 arası:  KOLAY MADDE"),
-        QStringLiteral("0,81 - 1,00 arası:  ÇOK KOLAY MADDE")}
+    return (QStringList{QStringLiteral(
+                "Bu değer 0 ile +1 arasında değişir. Değer 0'a yaklaştıkça madde zordur. ")} +
+            lejantSatırları(güçlükSınıfları, 0, güçlükEnFazla))
         .join(QStringLiteral("\r\n"));
 }
 
 QString AyırtLejantı()
 {
-    return QStringList{
-        QStringLiteral("Bu değer hesaplanırken %27 lik en üst grup ile %27 lik en alt grup dikkate "
-                       "alınır. -1 ile +1 arasında değişir."),
-        QStringLiteral("   0,19 ve küçük:  Madde kullanılamaz"),
-        QStringLiteral("0,20 - 0,29 arası:  Maddenin düzeltilmesi gerek"),
-        QStringLiteral("0,30 - 0,39 arası:  Ayırtediciliği iyi madde"),
-        QStringLiteral("   0,40 ve büyük:  Ayırtediciliği çok iyi madde")}
+    return (QStringList{QStringLiteral("Bu değer hesaplanırken %27 lik en üst grup ile %27 lik en "
+                                       "alt grup dikkate alınır. -1 ile +1 arasında değişir.")} +
+            lejantSatırları(ayırtSınıfları, std::nullopt, std::nullopt))
         .join(QStringLiteral("\r\n"));
 }
+
 QColor SınıfRengi(const QString &sınıf)
 {
     if (sınıf == QStringLiteral("ÇOK KOLAY MADDE"))
@@ -160,6 +195,51 @@ GrupCevapları GrupCevaplarıAl(const Sınav &s, const std::vector<ÖğrenciSonu
     return g;
 }
 
+UçGrupAğırlıkları UçGruplar(const std::vector<double> &puanlar)
+{
+    UçGrupAğırlıkları w;
+    const size_t n = puanlar.size();
+    w.boy = ÜstGrupSayısı(int(n));
+    w.üst.assign(n, 0.0);
+    w.alt.assign(n, 0.0);
+    // Equal numbers right give equal scores to the last bit; the tolerance only guards the
+    // comparison of two computed quotients.
+    auto eşit = [&](size_t a, size_t b) {
+        return std::abs(puanlar[a] - puanlar[b]) <= 1e-9 * std::max(1.0, std::abs(puanlar[a]));
+    };
+    // Walks the blocks of equal scores from one end, filling the group's places.
+    auto doldur = [&](std::vector<double> &ağırlık, bool baştan) {
+        auto yer = [&](size_t i) { return baştan ? i : n - 1 - i; };
+        size_t dolu = 0, i = 0;
+        while (i < n && dolu < size_t(w.boy)) {
+            size_t j = i + 1;
+            while (j < n && eşit(yer(i), yer(j)))
+                ++j;
+            const size_t bağ = j - i;
+            const double pay = dolu + bağ <= size_t(w.boy) ? 1.0 : double(size_t(w.boy) - dolu) / double(bağ);
+            for (size_t k = i; k < j; ++k)
+                ağırlık[yer(k)] = pay;
+            dolu = std::min(size_t(w.boy), dolu + bağ);
+            i = j;
+        }
+    };
+    doldur(w.üst, true);
+    doldur(w.alt, false);
+    return w;
+}
+
+QString KüçükGrupUyarısı(int n)
+{
+    if (n <= 0 || n >= güvenilirGrupEnAz)
+        return QString();
+    return QStringLiteral("Bu grupta %1 öğrenci var: madde istatistikleri güvenilir değildir.").arg(n);
+}
+
+QString AnahtarsızMetni()
+{
+    return QStringLiteral("Anahtarı yok");
+}
+
 MaddeTablosu MaddeTablosuHesapla(const GrupCevapları &g)
 {
     MaddeTablosu t;
@@ -177,22 +257,33 @@ MaddeTablosu MaddeTablosuHesapla(const GrupCevapları &g)
             if (satır[q] < seçenekSayısı)
                 ++t.maddeler[q].adet[satır[q]];
     }
-    const int üst = ÜstGrupSayısı(t.n);
+    const UçGrupAğırlıkları uç = UçGruplar(g.puan);
+    // Only the two ends weigh anything: the upper group's rows lead, the lower group's close.
+    size_t üstSon = 0, altBaş = size_t(t.n);
+    while (üstSon < size_t(t.n) && uç.üst[üstSon] > 0)
+        ++üstSon;
+    while (altBaş > 0 && uç.alt[altBaş - 1] > 0)
+        --altBaş;
     for (size_t q = 0; q < k; ++q) {
         MaddeSatırı &m = t.maddeler[q];
         if (t.n == 0)
             continue;
+        if (m.anahtar.isEmpty()) {
+            // Scored as wrong for everyone, but no item: nothing to class.
+            m.güçlükSınıfı = m.ayırtSınıfı = AnahtarsızMetni();
+            continue;
+        }
         const int a = SeçenekNumarası(m.anahtar);
         m.p = double(a >= 0 ? m.adet[size_t(a)] : 0) / t.n;
         m.güçlükSınıfı = GüçlükSınıfı(*m.p);
-        if (üst == 0)
+        if (uç.boy == 0)
             continue;
-        int u = 0, l = 0;
-        for (int i = 0; i < üst; ++i) {
-            u += g.doğru[size_t(i) * k + q];
-            l += g.doğru[size_t(t.n - 1 - i) * k + q];
-        }
-        m.d = double(u - l) / üst;
+        double u = 0, l = 0;
+        for (size_t i = 0; i < üstSon; ++i)
+            u += uç.üst[i] * g.doğru[i * k + q];
+        for (size_t i = altBaş; i < size_t(t.n); ++i)
+            l += uç.alt[i] * g.doğru[i * k + q];
+        m.d = (u - l) / uç.boy;
         m.ayırtSınıfı = AyırtEdicilikSınıfı(*m.d);
     }
     return t;
@@ -348,8 +439,10 @@ QStringList SatırMetinleri(const MaddeTablosu &t, int i)
         else
             out << (c ? QString::number(c) : QString()) << YüzdeMetni(c, t.n);
     }
-    out << (m.p ? NumberText::grouped2(*m.p) : QString()) << m.güçlükSınıfı
-        << (m.d ? NumberText::grouped2(*m.d) : QString()) << m.ayırtSınıfı;
+    // A question without a key has no value; one of a group without students has none yet.
+    const QString yok = t.n > 0 && m.anahtar.isEmpty() ? QStringLiteral("—") : QString();
+    out << (m.p ? NumberText::grouped2(*m.p) : yok) << m.güçlükSınıfı
+        << (m.d ? NumberText::grouped2(*m.d) : yok) << m.ayırtSınıfı;
     return out;
 }
 

@@ -34,7 +34,8 @@ GrupCevapları GrupCevaplarıAl(const Sınav &s, const std::vector<ÖğrenciSonu
                               int kitapçık);
 
 // The item table of a group: counts, difficulty p = right / N and discrimination
-// D = (U − L) / n over the 27 % groups, with their classes.
+// D = (U − L) / n over the 27 % groups, with their classes. A question without a key is no
+// item: no value, and AnahtarsızMetni() for its classes.
 MaddeTablosu MaddeTablosuHesapla(const GrupCevapları &g);
 
 // Both analyses of a booklet group; nothing for a booklet without students.
@@ -69,11 +70,29 @@ QString AyırtEdicilikSınıfı(double d);
 // The size of each extreme group: 27 % of N, halves to the even neighbour.
 int ÜstGrupSayısı(int n);
 
+// How much each student of a group ranked best first counts in the upper and in the lower
+// 27 % group: 1 inside, 0 outside; students tied on the score at a group's edge share the
+// places left there, each with the places ÷ the tied students, so the file's order never
+// decides. `puanlar` are the ranked scores; both lists have one weight per student.
+struct UçGrupAğırlıkları {
+    int boy = 0;                 // the places of each group: ÜstGrupSayısı(N)
+    std::vector<double> üst, alt;
+};
+UçGrupAğırlıkları UçGruplar(const std::vector<double> &puanlar);
+
+// Below this many students a group's item statistics are too coarse to read (a 27 % group of
+// two gives D only in steps of 0,5): they are shown with a warning and raise no flag.
+constexpr int güvenilirGrupEnAz = 10;
+// The warning's one line for a group of `n` students; "" for a group large enough or empty.
+QString KüçükGrupUyarısı(int n);
+// What a question without a key shows in place of its values and classes.
+QString AnahtarsızMetni();
+
 // An option's share of the group as the table shows it: a whole percentage, "" for none.
 QString YüzdeMetni(int adet, int n);
 // The texts of question row `i` of an item table, as its sheet shows them and the report
 // prints them: question, group, N, key, count and percentage of A–E and the blank, p and its
-// class, D and its class.
+// class, D and its class ("—" for the values of a question without a key).
 QStringList SatırMetinleri(const MaddeTablosu &t, int i);
 
 // The legends of the two value columns, as the window shows them and the report prints them

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
+#include "stats/Interpretation.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +18,9 @@ namespace {
 // A variance below this is a constant: the sums are of whole numbers, so a true variance is
 // either 0 or far above it.
 constexpr double sıfırVaryans = 1e-12;
-
+// Quotients of sums that are equal in whole numbers can differ in their last bits (a KR-20 of
+// exactly 0 comes out as −3·10⁻¹⁶): comparisons behind a flag allow this much.
+constexpr double tolerans = 1e-9;
 
 std::optional<double> pearson(double kovaryans, double varyans1, double varyans2)
 {
@@ -25,7 +28,7 @@ std::optional<double> pearson(double kovaryans, double varyans1, double varyans2
         return std::nullopt;
     const double r = kovaryans / std::sqrt(varyans1 * varyans2);
     // A covariance that is zero in whole numbers can come out as −1e-17: no sign to read.
-    if (std::abs(r) < 1e-9)
+    if (std::abs(r) < tolerans)
         return 0.0;
     return std::clamp(r, -1.0, 1.0);
 }
@@ -34,7 +37,8 @@ std::optional<double> kr20(int k, double pqToplamı, double varyans)
 {
     if (k < 2 || varyans <= sıfırVaryans)
         return std::nullopt;
-    return double(k) / (k - 1) * (1 - pqToplamı / varyans);
+    const double v = double(k) / (k - 1) * (1 - pqToplamı / varyans);
+    return std::abs(v) < tolerans ? 0.0 : v;
 }
 
 // What a flag's rule sees besides the question itself.
@@ -43,15 +47,34 @@ struct Bağlam {
     const std::array<bool, seçenekSayısı> &kullanılan;
 };
 
+// How many of the group answered the question right and how many did not.
+int doğruSayısı(const MaddeKalitesi &m, int n)
+{
+    return m.p ? int(std::lround(*m.p * n)) : 0;
+}
+
+// Both sides of the question are read from enough students to tell anything.
+bool ikiYanıDaYeterli(const MaddeKalitesi &m, int n)
+{
+    const int doğru = doğruSayısı(m, n);
+    return doğru >= kanıtEnAz && n - doğru >= kanıtEnAz;
+}
+
+QString adetMetni(double adet)
+{
+    return NumberText::plain(NumberText::roundHalfAway(adet, 2));
+}
+
 // Each rule gives the reason when the question breaks it, nothing otherwise.
 struct Kural {
     Bayrak bayrak;
     const char16_t *ad;
+    bool küçükGruptaDa; // a fact of the key, not a statistic: read in a group of any size
     std::optional<QString> (*neden)(const MaddeKalitesi &, const Bağlam &);
 };
 
 const Kural kurallar[] = {
-    {Bayrak::AnahtarHarfDisi, u"Anahtar A–E dışında",
+    {Bayrak::AnahtarHarfDisi, u"Anahtar A–E dışında", true,
      [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
          if (SeçenekNumarası(m.anahtar) >= 0)
              return std::nullopt;
@@ -59,53 +82,57 @@ const Kural kurallar[] = {
                                "okuduğu cevaplar onunla hiç eşleşmez.")
              .arg(m.anahtar);
      }},
-    {Bayrak::YanlisAnahtar, u"Anahtar yanlış olabilir",
-     [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
+    {Bayrak::YanlisAnahtar, u"Anahtar yanlış olabilir", false,
+     [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
          const int a = SeçenekNumarası(m.anahtar);
          if (a < 0)
              return std::nullopt;
-         // The distractor the strong students preferred over the key, the most chosen first.
-         int enÇok = -1;
-         for (int o = 0; o < 5; ++o)
-             if (o != a && m.üstAdet[o] > m.üstAdet[a] && (enÇok < 0 || m.üstAdet[o] > m.üstAdet[enÇok]))
-                 enÇok = o;
-         if (enÇok >= 0)
-             return QStringLiteral("Üst gruptan %1 öğrenci %2 seçeneğini, %3 öğrenci anahtarı (%4) "
-                                   "seçti.")
-                 .arg(m.üstAdet[enÇok])
-                 .arg(SeçenekAdı(enÇok))
-                 .arg(m.üstAdet[a])
-                 .arg(m.anahtar);
+         // A distractor chosen by enough students, whose choosers do better on the rest of the
+         // test than the key's by as much as a correlation needs at this size to be told from
+         // chance. A key nobody chose correlates with nothing: 0.
+         const double eşik = AnlamlıKorelasyon(b.test.n);
+         const double rAnahtar = m.seçenekR[size_t(a)].value_or(0.0);
          int enGüçlü = -1;
          for (int o = 0; o < 5; ++o) {
-             const std::optional<double> r = m.seçenekR[o];
-             if (o == a || !r || *r <= 0 || (m.seçenekR[a] && *r <= *m.seçenekR[a]))
+             const std::optional<double> r = m.seçenekR[size_t(o)];
+             if (o == a || m.adet[size_t(o)] < kanıtEnAz || !r || *r <= tolerans ||
+                 *r - rAnahtar < eşik - tolerans)
                  continue;
-             if (enGüçlü < 0 || *r > *m.seçenekR[enGüçlü])
+             if (enGüçlü < 0 || *r > *m.seçenekR[size_t(enGüçlü)])
                  enGüçlü = o;
          }
-         if (enGüçlü >= 0)
-             return QStringLiteral("%1 seçeneğini seçenlerin testin geri kalanındaki başarısı "
-                                   "anahtarı seçenlerinkinden yüksek (r = %2, anahtarın r = %3).")
-                 .arg(SeçenekAdı(enGüçlü), Değer(m.seçenekR[enGüçlü]), Değer(m.seçenekR[a]));
-         return std::nullopt;
-     }},
-    {Bayrak::TersCalisiyor, u"Ters çalışıyor",
-     [](const MaddeKalitesi &m, const Bağlam &) -> std::optional<QString> {
-         if (!m.r || *m.r >= 0)
+         if (enGüçlü < 0)
              return std::nullopt;
-         return QStringLiteral("Testin geri kalanında başarılı olanlar bu soruyu daha az doğru "
-                               "yaptı (r = %1).")
+         const size_t o = size_t(enGüçlü);
+         return QStringLiteral("%1 seçeneğini seçen %2 öğrencinin testin geri kalanındaki başarısı "
+                               "anahtarı (%3) seçenlerinkinden belirgin biçimde yüksek (r = %4, "
+                               "anahtarın r = %5); üst gruptan %6 öğrenci %1 seçeneğini, %7 "
+                               "öğrenci anahtarı seçti.")
+             .arg(SeçenekAdı(enGüçlü))
+             .arg(m.adet[o])
+             .arg(m.anahtar, Değer(m.seçenekR[o]), Değer(m.seçenekR[size_t(a)]), adetMetni(m.üstAdet[o]),
+                  adetMetni(m.üstAdet[size_t(a)]));
+     }},
+    {Bayrak::TersCalisiyor, u"Ters çalışıyor", false,
+     [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
+         if (!m.r || !ikiYanıDaYeterli(m, b.test.n) ||
+             *m.r > -AnlamlıKorelasyon(b.test.n) + tolerans)
+             return std::nullopt;
+         return QStringLiteral("Testin geri kalanında başarılı olanlar bu soruyu belirgin biçimde "
+                               "daha az doğru yaptı (r = %1).")
              .arg(Değer(m.r));
      }},
-    {Bayrak::GuvenirligiDusuruyor, u"Güvenirliği düşürüyor",
+    {Bayrak::GuvenirligiDusuruyor, u"Güvenirliği düşürüyor", false,
      [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
-         if (!m.kr20Çıkarılırsa || !b.test.kr20 || *m.kr20Çıkarılırsa <= *b.test.kr20)
+         // A rise too small to show in two decimals is no rise; a question everybody or nobody
+         // answered right raises KR-20 through k ÷ (k − 1) alone, so it needs both sides.
+         if (!m.kr20Çıkarılırsa || !b.test.kr20 || !ikiYanıDaYeterli(m, b.test.n) ||
+             *m.kr20Çıkarılırsa < *b.test.kr20 + anlamlıKR20Artışı - tolerans)
              return std::nullopt;
          return QStringLiteral("Soru çıkarılırsa KR-20 = %1 olur (şimdi %2).")
              .arg(Değer(m.kr20Çıkarılırsa), Değer(b.test.kr20));
      }},
-    {Bayrak::CalismayanCeldirici, u"Çeldirici çalışmıyor",
+    {Bayrak::CalismayanCeldirici, u"Çeldirici çalışmıyor", false,
      [](const MaddeKalitesi &m, const Bağlam &b) -> std::optional<QString> {
          const int a = SeçenekNumarası(m.anahtar);
          if (a < 0 || b.test.n == 0)
@@ -131,27 +158,21 @@ const Kural kurallar[] = {
      }},
 };
 
-// KR-20 read in one sentence, from the highest band down.
-struct Bant {
-    double enAz;
-    const char16_t *yorum;
-};
-const Bant bantlar[] = {
-    {0.80, u"Güvenirlik yüksek: puanlar öğrencileri tutarlı biçimde sıralıyor."},
-    {0.70, u"Güvenirlik yeterli: sınıf içi bir sınav için kabul edilebilir."},
-    {0.50, u"Güvenirlik orta: puanlar tek başına karar vermek için belirsiz; işaretli soruları "
-           u"gözden geçiriniz."},
-    {-std::numeric_limits<double>::infinity(),
-     u"Güvenirlik düşük: puanlar büyük ölçüde şansa bağlı; işaretli soruları gözden geçiriniz."},
-};
 } // namespace
+
+double AnlamlıKorelasyon(int n)
+{
+    if (n <= 3)
+        return 1;
+    return std::tanh(1.6448536269514722 / std::sqrt(double(n - 3)));
+}
 
 QString KR20Yorumu(double değer)
 {
-    for (const Bant &b : bantlar)
-        if (değer >= b.enAz)
-            return QString::fromUtf16(b.yorum);
-    return QString();
+    QString out = GüvenirlikOkuması(değer);
+    if (GüvenirlikGözdenGeçirilmeli(değer))
+        out.replace(out.size() - 1, 1, QStringLiteral("; işaretli soruları gözden geçiriniz."));
+    return out;
 }
 
 QString BayrakAdı(Bayrak b)
@@ -167,12 +188,41 @@ QString Değer(const std::optional<double> &v)
     return v ? NumberText::grouped2(*v) : QStringLiteral("—");
 }
 
+QString SEMMetni(const TestGüvenirliği &t)
+{
+    if (t.sem)
+        return Değer(t.sem) + QStringLiteral(" puan");
+    if (t.kr20 && *t.kr20 < 0)
+        return QStringLiteral("— (KR-20 sıfırdan küçük olduğundan tanımsız)");
+    return QStringLiteral("—");
+}
+
+QString UyarıMetni(const MaddeKalitesi &m)
+{
+    QStringList parçalar;
+    if (!m.not_.isEmpty())
+        parçalar << m.not_;
+    QStringList adlar;
+    for (Bayrak b : m.bayraklar)
+        adlar << BayrakAdı(b);
+    if (!adlar.isEmpty())
+        parçalar << adlar.join(QStringLiteral(", "));
+    if (m.seçeneklerAyrı)
+        parçalar << QStringLiteral("Anahtarı kitapçıklarda farklı (seçenekler birleştirilmedi)");
+    return parçalar.join(QStringLiteral("; "));
+}
+
 QString SeçenekAdı(int k)
 {
     static const QString adlar[seçenekSayısı] = {QStringLiteral("A"), QStringLiteral("B"),
                                                  QStringLiteral("C"), QStringLiteral("D"),
                                                  QStringLiteral("E"), QStringLiteral("BOŞ")};
     return k >= 0 && k < seçenekSayısı ? adlar[k] : QString();
+}
+
+QString SeçenekAdetMetni(double adet)
+{
+    return adetMetni(adet);
 }
 
 QColor BayrakRengi(const MaddeKalitesi &m)
@@ -194,11 +244,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
 {
     KaliteSonucu out;
     out.grup = g.grup;
-    // The students: the group's numbered rows.
-    std::vector<size_t> öğr;
-    for (size_t i = 0; i < size_t(g.öğrenciSayısı()); ++i)
-        öğr.push_back(i);
-    const int n = int(öğr.size());
+    const int n = g.öğrenciSayısı();
     const int K = g.soruSayısı;
     const size_t k = size_t(K);
     TestGüvenirliği &test = out.test;
@@ -217,7 +263,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     std::vector<int> toplam(size_t(n), 0);
     for (size_t s = 0; s < size_t(n); ++s)
         for (size_t q = 0; q < k; ++q)
-            toplam[s] += anahtarlı[q] && g.doğru[öğr[s] * k + q];
+            toplam[s] += anahtarlı[q] && g.doğru[s * k + q];
     double ortalama = 0, varyans = 0;
     if (n > 0) {
         ortalama = std::accumulate(toplam.begin(), toplam.end(), 0.0) / n;
@@ -238,7 +284,7 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
     std::vector<Toplamlar> t(k);
     for (size_t s = 0; s < size_t(n); ++s) {
         const double T = toplam[s];
-        const size_t satır = öğr[s] * k;
+        const size_t satır = s * k;
         for (size_t q = 0; q < k; ++q) {
             const unsigned char c = g.cevap[satır + q];
             const bool x = anahtarlı[q] && g.doğru[satır + q];
@@ -267,33 +313,33 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
             test.kr21 = double(test.k) / (test.k - 1) *
                         (1 - ortalama * (test.k - ortalama) / (test.k * varyans));
     }
+    // Why KR-20 has no value comes first; a value from too few students is not read.
+    const bool küçükGrup = n < güvenilirGrupEnAz;
     if (n < 2)
         test.yorum = QStringLiteral("Güvenirlik hesaplanamadı: grupta en az iki öğrenci olmalı.");
     else if (test.k < 2)
         test.yorum = QStringLiteral("Güvenirlik hesaplanamadı: en az iki sorunun anahtarı olmalı.");
     else if (!test.kr20)
         test.yorum = QStringLiteral("Güvenirlik hesaplanamadı: bütün öğrencilerin doğru sayısı aynı.");
+    else if (küçükGrup)
+        test.yorum = KüçükGrupUyarısı(n);
     else
         test.yorum = KR20Yorumu(*test.kr20);
 
     // The error of measurement in the exam's own points: the spread of the group's scores.
-    if (test.kr20) {
-        std::vector<double> puanlar;
-        for (size_t i : öğr)
-            puanlar.push_back(g.puan[i]);
-        if (puanlar.size() >= 2) {
-            const double m = std::accumulate(puanlar.begin(), puanlar.end(), 0.0) / puanlar.size();
-            double v = 0;
-            for (double p : puanlar)
-                v += (p - m) * (p - m);
-            test.sem = std::sqrt(v / puanlar.size()) * std::sqrt(std::max(0.0, 1 - *test.kr20));
-        }
+    // Below a KR-20 of 0 it would exceed the spread itself: it is not defined there.
+    if (test.kr20 && *test.kr20 >= 0 && n >= 2) {
+        const double m = std::accumulate(g.puan.begin(), g.puan.end(), 0.0) / n;
+        double v = 0;
+        for (double p : g.puan)
+            v += (p - m) * (p - m);
+        test.sem = std::sqrt(v / n) * std::sqrt(1 - *test.kr20);
     }
 
-    // The 27 % groups of the discrimination column (of all the group's rows), and five groups
-    // of the students by the number right.
-    const int satırlar = g.öğrenciSayısı();
-    out.üstGrup = ÜstGrupSayısı(satırlar);
+    // The 27 % groups of the discrimination column (ties at their edges shared), and five
+    // groups of the students by the number right.
+    const UçGrupAğırlıkları uç = UçGruplar(g.puan);
+    out.üstGrup = uç.boy;
     std::vector<int> sıra(static_cast<size_t>(n));
     std::iota(sıra.begin(), sıra.end(), 0);
     std::stable_sort(sıra.begin(), sıra.end(),
@@ -310,16 +356,15 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
         m.anahtar = g.anahtar[q];
         m.anahtarlı = anahtarlı[q];
         m.adet = tq.adet;
-        for (int i = 0; i < out.üstGrup; ++i) {
-            const unsigned char üst = g.cevap[size_t(i) * k + q];
-            const unsigned char alt = g.cevap[size_t(satırlar - 1 - i) * k + q];
-            if (üst < seçenekSayısı)
-                ++m.üstAdet[üst];
-            if (alt < seçenekSayısı)
-                ++m.altAdet[alt];
+        for (size_t i = 0; i < size_t(n); ++i) {
+            const unsigned char c = g.cevap[i * k + q];
+            if (c >= seçenekSayısı)
+                continue;
+            m.üstAdet[c] += uç.üst[i];
+            m.altAdet[c] += uç.alt[i];
         }
         for (int s = 0; s < n; ++s) {
-            const unsigned char c = g.cevap[öğr[size_t(s)] * k + q];
+            const unsigned char c = g.cevap[size_t(s) * k + q];
             if (c < seçenekSayısı)
                 m.grupOranı[size_t(puanGrubu[size_t(s)])][c] += 1;
         }
@@ -329,6 +374,8 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
             if (m.grupBoyu[size_t(gr)] > 0)
                 for (double &o : m.grupOranı[size_t(gr)])
                     o /= m.grupBoyu[size_t(gr)];
+        if (!anahtarlı[q])
+            m.not_ = AnahtarsızMetni();
         if (n == 0)
             continue;
 
@@ -348,17 +395,25 @@ KaliteSonucu KaliteHesapla(const GrupCevapları &g)
         m.r = pearson((tq.xT - x) / n - p * ortR, p * (1 - p), varR);
         if (n >= 2)
             m.kr20Çıkarılırsa = kr20(test.k - 1, pqToplamı - p * (1 - p), varR);
+        // Everybody or nobody right: the question tells the students apart in nothing.
+        if (x == n)
+            m.not_ = QStringLiteral("Herkes doğru yanıtladı: ayırt etmiyor");
+        else if (x == 0)
+            m.not_ = QStringLiteral("Kimse doğru yanıtlamadı: ayırt etmiyor");
     }
 
     const Bağlam bağlam{test, out.kullanılanSeçenek};
     for (MaddeKalitesi &m : out.maddeler) {
         if (!m.anahtarlı)
             continue;
-        for (const Kural &kural : kurallar)
+        for (const Kural &kural : kurallar) {
+            if (küçükGrup && !kural.küçükGruptaDa)
+                continue;
             if (const std::optional<QString> neden = kural.neden(m, bağlam)) {
                 m.bayraklar << kural.bayrak;
                 m.nedenler << *neden;
             }
+        }
     }
     return out;
 }

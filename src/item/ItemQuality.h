@@ -19,8 +19,30 @@ namespace Madde {
 // The whole computation for one group; linear in students × questions.
 KaliteSonucu KaliteHesapla(const GrupCevapları &g);
 
-// The one-sentence reading of KR-20 (bands in one table).
+// What a flag needs behind it (each with its source on the criteria page in docs/). A
+// question or option read from fewer students than kanıtEnAz says little: one student choosing
+// another option is no evidence about the key; an item needs as many right as not right.
+constexpr int kanıtEnAz = 5;
+// Removing a question must raise KR-20 by at least this (a change that shows in two
+// decimals) before the question is said to lower it.
+constexpr double anlamlıKR20Artışı = 0.01;
+// The smallest correlation in a group of `n` that is above 0 at the one-sided 5 % level
+// (Fisher's z: tanh(1,645 ÷ √(n − 3))); 1 where no correlation can be told from chance. A
+// question works backwards at −this; a distractor points at a wrong key when its choosers'
+// correlation exceeds the key's by this.
+double AnlamlıKorelasyon(int n);
+
+// The one-sentence reading of KR-20 on the quality page (bands in one table), with advice
+// where flags are worth a look.
 QString KR20Yorumu(double kr20);
+// The standard error of measurement as the quality page shows it: "3,21 puan", or "—" with
+// the reason when it is not defined.
+QString SEMMetni(const TestGüvenirliği &t);
+// What the warnings column shows of a question: its note and its flags' short names.
+QString UyarıMetni(const MaddeKalitesi &m);
+// An option count of a 27 % group as shown: whole, or with the share of a tied student
+// ("2,5").
+QString SeçenekAdetMetni(double adet);
 // The short name of a flag, as the item table shows it.
 QString BayrakAdı(Bayrak b);
 // A value as the tables show it: two decimals, or "—" when it is not defined.

@@ -19,7 +19,9 @@ struct ÖğrenciSonucu {
     int doğru = 0, yanlış = 0, boş = 0; // test
     double puan = 0;            // test: the score; classic: the points added
     int anahtar = 0;            // test: the key that scored it, 0 (A) … 3 (D)
-    bool kitapçıkDışı = false;  // test: a booklet outside A–D, scored with A's key
+    // Test: a booklet letter outside A–D ("E", "a"), scored with A's key. A row without a
+    // booklet is scored with A's key too, but is no mistake: many classes have one booklet.
+    bool kitapçıkDışı = false;
     QList<int> aşanSorular;     // classic: questions given more points than they are worth
     bool operator==(const ÖğrenciSonucu &) const = default;
 };
@@ -102,7 +104,9 @@ struct MaddeKalitesi {
     QString anahtar;
     bool anahtarlı = false;            // counted in k
     std::optional<double> p, r, kr20Çıkarılırsa;
-    std::array<int, seçenekSayısı> adet{}, üstAdet{}, altAdet{};
+    std::array<int, seçenekSayısı> adet{};
+    // The 27 % groups' choices; a student tied at a group's edge counts with his share of it.
+    std::array<double, seçenekSayısı> üstAdet{}, altAdet{};
     std::array<std::optional<double>, seçenekSayısı> seçenekR{};
     // Share of each score group (lowest first) choosing each option.
     std::array<std::array<double, seçenekSayısı>, puanGrubuSayısı> grupOranı{};
@@ -110,6 +114,9 @@ struct MaddeKalitesi {
     QList<Bayrak> bayraklar;
     QStringList nedenler;              // one sentence per flag, in the same order
     bool seçeneklerAyrı = false;       // as in MaddeSatırı
+    // A plain note that is no flag: a question without a key, or one everybody (or nobody)
+    // answered right, which tells nothing about the students.
+    QString not_;
     bool operator==(const MaddeKalitesi &) const = default;
 };
 
@@ -165,6 +172,17 @@ struct PuanBantları {
     bool operator==(const PuanBantları &) const = default;
 };
 
+// The exam's reliability as the interpretation reads it: KR-20 of a test exam's booklet
+// groups, Cronbach's alpha of a classic exam's points per question; no value, with the
+// reason, where it cannot be computed or is not read.
+struct Güvenirlik {
+    QString ad;                            // "KR-20" or "alfa"
+    std::optional<double> değer;
+    int n = 0;                             // the students behind it
+    QString neden;                         // why there is no value
+    bool operator==(const Güvenirlik &) const = default;
+};
+
 struct SınavSonucu {
     SınavTürü tür = SınavTürü::Test;
     int soruSayısı = 0;
@@ -181,6 +199,7 @@ struct SınavSonucu {
     double kazanımEşiği = 70;
     // Classic: per question.
     std::vector<PuanBantları> bantlar;
+    Güvenirlik güvenirlik;
     QString açıklama;                      // the interpretation, lines ended by CR LF
 
     // The booklets with students, as letters in order.

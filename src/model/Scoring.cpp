@@ -44,6 +44,42 @@ bool PuanAşar(const Sınav &s, int soru, const QString &puan)
     return değer > 0 && NumberText::value(puan) > değer;
 }
 
+QString PuanAşımıMesajı(const Sınav &s, int soru, const QString &puan)
+{
+    return QStringLiteral("%1. soru PUAN DEĞERİ HATALI: sorunun puan değeri %2, %3 puan "
+                          "verilemez. Hücre eski değerini korudu.")
+        .arg(soru)
+        .arg(NumberText::plain(PuanDeğeri(s, soru)), puan);
+}
+
+QStringList PuanAşımıListesi(const Sınav &s, int enÇok)
+{
+    QStringList out;
+    int fazla = 0;
+    const int n = SoruSayısı(s);
+    for (const Öğrenci &ö : s.öğrenciler) {
+        if (!ÖğrenciSatırı(ö))
+            continue;
+        QStringList sorular;
+        for (int q = 1; q <= n; ++q)
+            if (PuanAşar(s, q, Cevap(ö, q)))
+                sorular << QStringLiteral("%1. soru %2 (puan değeri %3)")
+                               .arg(q)
+                               .arg(Cevap(ö, q), NumberText::plain(PuanDeğeri(s, q)));
+        if (sorular.isEmpty())
+            continue;
+        if (out.size() >= enÇok) {
+            ++fazla;
+            continue;
+        }
+        const QString kim = (ö.no + QStringLiteral(" ") + ö.ad).trimmed();
+        out << kim + QStringLiteral(": ") + sorular.join(QStringLiteral(", "));
+    }
+    if (fazla > 0)
+        out << QStringLiteral("… ve %1 öğrenci daha").arg(fazla);
+    return out;
+}
+
 ÖğrenciSonucu Puanla(const Sınav &s, const Öğrenci &ö)
 {
     ÖğrenciSonucu r;
@@ -51,7 +87,7 @@ bool PuanAşar(const Sınav &s, int soru, const QString &puan)
     // A row without a number is nobody's: it has no booklet, and shows against A's key.
     if (s.tür == SınavTürü::Test && ÖğrenciSatırı(ö)) {
         r.anahtar = KitapçıkAnahtarı(ö.grup);
-        r.kitapçıkDışı = !Kitapçık(ö.grup);
+        r.kitapçıkDışı = !ö.grup.trimmed().isEmpty() && !Kitapçık(ö.grup);
     }
     if (!Sayılır(s, ö))
         return r;
@@ -83,6 +119,17 @@ bool PuanAşar(const Sınav &s, int soru, const QString &puan)
         }
     }
     return r;
+}
+
+QStringList KitapçıkDışıÖğrenciler(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    QStringList out;
+    for (int i = 0; i < s.öğrenciler.size() && size_t(i) < sonuçlar.size(); ++i) {
+        const Öğrenci &ö = s.öğrenciler[i];
+        if (ÖğrenciSatırı(ö) && sonuçlar[size_t(i)].kitapçıkDışı)
+            out << QStringLiteral("%1 (%2)").arg((ö.no + QStringLiteral(" ") + ö.ad).trimmed(), ö.grup);
+    }
+    return out;
 }
 
 std::vector<ÖğrenciSonucu> HepsiniPuanla(const Sınav &s)

@@ -116,8 +116,8 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
         QStringLiteral("Ortalama doğru sayısı: %1      Standart sapma: %2")
             .arg(Madde::Değer(t.ortalama), Madde::Değer(t.sapma)) +
         crlf +
-        QStringLiteral("KR-20: %1      KR-21: %2      Ölçmenin standart hatası: %3 puan")
-            .arg(Madde::Değer(t.kr20), Madde::Değer(t.kr21), Madde::Değer(t.sem)) +
+        QStringLiteral("KR-20: %1      KR-21: %2      Ölçmenin standart hatası: %3")
+            .arg(Madde::Değer(t.kr20), Madde::Değer(t.kr21), Madde::SEMMetni(t)) +
         crlf + t.yorum;
     out << Kayıt{{kutu(QStringLiteral("TestBloğu"), Kind::Label, 0, 0, sayfaGenişliği, 1100, blok,
                        yazı(9), Qt::AlignLeft | Qt::AlignTop, true)},
@@ -129,12 +129,7 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
                        true, 420),
                  420};
     for (const Madde::MaddeKalitesi &m : k->maddeler) {
-        QStringList adlar;
-        for (Madde::Bayrak b : m.bayraklar)
-            adlar << Madde::BayrakAdı(b);
-        if (m.seçeneklerAyrı)
-            adlar << QStringLiteral("Anahtarı kitapçıklarda farklı (seçenekler birleştirilmedi)");
-        const QString uyarılar = m.anahtarlı ? adlar.join(QStringLiteral(", ")) : QStringLiteral("Anahtarı yok");
+        const QString uyarılar = Madde::UyarıMetni(m);
         // A row grows with its warnings rather than squeezing them.
         const int yükseklik =
             std::max(satırYüksekliği,
@@ -193,8 +188,8 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
                                      : QStringLiteral("—");
             blok.kontroller << satır(QStringLiteral("Seçenek"), seçenekSütunları,
                                      {ad, QString::number(m.adet[size_t(o)]), oran,
-                                      QString::number(m.üstAdet[size_t(o)]),
-                                      QString::number(m.altAdet[size_t(o)]),
+                                      Madde::SeçenekAdetMetni(m.üstAdet[size_t(o)]),
+                                      Madde::SeçenekAdetMetni(m.altAdet[size_t(o)]),
                                       Madde::Değer(m.seçenekR[size_t(o)])},
                                      anahtar, satırYüksekliği, y);
             y += satırYüksekliği;

@@ -424,6 +424,7 @@ void maddeAnaliz(Report &r, Durum &k)
     etiket(r, f, "Label30", 5953, 283, 5811, 1134, QString(), t, alignTopLeft);
     etiket(r, f, "Label31", 11906, 283, 3874, 1134, QString(), yazı(8), Qt::AlignHCenter | Qt::AlignTop);
     etiket(r, f, "LBLTarih", 0, 1488, 1630, 213, QString(), t);
+    etiket(r, f, "LabelGrupUyarısı", 1700, 1488, 10000, 213, QString(), tb);
 
     auto başlık = [&k](Report &rep) {
         const RaporVerisi &v = k.veri;
@@ -442,6 +443,8 @@ void maddeAnaliz(Report &r, Durum &k)
         metinYaz(rep, "Label30", v.lejant2);
         metinYaz(rep, "Label31", İmzaBloğu(v.öğretmen, v.ders));
         metinYaz(rep, "LBLTarih", tarih());
+        metinYaz(rep, "LabelGrupUyarısı",
+                 v.analiz ? Madde::KüçükGrupUyarısı(v.analiz->tablo.n) : QString());
         başlık(rep); // the page header shows them from the first page on
         k.satır = 0;
     };
@@ -602,10 +605,14 @@ void klasikAnaliz(Report &r, Durum &k)
         for (int row = 0; row < 4; ++row)
             etiket(r, h, cols[c][row], lefts[c], tops[row], widths[c], heights[row], QString(),
                    yazı(8), c % 2 ? alignCenter : alignLeft);
-    etiket(r, h, "Label36", 6024, 2976, 1984, 567, QString(), yazı(8.25, true, QStringLiteral("DejaVu Sans")));
-    etiket(r, h, "Label22", 8008, 2976, 2338, 567, QString(), yazı(8.25, true, QStringLiteral("DejaVu Sans")));
-    etiket(r, h, "Label37", 6024, 3543, 1984, 567, QString(), yazı(8.25, true, QStringLiteral("DejaVu Sans")));
-    etiket(r, h, "Label35", 8008, 3543, 2338, 567, QString(), yazı(8.25, true, QStringLiteral("DejaVu Sans")));
+    // Skewness, difficulty class and reliability, one line each beside the statistics.
+    const QFont yan = yazı(8.25, true, QStringLiteral("DejaVu Sans"));
+    etiket(r, h, "Label36", 6024, 2976, 1984, 378, QString(), yan);
+    etiket(r, h, "Label22", 8008, 2976, 2338, 378, QString(), yan);
+    etiket(r, h, "Label37", 6024, 3354, 1984, 378, QString(), yan);
+    etiket(r, h, "Label35", 8008, 3354, 2338, 378, QString(), yan);
+    etiket(r, h, "LabelAlfaBaşlığı", 6024, 3732, 1984, 378, QString(), yan);
+    etiket(r, h, "LabelAlfa", 8008, 3732, 2338, 378, QString(), yan);
 
     auto &d = r.detail;
     d.height = 9000;
@@ -635,6 +642,8 @@ void klasikAnaliz(Report &r, Durum &k)
         metinYaz(rep, "Label22", v.label13);
         metinYaz(rep, "Label37", v.label8);
         metinYaz(rep, "Label35", v.label16);
+        metinYaz(rep, "LabelAlfaBaşlığı", v.alfaBaşlığı);
+        metinYaz(rep, "LabelAlfa", v.alfa);
         metinYaz(rep, "Label23", QStringLiteral("Frekans Dağılım Grafiği (Öğrenci Sayısı / Puan Grafiği)"));
         if (ReportControl *img = rep.control(QStringLiteral("Image1")))
             img->picture = v.grafik;
@@ -899,6 +908,8 @@ RaporVerisi RaporVerisiHazırla(std::shared_ptr<const Sınav> sınav,
     } else {
         v.label7 = QStringLiteral("Çarpıklık Değeri :");
         v.label8 = QStringLiteral("Zorluk Derecesi :");
+        v.alfaBaşlığı = AlfaEtiketi();
+        v.alfa = GüvenirlikMetni(r.güvenirlik);
     }
     // The chart as the window draws it, in the exam's style.
     v.grafik = GrafikResmi(r.dağılım, s.grafik, test ? QSize(1800, 900) : QSize(1800, 882));

@@ -36,6 +36,7 @@ struct RaporVerisi {
     QString okul, öğretimYılı, dönem, sınavAdı, sınıf, ders, öğretmen;
     İstatistikHücreleri istatistik;      // the statistics table as the window shows it
     QString label7, label8, label12, label13, label16; // captions, skewness, difficulty class
+    QString alfaBaşlığı, alfa;           // classic: the reliability's caption and value
     QImage grafik;                       // the distribution chart in the exam's style
     QString açıklama;                    // the interpretation text
     QString lejantBaşlığı1, lejantBaşlığı2, lejant1, lejant2; // item analysis legends

@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "core/LineFile.h"
+#include "export/Json.h"
 #include "core/NumberText.h"
 #include "item/ItemAnalysis.h"
 #include "reports/PdfQueue.h"
@@ -9,11 +10,16 @@
 #include "reports/ReportPainter.h"
 #include "stats/ChartPicture.h"
 #include "import/QuestionMapFile.h"
+#include "model/QuestionMap.h"
 #include "model/Scoring.h"
 #include "reports/OutcomeReport.h"
 
 #include <QDate>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -31,6 +37,56 @@ QString sınıfAdı(const QString &alan)
     return ad.isEmpty() ? sınıfsız : ad;
 }
 } // namespace
+
+namespace {
+// A value's JSON text as it stands `derinlik` levels deep in an indented document (Qt's four
+// spaces a level), or compact.
+QByteArray jsonMetni(const QJsonObject &o, bool girintili, int derinlik)
+{
+    QByteArray metin = QJsonDocument(o).toJson(girintili ? QJsonDocument::Indented : QJsonDocument::Compact);
+    if (!girintili)
+        return metin;
+    metin.chop(1); // the document's closing line end
+    return metin.replace("\n", "\n" + QByteArray(4 * derinlik, ' '));
+}
+
+QByteArray jsonAnahtarı(const QString &ad)
+{
+    const QByteArray dizi = QJsonDocument(QJsonArray{ad}).toJson(QJsonDocument::Compact);
+    return dizi.mid(1, dizi.size() - 2); // the escaped string without the brackets
+}
+} // namespace
+
+bool OkulSınavı::JsonYaz(const std::function<bool(const QByteArray &)> &yaz, bool girintili,
+                         bool klasörlerle) const
+{
+    // The same document a QJsonObject of the whole school would give, written class by class.
+    const QByteArray st = girintili ? "\n" : "", g1 = girintili ? "    " : "",
+                     g2 = girintili ? "        " : "", ayraç = girintili ? ": " : ":";
+    QJsonObject okul{{"okunamayan_satir", m_okunamayan}};
+    if (m_okul)
+        okul = QJsonObject{{"istatistik", İstatistikJson(m_okul->sonuç().istatistik)},
+                           {"tum_kitapciklar", TümKitapçıklarJson(m_okul->sonuç())},
+                           {"kazanimlar", KazanımlarJson(m_okul->sonuç())},
+                           {"okunamayan_satir", m_okunamayan}};
+    const QStringList klasörler = klasörlerle ? klasörAdları() : QStringList();
+    if (!yaz("{" + st + g1 + "\"okul\"" + ayraç + jsonMetni(okul, girintili, 1) + "," + st + g1 +
+             "\"siniflar\"" + ayraç + "{" + st))
+        return false;
+    for (size_t i = 0; i < m_sınıflar.size(); ++i) {
+        const TestSınavı &s = *m_sınıflar[i];
+        QJsonObject sınıf{{"istatistik", İstatistikJson(s.sonuç().istatistik)},
+                          {"gruplar", GruplarJson(s.sonuç())},
+                          {"tum_kitapciklar", TümKitapçıklarJson(s.sonuç())},
+                          {"kazanimlar", KazanımlarJson(s.sonuç())}};
+        if (klasörlerle)
+            sınıf.insert(QStringLiteral("klasor"), klasörler[qsizetype(i)]);
+        if (!yaz(g2 + jsonAnahtarı(s.sınav.başlık.sınıf) + ayraç + jsonMetni(sınıf, girintili, 2) +
+                 (i + 1 < m_sınıflar.size() ? "," : "") + st))
+            return false;
+    }
+    return yaz(g1 + "}" + st + "}" + st);
+}
 
 QString OkulSınavı::DosyaAdı(const QString &ad)
 {
@@ -178,18 +234,31 @@ const TestSınavı &OkulSınavı::sınıf(const QString &ad) const
     return *m_okul;
 }
 
-std::optional<double> OkulSınavı::soruOranı(const QString &ad, int q) const
+std::optional<double> OkulSınavı::soruOranı(const QString &ad, int q,
+                                            std::optional<int> kitapçık) const
 {
     const TestSınavı &s = sınıf(ad);
     const SınavSonucu &r = s.sonuç();
+    // Under the map q is booklet A's question, found in each booklet at its own place; a booklet
+    // the map does not place has no such question.
+    const bool haritalı = HaritaKullanılır(s.sınav);
     int öğrenci = 0, doğru = 0;
     for (int i = 0; i < s.sınav.öğrenciler.size() && size_t(i) < r.öğrenciler.size(); ++i) {
         const ÖğrenciSonucu &ö = r.öğrenciler[size_t(i)];
-        if (!ö.sayılır)
+        if (!ö.sayılır || (kitapçık && ö.anahtar != *kitapçık))
+            continue;
+        int yer = q;
+        if (haritalı) {
+            yer = KitapçıkHaritada(s.sınav.harita, ö.anahtar) ? HaritadakiYeri(s.sınav.harita, ö.anahtar, q) : 0;
+            if (yer <= 0)
+                continue;
+        }
+        // A question the student's key does not have is no item for him.
+        const QString anahtar = AnahtarCevabı(s.sınav, ö.anahtar, yer);
+        if (anahtar.isEmpty())
             continue;
         ++öğrenci;
-        doğru += CevapDurumuBul(Cevap(s.sınav.öğrenciler[i], q), AnahtarCevabı(s.sınav, ö.anahtar, q)) ==
-                 CevapDurumu::Doğru;
+        doğru += CevapDurumuBul(Cevap(s.sınav.öğrenciler[i], yer), anahtar) == CevapDurumu::Doğru;
     }
     if (öğrenci == 0)
         return std::nullopt;
@@ -204,6 +273,49 @@ std::optional<double> OkulSınavı::kazanımOranı(const QString &ad, int kazan�
     return k[size_t(kazanım)].başarıOranı;
 }
 
+bool OkulSınavı::haritaylaKarşılaştırılır() const
+{
+    return m_okul && HaritaKullanılır(m_okul->sınav);
+}
+
+QList<OkulSınavı::SoruSütunu> OkulSınavı::soruSütunları() const
+{
+    QList<SoruSütunu> out;
+    for (const auto &s : m_sınıflar) {
+        const QString ad = s->sınav.başlık.sınıf;
+        // Under the map a question is the same question in every booklet.
+        if (HaritaKullanılır(s->sınav)) {
+            out.append({ad, std::nullopt, ad});
+            continue;
+        }
+        const QStringList harfler = s->sonuç().grupHarfleri();
+        bool aynı = true;
+        for (const QString &h : harfler)
+            aynı = aynı && s->sınav.anahtarlar[size_t(*Kitapçık(h))] ==
+                               s->sınav.anahtarlar[size_t(*Kitapçık(harfler.first()))];
+        if (aynı || harfler.size() < 2) {
+            out.append({ad, std::nullopt, ad});
+            continue;
+        }
+        for (const QString &h : harfler)
+            out.append({ad, *Kitapçık(h), QStringLiteral("%1 (%2)").arg(ad, h)});
+    }
+    return out;
+}
+
+QString OkulSınavı::SoruTablosuNotu() const
+{
+    if (haritaylaKarşılaştırılır())
+        return QStringLiteral("Sorular soru haritasıyla A kitapçığının sırasına göre karşılaştırılmıştır.");
+    return HaritasızSoruTablosuNotu();
+}
+
+QString OkulSınavı::HaritasızSoruTablosuNotu()
+{
+    return QStringLiteral("Soru haritası yok: sorular kitapçıktaki sıralarına göre "
+                          "karşılaştırılmıştır. Anahtarları farklı kitapçıklar ayrı sütunlardadır.");
+}
+
 QList<ÖzetSatırı> OkulSınavı::özet() const
 {
     QList<ÖzetSatırı> out;
@@ -211,9 +323,12 @@ QList<ÖzetSatırı> OkulSınavı::özet() const
         const Sınıfİstatistikleri &k = s.sonuç().istatistik.kayıt;
         ÖzetSatırı ö{ad, k.ÖğrenciSayısı, k.Ortalama, k.Medyan, k.StandartSapma, k.BaşarıOranı,
                      k.EnYüksekPuan, k.EnDüşükPuan, s.sonuç().istatistik.zorluk, QString()};
+        // Booklets none of A–D and rows without one are both scored with A's key: on a school's
+        // optical file an unmarked booklet is worth a look.
         const auto &r = s.sonuç().öğrenciler;
-        const auto dışarıda = std::count_if(r.begin(), r.end(),
-                                            [](const ÖğrenciSonucu &x) { return x.kitapçıkDışı; });
+        int dışarıda = 0;
+        for (int i = 0; i < s.sınav.öğrenciler.size() && size_t(i) < r.size(); ++i)
+            dışarıda += r[size_t(i)].sayılır && !Kitapçık(s.sınav.öğrenciler[i].grup);
         if (dışarıda > 0)
             ö.not_ = QStringLiteral("%1 öğrencinin kitapçığı A–D dışında; A kitapçığının "
                                     "anahtarıyla puanlandı.")
@@ -243,15 +358,18 @@ QList<DışaTablo> OkulSınavı::özetTabloları() const
         sınıflarTablosu.satırlar << QList<QVariant>{s.ad, s.öğrenci, s.ortalama, s.medyan, s.sapma,
                                                     s.başarıOranı, s.enYüksek, s.enDüşük, s.zorluk,
                                                     s.not_};
-    DışaTablo sorular{QStringLiteral("Sorular"), {}, 1};
+    // How the questions are matched stands above the table, as its first header row.
+    DışaTablo sorular{QStringLiteral("Sorular"), {}, 2};
+    sorular.satırlar << QList<QVariant>{SoruTablosuNotu()};
+    const QList<SoruSütunu> sütunlar = soruSütunları();
     QList<QVariant> başlıklar{QStringLiteral("SORU")};
-    for (const QString &s : sınıflar())
-        başlıklar << s;
+    for (const SoruSütunu &s : sütunlar)
+        başlıklar << s.başlık;
     sorular.satırlar << başlıklar;
     for (int q = 1; q <= soruSayısı(); ++q) {
         QList<QVariant> satır{q};
-        for (const QString &s : sınıflar()) {
-            const std::optional<double> p = soruOranı(s, q);
+        for (const SoruSütunu &s : sütunlar) {
+            const std::optional<double> p = soruOranı(s.sınıf, q, s.kitapçık);
             satır << (p ? QVariant(*p) : QVariant());
         }
         sorular.satırlar << satır;
@@ -347,7 +465,7 @@ QImage soruSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
     QImage img(boyut, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
-    const QStringList adlar = o.sınıflar();
+    const QList<OkulSınavı::SoruSütunu> adlar = o.soruSütunları();
     const int satırlar = son - ilk + 2;
     const double h = double(boyut.height()) / satırlar;
     const double w = double(boyut.width()) / (adlar.size() + 1);
@@ -368,11 +486,11 @@ QImage soruSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
     };
     hücre(0, 0, QStringLiteral("SORU"), QColor(235, 235, 235), true);
     for (int c = 0; c < adlar.size(); ++c)
-        hücre(0, c + 1, adlar[c], QColor(235, 235, 235), true);
+        hücre(0, c + 1, adlar[c].başlık, QColor(235, 235, 235), true);
     for (int q = ilk; q <= son; ++q) {
         hücre(q - ilk + 1, 0, QString::number(q), QColor(235, 235, 235), true);
         for (int c = 0; c < adlar.size(); ++c) {
-            const std::optional<double> oran = o.soruOranı(adlar[c], q);
+            const std::optional<double> oran = o.soruOranı(adlar[c].sınıf, q, adlar[c].kitapçık);
             hücre(q - ilk + 1, c + 1, oran ? NumberText::grouped2(*oran) : QStringLiteral("—"),
                   oran ? Madde::SınıfRengi(Madde::GüçlükSınıfı(*oran)) : QColor(), false);
         }
@@ -506,15 +624,17 @@ ReportDocument OkulSınavı::özetRaporu() const
     for (int ilk = 1; ilk <= soruSayısı(); ilk += sayfaBaşınaSoru) {
         const int son = std::min(soruSayısı(), ilk + sayfaBaşınaSoru - 1);
         const int yükseklik = 330 * (son - ilk + 2);
-        Kayıt k{{}, yükseklik + 500};
+        Kayıt k{{}, yükseklik + 800};
         k.kontroller << kutu(QStringLiteral("SoruTablosuBaşlığı"), ReportItem::Kind::Label,
                              QRect(0, 0, genişlik, 300),
                              QStringLiteral("Soruların sınıflara göre doğru cevaplanma oranı (%1–%2)")
                                  .arg(ilk)
                                  .arg(son),
-                             9, true, sol, false);
+                             9, true, sol, false)
+                     << kutu(QStringLiteral("SoruTablosuNotu"), ReportItem::Kind::Label,
+                             QRect(0, 320, genişlik, 280), SoruTablosuNotu(), 8, false, sol, false);
         ReportControl tablo = kutu(QStringLiteral("SoruTablosu"), ReportItem::Kind::Image,
-                                   QRect(0, 350, genişlik, yükseklik), QString(), 8, false, orta, false);
+                                   QRect(0, 650, genişlik, yükseklik), QString(), 8, false, orta, false);
         tablo.picture = soruSayfası(*this, ilk, son, QSize(2400, 2400 * yükseklik / genişlik));
         k.kontroller << tablo;
         kayıtlar << k;

@@ -54,14 +54,33 @@ public:
 
     // The summary: a row per class, then the school's row.
     QList<ÖzetSatırı> özet() const;
-    // Share right of question q (1-based) in a class: students whose answer is their group's
-    // key, of the class's students. Undefined (nullopt) for a class without students.
-    std::optional<double> soruOranı(const QString &sınıf, int q) const;
+    // Share right of question q (1-based; booklet A's order under the question map) in a class,
+    // or in one booklet of it (0–3, by the key that scored the student): students whose answer
+    // is their group's key, of those students whose key has the question. Undefined (nullopt) without such students.
+    std::optional<double> soruOranı(const QString &sınıf, int q,
+                                    std::optional<int> kitapçık = std::nullopt) const;
     int soruSayısı() const { return m_anahtar.soruSayısı; }
 
     // An outcome's share (%) in a class (or "OKUL"), by its place among the school's outcomes;
     // undefined for a class without students in it.
     std::optional<double> kazanımOranı(const QString &sınıf, int kazanım) const;
+    // The columns of the question table. Under a question map a class is one column of booklet
+    // A's questions. Without one the questions are compared by their place in the booklet: a
+    // class whose booklets with students have the same key is one column; one whose keys differ
+    // (the order was shuffled) has a column per booklet, as "9A (B)", since its booklets'
+    // question 5 are different questions.
+    struct SoruSütunu {
+        QString sınıf;
+        std::optional<int> kitapçık;
+        QString başlık;
+    };
+    QList<SoruSütunu> soruSütunları() const;
+    // Whether the school's question map is in force for the question table.
+    bool haritaylaKarşılaştırılır() const;
+    // What the question table says of how its questions are matched.
+    QString SoruTablosuNotu() const;
+    static QString HaritasızSoruTablosuNotu();
+
     // The summary's tables for a workbook: classes, questions × classes, and outcomes ×
     // classes when the map gives outcomes.
     QList<DışaTablo> özetTabloları() const;
@@ -83,6 +102,13 @@ public:
     QStringList klasörAdları() const;
     // The files read (the key and the students' files): no output may replace one of them.
     QStringList girdiler() const;
+
+    // The JSON of every class (statistics and booklet groups) and of the school, handed to
+    // `yaz` piece by piece as each class is written, so a school of any size needs the memory
+    // of one class's JSON; compact unless `girintili`; with each class's folder name when
+    // `klasörlerle`. false when `yaz` fails.
+    bool JsonYaz(const std::function<bool(const QByteArray &)> &yaz, bool girintili,
+                 bool klasörlerle = false) const;
 
     // A file name from a text: see FileNames::safe.
     static QString DosyaAdı(const QString &ad);

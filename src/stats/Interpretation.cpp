@@ -2,12 +2,18 @@
 
 #include "core/NumberText.h"
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 
 struct Cümleler {
     QString önek;            // "TEST" or "SINAV"
-    QString zorluk[4];       // KOLAY, HAFİF ZOR, ORTA ZOR, ÇOK ZOR
+    QString sınavın, sınavı; // "Testin", "testi" or "Sınavın", "sınavı"
+    QString çarpıklığaGöre;  // the skewness sentence's opening
+    QString zorluk[4];       // KOLAY, HAFİF ZOR, ORTA ZOR, ÇOK ZOR: what the class says
     QString dizi[3];         // wide, narrow, expected
     QString sapma[3];        // below 4, above 6, between
 };
@@ -16,26 +22,26 @@ const Cümleler &testCümleleri()
 {
     static const Cümleler c{
         QStringLiteral("TEST"),
-        {QStringLiteral("Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Kolaydır. "
-                        "Öğrenci seviyesinin altındadır yada beklenen davranışlar çok iyi "
+        QStringLiteral("Testin"),
+        QStringLiteral("testi"),
+        QStringLiteral("Testin Çarpıklık Değerine (Zorluk Derecesine) göre; "),
+        {QStringLiteral("Test Kolaydır. Öğrenci seviyesinin altındadır yada beklenen davranışlar "
+                        "çok iyi kazanılmıştır."),
+         QStringLiteral("Test Hafif Zordur. Öğrenci seviyesindedir yada beklenen davranışlar "
                         "kazanılmıştır."),
-         QStringLiteral("Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Hafif Zordur. "
-                        "Öğrenci seviyesindedir yada beklenen davranışlar kazanılmıştır."),
-         QStringLiteral("Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Orta Zordur. "
-                        "Öğrenci seviyesinin biraz üzerindedir yada beklenen davranışların bir "
-                        "kısmı kazanılmamıştır."),
-         QStringLiteral("Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Çok Zordur. "
-                        "Öğrenci seviyesinin üzerindedir yada beklenen davranışlar "
-                        "kazanılmamıştır.")},
+         QStringLiteral("Test Orta Zordur. Öğrenci seviyesinin biraz üzerindedir yada beklenen "
+                        "davranışların bir kısmı kazanılmamıştır."),
+         QStringLiteral("Test Çok Zordur. Öğrenci seviyesinin üzerindedir yada beklenen "
+                        "davranışlar kazanılmamıştır.")},
         {QStringLiteral("Dizi genişliği büyük olduğundan öğrenciler arasında bir seviye farkı "
                         "vardır."),
          QStringLiteral("Dizi genişliği küçük olduğundan sorular öğrencilerin seviyelerinin "
                         "üzerindedir."),
          QStringLiteral("Dizi genişliği beklenen değerdedir ve öğrenciler arasında seviye farkı "
                         "yoktur.")},
-        {QStringLiteral("Standart Sapma büyüktür ve Testin güvenilirliği yüksektir."),
-         QStringLiteral("Standart Sapma küçüktür ve Testin güvenilirliği düşüktür."),
-         QStringLiteral("Standart Sapma beklenen değerdedir ve Testin güvenilirliği iyidir.")}};
+        // The ratio speaks of the spread alone: the reliability has its own sentence.
+        {QStringLiteral("Standart Sapma büyüktür."), QStringLiteral("Standart Sapma küçüktür."),
+         QStringLiteral("Standart Sapma beklenen değerdedir.")}};
     return c;
 }
 
@@ -43,39 +49,103 @@ const Cümleler &klasikCümleleri()
 {
     static const Cümleler c{
         QStringLiteral("SINAV"),
-        {QStringLiteral("Sınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Kolaydır. "
-                        "Sınav öğrenci seviyesinin altındadır yada beklenen davranışlar çok iyi "
-                        "kazanılmıştır."),
-         QStringLiteral("Sınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Hafif "
-                        "Zordur. Sınav öğrenci seviyesindedir yada beklenen davranışlar "
-                        "kazanılmıştır."),
-         QStringLiteral("Sınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Orta Zordur. "
-                        "Sınav öğrenci seviyesinin biraz üzerindedir yada beklenen davranışların "
-                        "bir kısmı kazanılmamıştır."),
-         QStringLiteral("Sınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Çok Zordur. "
-                        "Sınav öğrenci seviyesinin üzerindedir yada beklenen davranışlar "
-                        "kazanılmamıştır.")},
+        QStringLiteral("Sınavın"),
+        QStringLiteral("sınavı"),
+        QStringLiteral("Sınavın Çarpıklık Değerine (Zorluk Derecesine) göre; "),
+        {QStringLiteral("Sınav Kolaydır. Sınav öğrenci seviyesinin altındadır yada beklenen "
+                        "davranışlar çok iyi kazanılmıştır."),
+         QStringLiteral("Sınav Hafif Zordur. Sınav öğrenci seviyesindedir yada beklenen "
+                        "davranışlar kazanılmıştır."),
+         QStringLiteral("Sınav Orta Zordur. Sınav öğrenci seviyesinin biraz üzerindedir yada "
+                        "beklenen davranışların bir kısmı kazanılmamıştır."),
+         QStringLiteral("Sınav Çok Zordur. Sınav öğrenci seviyesinin üzerindedir yada beklenen "
+                        "davranışlar kazanılmamıştır.")},
         {QStringLiteral("Dizi genişliği büyük olduğundan öğrenciler arasında belirgin bir seviye "
                         "farkı vardır."),
          QStringLiteral("Dizi genişliği küçük olduğundan öğrencilerin çoğunluğu aynı "
                         "seviyededir."),
          QStringLiteral("Dizi genişliği beklenen değerdedir ve öğrenciler arasında seviye farkı "
                         "yoktur.")},
-        {QStringLiteral("Standart Sapma büyüktür ve Sınavın güvenilirliği yüksektir."),
-         QStringLiteral("Standart Sapma küçüktür ve Sınavın güvenilirliği düşüktür."),
-         QStringLiteral("Standart Sapma beklenen değerdedir ve Sınavın güvenilirliği iyidir.")}};
+        {QStringLiteral("Standart Sapma büyüktür."), QStringLiteral("Standart Sapma küçüktür."),
+         QStringLiteral("Standart Sapma beklenen değerdedir.")}};
     return c;
 }
 
-// The skewness, range and deviation sentences shared by both windows.
+// The reliability bands, from the highest down: the same words on the quality page and in
+// the interpretation.
+struct Bant {
+    double enAz;
+    const char16_t *ad;
+    const char16_t *anlam;
+    bool gözdenGeçir;
+};
+const Bant bantlar[] = {
+    {0.80, u"yüksek", u"puanlar öğrencileri tutarlı biçimde sıralıyor", false},
+    {0.70, u"yeterli", u"sınıf içi bir sınav için kabul edilebilir", false},
+    {0.50, u"orta", u"puanlar tek başına karar vermek için belirsiz", true},
+    {-std::numeric_limits<double>::infinity(), u"düşük", u"puanlar büyük ölçüde şansa bağlı", true},
+};
+
+const Bant &bant(double değer)
+{
+    // A coefficient that is a band's edge in whole sums may come out a last bit below it.
+    for (const Bant &b : bantlar)
+        if (değer >= b.enAz - 1e-9)
+            return b;
+    return bantlar[std::size(bantlar) - 1];
+}
+
+// The four classes as the difficulty label writes them after "TEST " or "SINAV ", and as a
+// sentence says them.
+const QString sınıfAdları[4] = {QStringLiteral("KOLAY"), QStringLiteral("HAFİF ZOR"),
+                                QStringLiteral("ORTA ZOR"), QStringLiteral("ÇOK ZOR")};
+const QString sınıfSözcükleri[4] = {QStringLiteral("kolay"), QStringLiteral("hafif zor"),
+                                    QStringLiteral("orta zor"), QStringLiteral("çok zor")};
+
+// The difficulty sentence: what the skewness class says, or what the mean difficulty says
+// where the two are two or more classes apart, so the page never claims both.
+QString zorlukCümlesi(const Cümleler &c, const AçıklamaGirdisi &g)
+{
+    int çarpıklık = -1;
+    for (int i = 0; i < 4; ++i)
+        if (g.label16 == c.önek + QStringLiteral(" ") + sınıfAdları[i])
+            çarpıklık = i;
+    if (çarpıklık < 0)
+        return QString();
+    if (g.ortalama && g.enFazlaPuan > 0) {
+        const int ortalama = OrtalamaGüçlükDerecesi(*g.ortalama, g.enFazlaPuan);
+        if (std::abs(ortalama - çarpıklık) >= 2) {
+            const QString yüzde =
+                NumberText::plain(NumberText::roundHalfAway(100 * *g.ortalama / g.enFazlaPuan, 2));
+            return QStringLiteral("Puanların ortalaması en fazla puanın %") + yüzde + SayıEki(yüzde) +
+                   QStringLiteral(" olduğundan, Çarpıklık Değeri (Zorluk Derecesi) ") +
+                   c.sınavı + QStringLiteral(" ") + sınıfSözcükleri[çarpıklık] +
+                   QStringLiteral(" gösterse de ortalama güçlüğe göre; ") + c.zorluk[ortalama];
+        }
+    }
+    return c.çarpıklığaGöre + c.zorluk[çarpıklık];
+}
+
+// The reliability sentence: the coefficient and its band, or why there is none.
+QString güvenirlikCümlesi(const Cümleler &c, const Güvenirlik &g)
+{
+    if (g.ad.isEmpty() || (!g.değer && g.neden.isEmpty()))
+        return QString();
+    const QString ad = g.ad == QStringLiteral("alfa") ? QStringLiteral("Cronbach alfa") : g.ad;
+    const QString baş = c.sınavın + QStringLiteral(" güvenirliği (") + ad + QStringLiteral(")");
+    if (!g.değer)
+        return baş + QStringLiteral(" hesaplanamadı: ") + g.neden;
+    return baş + QStringLiteral(": ") + NumberText::grouped2(*g.değer) + QStringLiteral(". ") +
+           GüvenirlikOkuması(*g.değer);
+}
+
+// The skewness, range, deviation and reliability sentences shared by both windows.
 QString sonCümleler(const Cümleler &c, const AçıklamaGirdisi &g)
 {
     QString out;
-    const QString sınıflar[4] = {c.önek + QStringLiteral(" KOLAY"), c.önek + QStringLiteral(" HAFİF ZOR"),
-                                 c.önek + QStringLiteral(" ORTA ZOR"), c.önek + QStringLiteral(" ÇOK ZOR")};
-    for (int i = 0; i < 4; ++i)
-        if (g.label16 == sınıflar[i])
-            out += crlf + c.zorluk[i];
+    const QString zorluk = zorlukCümlesi(c, g);
+    if (!zorluk.isEmpty())
+        out += crlf + zorluk;
     const double yarı = g.enFazlaPuan / 2;
     out += crlf + crlf;
     if (g.ranj >= yarı + 10)
@@ -94,9 +164,33 @@ QString sonCümleler(const Cümleler &c, const AçıklamaGirdisi &g)
         else
             out += c.sapma[2];
     }
+    const QString güvenirlik = güvenirlikCümlesi(c, g.güvenirlik);
+    if (!güvenirlik.isEmpty())
+        out += crlf + crlf + güvenirlik;
     return out;
 }
 } // namespace
+
+QString GüvenirlikOkuması(double katsayı)
+{
+    const Bant &b = bant(katsayı);
+    return QStringLiteral("Güvenirlik %1: %2.").arg(QString::fromUtf16(b.ad), QString::fromUtf16(b.anlam));
+}
+
+bool GüvenirlikGözdenGeçirilmeli(double katsayı)
+{
+    return bant(katsayı).gözdenGeçir;
+}
+
+int OrtalamaGüçlükDerecesi(double ortalama, double enFazlaPuan)
+{
+    const double pay = enFazlaPuan > 0 ? ortalama / enFazlaPuan : 0;
+    const double sınırlar[3] = {0.65, 0.50, 0.35};
+    for (int i = 0; i < 3; ++i)
+        if (pay >= sınırlar[i] - 1e-9)
+            return i;
+    return 3;
+}
 
 AçıklamaGirdisi AçıklamaGirdisiAl(const İstatistikler &i, double enFazlaPuan)
 {
@@ -105,6 +199,8 @@ AçıklamaGirdisi AçıklamaGirdisiAl(const İstatistikler &i, double enFazlaPua
     g.ranj = NumberText::roundHalfAway(i.kayıt.Ranj, 2);
     g.sapma = NumberText::roundHalfAway(i.kayıt.StandartSapma, 2);
     g.enFazlaPuan = enFazlaPuan;
+    if (i.kayıt.ÖğrenciSayısı > 0)
+        g.ortalama = i.kayıt.Ortalama;
     return g;
 }
 
@@ -195,6 +291,8 @@ QString TestAçıklaması(const QStringList &maddeSınıfları, const Açıklama
     else
         out += QStringLiteral("Öğrencilere, Testteki soruların ") + yüzdeler +
                QStringLiteral(" gelmiştir.");
+    if (!g.maddeNotu.isEmpty())
+        out += QStringLiteral(" ") + g.maddeNotu;
     out += crlf;
     return out + sonCümleler(testCümleleri(), g);
 }

@@ -98,6 +98,63 @@ std::vector<double> SayılanPuanlar(const Sınav &s, const std::vector<Öğrenci
     return i;
 }
 
+QString GüvenirlikMetni(const Güvenirlik &g)
+{
+    if (g.değer)
+        return grouped2(*g.değer);
+    return g.n > 0 ? QStringLiteral("—") : QString();
+}
+
+Güvenirlik CronbachAlfa(const Sınav &s, const std::vector<ÖğrenciSonucu> &sonuçlar)
+{
+    Güvenirlik g;
+    g.ad = QStringLiteral("alfa");
+    const int k = SoruSayısı(s);
+    std::vector<const Öğrenci *> öğrenciler;
+    for (int i = 0; i < s.öğrenciler.size() && size_t(i) < sonuçlar.size(); ++i)
+        if (sonuçlar[size_t(i)].sayılır)
+            öğrenciler.push_back(&s.öğrenciler[i]);
+    const size_t n = öğrenciler.size();
+    g.n = int(n);
+    if (n < 2) {
+        g.neden = QStringLiteral("en az iki öğrenci olmalı.");
+        return g;
+    }
+    if (k < 2) {
+        g.neden = QStringLiteral("en az iki soru olmalı.");
+        return g;
+    }
+    // Two passes (means, then squared deviations): points such as 12,5 keep their digits.
+    std::vector<double> puan(n * size_t(k)), toplam(n, 0.0);
+    for (size_t i = 0; i < n; ++i)
+        for (int q = 0; q < k; ++q) {
+            const double v = NumberText::value(öğrenciler[i]->cevaplar.value(q));
+            puan[i * size_t(k) + size_t(q)] = v;
+            toplam[i] += v;
+        }
+    auto varyans = [n](auto değer) {
+        double ort = 0;
+        for (size_t i = 0; i < n; ++i)
+            ort += değer(i);
+        ort /= double(n);
+        double v = 0;
+        for (size_t i = 0; i < n; ++i)
+            v += (değer(i) - ort) * (değer(i) - ort);
+        return v / double(n);
+    };
+    double soruVaryansları = 0;
+    for (int q = 0; q < k; ++q)
+        soruVaryansları += varyans([&](size_t i) { return puan[i * size_t(k) + size_t(q)]; });
+    const double toplamVaryansı = varyans([&](size_t i) { return toplam[i]; });
+    if (toplamVaryansı <= 1e-12 * std::max(1.0, soruVaryansları)) {
+        g.neden = QStringLiteral("bütün öğrencilerin toplam puanı aynı.");
+        return g;
+    }
+    const double alfa = double(k) / (k - 1) * (1 - soruVaryansları / toplamVaryansı);
+    g.değer = std::abs(alfa) < 1e-9 ? 0.0 : alfa;
+    return g;
+}
+
 QList<DağılımSütunu> PuanDağılımı(const std::vector<double> &scores)
 {
     // Every student is counted, each in the bin of the score as shown (two decimals, as the

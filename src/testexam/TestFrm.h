@@ -172,6 +172,9 @@ private:
     void TümünüPuanla();
     // Shows every row's results and answer colours as scoring them one by one would.
     void satırlarıGöster();
+    // After opening or importing: one message naming the students whose booklet is none of
+    // A–D and saying that A's key scored them.
+    void KitapçıkDışıUyarısı();
     // True when any student has an answer in a question column.
     bool cevapVar() const;
     QString m_sonOtoKayıtHatası;

@@ -133,6 +133,7 @@ void TestFrm::SınavıYükle(const SınavDosyası &d)
     m_sonuçİzi.markClean();
     m_anahtarİzi.markClean();
     CBotoKayıt->setChecked(d.otomatikKayıt);
+    KitapçıkDışıUyarısı();
 }
 
 bool TestFrm::sınavaOtoKayıt()

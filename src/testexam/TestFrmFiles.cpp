@@ -145,6 +145,7 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
     m_sonuçİzi.markClean(); // the class as it was read is what a save would keep
     prompts().message(Icon::Information, QStringLiteral("BİLGİ"), QStringLiteral("Cevaplar alındı."),
                       Buttons::Ok);
+    KitapçıkDışıUyarısı();
 }
 
 void TestFrm::Kaydet()

@@ -2,6 +2,8 @@
 // read at one boundary, and everything computed from it.
 #include "analysis/Analysis.h"
 #include "core/NumberText.h"
+#include "core/Prompts.h"
+#include "model/Scoring.h"
 #include "core/Sheet.h"
 #include "testexam/TestFrm.h"
 #include "testexam/TestScoring.h"
@@ -55,4 +57,17 @@ void TestFrm::satırlarıGöster()
     const Sınav &s = m_sınav;
     for (int row = 1; row < GridCevaplar->rows() && size_t(row) <= r.size(); ++row)
         Puanlama::SatırıGöster(*GridCevaplar, row, s, r[size_t(row - 1)]);
+}
+
+void TestFrm::KitapçıkDışıUyarısı()
+{
+    const QStringList öğrenciler = KitapçıkDışıÖğrenciler(sınav(), sonuçlar());
+    if (öğrenciler.isEmpty())
+        return;
+    prompts().message(Icon::Information, QStringLiteral("KİTAPÇIK"),
+                      QStringLiteral("Şu öğrencilerin kitapçığı A, B, C ya da D değil (kırmızı "
+                                     "GRUP hücreleri). Cevapları A kitapçığının anahtarıyla "
+                                     "puanlandı ve madde analizinde A grubunda sayılıyorlar:\n") +
+                          öğrenciler.join(QLatin1Char('\n')),
+                      Buttons::Ok);
 }

@@ -45,6 +45,7 @@ void TestFrm::ÖğrenciPuanı()
         return;
     const ÖğrenciSonucu &s = sonuç[size_t(row - 1)];
     GrupNo = s.anahtar + 1;
+    Puanlama::KitapçığıGöster(*GridCevaplar, row, s);
     if (!s.sayılır)
         return;
     DoğruSayısı = s.doğru;

@@ -71,6 +71,17 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     CBoxGrup->setObjectName(QStringLiteral("CBoxGrup"));
     Check1 = new QCheckBox(QStringLiteral("Renklendir"), frame);
     Check1->setObjectName(QStringLiteral("Check1"));
+    // A group too small to read says so beside its name.
+    LabelGrupUyarısı = new QLabel(frame);
+    LabelGrupUyarısı->setObjectName(QStringLiteral("LabelGrupUyarısı"));
+    {
+        QFont f = LabelGrupUyarısı->font();
+        f.setBold(true);
+        LabelGrupUyarısı->setFont(f);
+        QPalette p = LabelGrupUyarısı->palette();
+        p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        LabelGrupUyarısı->setPalette(p);
+    }
     QFont bold = font();
     bold.setBold(true);
     Label2 = new QLabel(Madde::GüçlükLejantBaşlığı(), frame);
@@ -112,6 +123,7 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     at(Label1, 225, 315);
     at(CBoxGrup, 1875, 278, 1290, 330);
     at(Check1, 13200, 300);
+    at(LabelGrupUyarısı, 3400, 315, 9600, 280);
     at(GridistatistikView, 75, 720, 14430, 6795);
     at(Label2, 150, 7575);
     at(Label3, 6000, 7575);
@@ -128,8 +140,7 @@ TestMaddeAnalizFrm::TestMaddeAnalizFrm(QWidget *test)
     // Wide enough for the whole class's name.
     CBoxGrup->setMinimumContentsLength(int(TümKitapçıklarAdı().size()));
     CBoxGrup->resize(std::max(CBoxGrup->width(), CBoxGrup->sizeHint().width()), CBoxGrup->height());
-    LabelAyrı->setGeometry(CBoxGrup->geometry().right() + 16, CBoxGrup->y(),
-                           Check1->x() - CBoxGrup->geometry().right() - 32, CBoxGrup->height());
+    UyarılarıYerleştir();
     const int frameWidth = GridistatistikView->twipsToPixelsX(14700);
     int buttonWidth = Command1->width();
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
@@ -233,6 +244,9 @@ void TestMaddeAnalizFrm::GrupSeçimi()
     LabelAyrı->setToolTip(LabelAyrı->text());
     GüvenirlikGöster();
     GrupÖğrenciSayısı = m_analiz->tablo.n;
+    LabelGrupUyarısı->setText(Madde::KüçükGrupUyarısı(GrupÖğrenciSayısı));
+    LabelGrupUyarısı->setToolTip(LabelGrupUyarısı->text());
+    UyarılarıYerleştir();
     ÜstGrupSayısı = Madde::ÜstGrupSayısı(GrupÖğrenciSayısı);
     if (Check1->isChecked())
         Renklendir();
@@ -377,6 +391,18 @@ QWidget *TestMaddeAnalizFrm::güvenirlikSayfası()
     return sayfa;
 }
 
+// The two notes beside the group list share its row: each takes the whole of it alone, half
+// of it when both speak.
+void TestMaddeAnalizFrm::UyarılarıYerleştir()
+{
+    const int x = CBoxGrup->geometry().right() + 16;
+    const int genişlik = Check1->x() - CBoxGrup->geometry().right() - 32;
+    const bool ikisi = !LabelGrupUyarısı->text().isEmpty() && !LabelAyrı->text().isEmpty();
+    const int yarım = ikisi ? (genişlik - 8) / 2 : genişlik;
+    LabelGrupUyarısı->setGeometry(x, CBoxGrup->y(), yarım, CBoxGrup->height());
+    LabelAyrı->setGeometry(ikisi ? x + yarım + 8 : x, CBoxGrup->y(), yarım, CBoxGrup->height());
+}
+
 void TestMaddeAnalizFrm::GüvenirlikGöster()
 {
     if (!m_analiz)
@@ -392,7 +418,7 @@ void TestMaddeAnalizFrm::GüvenirlikGöster()
                            .arg(Madde::Değer(t.ortalama), Madde::Değer(t.sapma)));
     LabelKR20->setText(QStringLiteral("Güvenirlik (KR-20): %1    KR-21: %2    %3")
                            .arg(Madde::Değer(t.kr20), Madde::Değer(t.kr21), t.yorum));
-    LabelSEM->setText(QStringLiteral("Ölçmenin standart hatası: %1 puan").arg(Madde::Değer(t.sem)));
+    LabelSEM->setText(QStringLiteral("Ölçmenin standart hatası: %1").arg(Madde::SEMMetni(t)));
 
     Sheet &s = *GridGüvenirlik;
     QuietSheet quiet(s);
@@ -401,15 +427,12 @@ void TestMaddeAnalizFrm::GüvenirlikGöster()
     for (size_t i = 0; i < k.maddeler.size(); ++i) {
         const Madde::MaddeKalitesi &m = k.maddeler[i];
         const int r = int(i) + 1;
-        QStringList adlar;
-        for (Madde::Bayrak b : m.bayraklar)
-            adlar << Madde::BayrakAdı(b);
         s.setText(r, 0, QString::number(m.soru));
         s.setText(r, 1, m.anahtarlı ? m.anahtar : QStringLiteral("—"));
         s.setText(r, 2, Madde::Değer(m.p));
         s.setText(r, 3, Madde::Değer(m.r));
         s.setText(r, 4, Madde::Değer(m.kr20Çıkarılırsa));
-        s.setText(r, 5, m.anahtarlı ? adlar.join(QStringLiteral(", ")) : QStringLiteral("Anahtarı yok"));
+        s.setText(r, 5, Madde::UyarıMetni(m));
         const QColor renk = Madde::BayrakRengi(m);
         for (int c = 0; c < s.cols(); ++c)
             s.setBackground(r, c, renk);
@@ -439,6 +462,8 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
     const Madde::KaliteSonucu &k = m_analiz->kalite;
     const Madde::MaddeKalitesi &m = k.maddeler[size_t(satır - 1)];
     QStringList satırlar{QStringLiteral("Soru %1, anahtar %2").arg(m.soru).arg(m.anahtarlı ? m.anahtar : QStringLiteral("yok"))};
+    if (!m.not_.isEmpty() && m.anahtarlı)
+        satırlar << QStringLiteral("• ") + m.not_;
     for (int i = 0; i < m.bayraklar.size(); ++i)
         satırlar << QStringLiteral("• %1: %2").arg(Madde::BayrakAdı(m.bayraklar[i]), m.nedenler.value(i));
     if (m.seçeneklerAyrı)
@@ -456,8 +481,8 @@ void TestMaddeAnalizFrm::ÇeldiriciGöster()
         s.setText(r, 0, anahtar ? Madde::SeçenekAdı(o) + QStringLiteral(" (anahtar)") : Madde::SeçenekAdı(o));
         s.setText(r, 1, QString::number(m.adet[size_t(o)]));
         s.setText(r, 2, k.test.n ? NumberText::whole(100.0 * m.adet[size_t(o)] / k.test.n) : QStringLiteral("—"));
-        s.setText(r, 3, QString::number(m.üstAdet[size_t(o)]));
-        s.setText(r, 4, QString::number(m.altAdet[size_t(o)]));
+        s.setText(r, 3, Madde::SeçenekAdetMetni(m.üstAdet[size_t(o)]));
+        s.setText(r, 4, Madde::SeçenekAdetMetni(m.altAdet[size_t(o)]));
         s.setText(r, 5, Madde::Değer(m.seçenekR[size_t(o)]));
         for (int c = 0; c < s.cols(); ++c)
             s.setBold(r, c, anahtar);

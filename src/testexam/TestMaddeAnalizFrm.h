@@ -38,6 +38,7 @@ public:
     // question selected there with their plot.
     std::shared_ptr<const GrupAnalizi> analiz() const { return m_analiz; }
     void GüvenirlikGöster();
+    void UyarılarıYerleştir();
     void ÇeldiriciGöster();
 
     // Window values.
@@ -56,7 +57,7 @@ private:
     QPointer<QWidget> m_test;
     bool m_seçimHesaplandı = false;
     int m_hesaplamaSayısı = 0;
-    QLabel *Label1, *Label2, *Label3;
+    QLabel *Label1, *Label2, *Label3, *LabelGrupUyarısı;
     QComboBox *CBoxGrup;
     QCheckBox *Check1;
     Sheet *Gridistatistik;

@@ -15,8 +15,22 @@ void SonucuYaz(Sheet &cevaplar, int row, const ÖğrenciSonucu &s)
     cevaplar.setText(row, sütunPuan, PuanMetni(s.puan));
 }
 
+QColor KitapçıkDışıRengi()
+{
+    return QColor(255, 192, 192);
+}
+
+void KitapçığıGöster(Sheet &cevaplar, int row, const ÖğrenciSonucu &sonuç)
+{
+    if (sonuç.kitapçıkDışı)
+        cevaplar.setBackground(row, sütunGrup, KitapçıkDışıRengi());
+    else if (cevaplar.background(row, sütunGrup) == KitapçıkDışıRengi())
+        cevaplar.setBackground(row, sütunGrup, QColor());
+}
+
 void SatırıGöster(Sheet &cevaplar, int row, const Sınav &s, const ÖğrenciSonucu &sonuç)
 {
+    KitapçığıGöster(cevaplar, row, sonuç);
     if (StudentRows::Girmedi(cevaplar, row, sütunNo)) {
         // Left out of scoring: no counts or score of a student who did not sit the exam.
         for (int c : {sütunD, sütunY, sütunB, sütunPuan})

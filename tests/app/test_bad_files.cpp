@@ -49,6 +49,8 @@ QByteArray utf8WithMark(const QString &text)
 constexpr qint64 kTooLarge = 65 * 1024 * 1024;
 
 const QString kCevaplarAlındı = QStringLiteral("Cevaplar alındı.");
+// Noise in the booklet field is a booklet none of A–D: told after the import, by its own message.
+const QString kKitapçıkDışı = QStringLiteral("Şu öğrencilerin kitapçığı A, B, C ya da D değil");
 const QString kÇokBüyük = QStringLiteral("Dosya çok büyük (64 MB'tan büyük); okunmadı: ");
 const QString kSoruSınırı = QStringLiteral("Soru sayısı en fazla 1000 olabilir.");
 const QString kGeçersizDüzen =
@@ -185,13 +187,13 @@ void BadFilesTest::opticalFile_data()
         << QString() << kCevaplarAlındı;
     QTest::newRow("NUL and 0x1A in a name")
         << QByteArray("101  9A Ali") + QByteArray("\0\x1A", 2) + "Can       AABCDEA" << 0ll << 1 << "101"
-        << QString() << kCevaplarAlındı;
+        << QString() << kKitapçıkDışı;
     QTest::newRow("UTF-8 with a byte-order mark") << utf8WithMark(gökçe + "\r\n") << 0ll << 1
                                                   << "102" << "Gökçe Çetin" << kCevaplarAlındı;
     QTest::newRow("UTF-16 with a byte-order mark") << utf16le(gökçe + "\r\n") << 0ll << 1 << "102"
                                                    << "Gökçe Çetin" << kCevaplarAlındı;
     QTest::newRow("UTF-16 without a mark reads as noise")
-        << utf16leWithoutMark(gökçe) << 0ll << 1 << QString() << QString() << kCevaplarAlındı;
+        << utf16leWithoutMark(gökçe) << 0ll << 1 << QString() << QString() << kKitapçıkDışı;
     QTest::newRow("50 MB single line") << cp1254(ali) + QByteArray(50 * 1024 * 1024, 'B') << 0ll
                                        << 1 << "101" << "Ali Can" << kCevaplarAlındı;
     QTest::newRow("65 MB file") << QByteArray() << kTooLarge << -1 << "" << ""

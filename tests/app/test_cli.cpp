@@ -435,6 +435,12 @@ void CliTest::badInput_data()
         << "Dosya bulunamadı:";
     QTest::newRow("classic: missing class file")
         << QStringList{"klasik", "--puan-degerleri", klasik("yok.kls1")} << "--sinif-dosyasi DOSYA verilmeli.";
+    QTest::newRow("classic: points over a question's value")
+        << QStringList{"klasik", "--puan-degerleri", klasik("fizik-9a-puan-degerleri.kls1"),
+                       "--sinif-dosyasi", klasik("puan-degerini-asan.kls2"), "--pdf", "@/pdf",
+                       "--json", "@/x.json"}
+        << "Puan değerini aşan puanlar var; önce düzeltiniz: 101 Ali Can: 2. soru 35 (puan değeri "
+           "30).";
     QTest::newRow("classic: file not found")
         << QStringList{"klasik", "--puan-degerleri", klasik("yok.kls1"), "--sinif-dosyasi", klasik("yok.kls2")}
         << "Dosya bulunamadı:";

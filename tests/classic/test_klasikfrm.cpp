@@ -65,7 +65,8 @@ private slots:
     void numberFieldsTakeNumbersOnly_data();
     void numberFieldsTakeNumbersOnly();
     void decimalPointIsTheUsers();
-    void tooManyPointsToldOnceAndMarked();
+    void tooManyPointsRefusedAndNamedBeforeUse();
+    void reliabilityBesideTheStatistics();
     void importRefreshesTheStatistics();
     void newRowTakesTheKeyboard();
     void enterInPointValuesGoesDown();
@@ -558,7 +559,8 @@ void KlasikFrmTest::interpretationFollowsEveryMove()
              "\r\nSınavın Çarpıklık Değerine (Zorluk Derecesine) göre; Sınav Kolaydır. Sınav öğrenci "
              "seviyesinin altındadır yada beklenen davranışlar çok iyi kazanılmıştır.\r\n\r\n"
              "Dizi genişliği beklenen değerdedir ve öğrenciler arasında seviye farkı yoktur."
-             "\r\n\r\nStandart Sapma büyüktür ve Sınavın güvenilirliği yüksektir.");
+             "\r\n\r\nStandart Sapma büyüktür."
+             "\r\n\r\nSınavın güvenirliği (Cronbach alfa) hesaplanamadı: en az iki soru olmalı.");
 }
 
 void KlasikFrmTest::opensFromTheMainMenuButton()
@@ -652,37 +654,34 @@ void KlasikFrmTest::decimalPointIsTheUsers()
     QCOMPARE(pass->text(), "725.5");
 }
 
-void KlasikFrmTest::tooManyPointsToldOnceAndMarked()
+void KlasikFrmTest::tooManyPointsRefusedAndNamedBeforeUse()
 {
     get<QLineEdit>("TxtSoruSayisi")->setText("3");
     frm->GridleriHazırla();
     values()->setText(1, 1, "10");
     values()->setText(2, 1, "10");
-    student(1, "101", "Ali", {"8", "", "5"});
+    student(1, "101", "Ali", {"8", "6", "5"});
     student(2, "102", "Can", {"9", "9", "9"});
     scores()->setCurrent(1, 7);
-    // Typed into the cell: told once, as the edit ends, and marked.
-    QVERIFY(scores()->setData(scores()->index(1, 7), "12", Qt::EditRole));
+    // Typed into the cell: refused, the cell keeps what it held, and the message says why
+    // once the editor has closed.
+    QVERIFY(!scores()->setData(scores()->index(1, 7), "12", Qt::EditRole));
     QCoreApplication::processEvents();
+    QCOMPARE(scores()->text(1, 7), "6");
     QCOMPARE(script->log().size(), 1);
-    QCOMPARE(script->log().at(0).text, "2. soru PUAN DEĞERİ HATALI");
-    QCOMPARE(scores()->background(1, 7), errorColour);
-    // Moving over the row and the class tells nothing more; the mark stays.
-    for (int c = 8; c < 16; ++c)
+    QCOMPARE(script->log().at(0).icon, Icon::Error);
+    QCOMPARE(script->log().at(0).text, "2. soru PUAN DEĞERİ HATALI: sorunun puan değeri 10, 12 "
+                                       "puan verilemez. Hücre eski değerini korudu.");
+    // Moving over the row and the class tells nothing more; the total never had the 12.
+    for (int c = 8; c < 9; ++c)
         scores()->setCol(c);
     scores()->setCurrent(2, 6);
-    scores()->setCurrent(1, 6);
-    scores()->setCurrent(1, 7);
-    scores()->setCurrent(2, 8);
     QCOMPARE(script->log().size(), 1);
-    QCOMPARE(scores()->background(1, 7), errorColour);
-    QCOMPARE(scores()->text(1, 1), "25"); // still counted
-    // Mended: the mark goes when the cell is left.
-    scores()->setCurrent(1, 7);
-    QVERIFY(scores()->setData(scores()->index(1, 7), "7", Qt::EditRole));
+    QCOMPARE(scores()->text(1, 1), "19");
+    // Within its value it goes in; a question without a value takes anything.
+    QVERIFY(scores()->setData(scores()->index(1, 7), "10", Qt::EditRole));
+    QVERIFY(scores()->setData(scores()->index(1, 8), "40", Qt::EditRole));
     QCoreApplication::processEvents();
-    scores()->setCurrent(1, 8);
-    QCOMPARE(scores()->background(1, 7), QColor(192, 255, 192));
     QCOMPARE(script->log().size(), 1);
     // A point value lowered below students' points marks them as it is left; raised, unmarks.
     values()->setCurrent(1, 1);
@@ -695,6 +694,62 @@ void KlasikFrmTest::tooManyPointsToldOnceAndMarked()
     values()->setCurrent(1, 1);
     QCOMPARE(scores()->background(1, 6), QColor(192, 255, 192));
     QCOMPARE(scores()->background(2, 6), errorColour);
+    // Saving, printing and exporting name the student first and go on only when asked to.
+    const QString liste = "Şu öğrencilerin puanları sorunun puan değerinden büyük (kırmızı "
+                          "hücreler):\n102 Can: 1. soru 9 (puan değeri 8)\n\nBu puanlarla %1 "
+                          "yine de sürsün mü?";
+    const QList<QPair<const char *, QString>> işler{{"BtnKaydet", "kaydetme"},
+                                                    {"BtnSınavıKaydet", "kaydetme"},
+                                                    {"BtnRaporlar0", "yazdırma"},
+                                                    {"BtnÖğrenciBelgeleri", "yazdırma"},
+                                                    {"BtnTabloyaAktar", "aktarma"}};
+    for (const auto &[düğme, iş] : işler) {
+        script->clear();
+        script->queueAnswer(Answer::No);
+        get<QPushButton>(düğme)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(script->log().size(), 1); // asked, and nothing else happened
+        QCOMPARE(script->log().at(0).icon, Icon::Question);
+        QCOMPARE(script->log().at(0).text, liste.arg(iş));
+    }
+    QVERIFY(!shownWindow<QWidget>("rprKlasikAnaliz"));
+    // Yes goes on: the save dialog comes.
+    script->clear();
+    script->queueAnswer(Answer::Yes);
+    script->queueFile(std::nullopt);
+    get<QPushButton>("BtnKaydet")->click();
+    QCOMPARE(script->log().size(), 3); // the question, the dialog, "not saved"
+    QCOMPARE(script->unexpected(), 0);
+}
+
+void KlasikFrmTest::reliabilityBesideTheStatistics()
+{
+    get<QLineEdit>("TxtSoruSayisi")->setText("3");
+    frm->GridleriHazırla();
+    // Twelve students: three times the four whose alpha is 54/59 (question variances 13, 5, 5,
+    // totals' variance 59).
+    const QList<QStringList> dört{{"10", "8", "6"}, {"6", "6", "4"}, {"4", "2", "2"}, {"0", "4", "0"}};
+    for (int i = 0; i < 12; ++i)
+        student(i + 1, QString::number(100 + i), QString("Öğrenci %1").arg(i), dört[i % 4]);
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(2, 6);
+    QCOMPARE(get<QLabel>("LabelAlfaBaşlığı")->text(), "Güvenirlik (alfa) :");
+    QCOMPARE(get<QLabel>("LabelAlfa")->text(), "0,92");
+    const QString cümle = "Sınavın güvenirliği (Cronbach alfa): 0,92. Güvenirlik yüksek: puanlar "
+                          "öğrencileri tutarlı biçimde sıralıyor.";
+    QVERIFY2(frm->açıklama().endsWith(cümle), qPrintable(frm->açıklama()));
+    QVERIFY(!frm->açıklama().contains("güvenilirliği"));
+    const ReportDocument rapor = RaporÜret(RaporTürü::KlasikAnaliz, frm->raporVerisi());
+    QCOMPARE(rapor.text(0, "LabelAlfaBaşlığı"), "Güvenirlik (alfa) :");
+    QCOMPARE(rapor.text(0, "LabelAlfa"), "0,92");
+    QVERIFY(rapor.text(0, "RTB").endsWith(cümle));
+    // Fewer than ten students: no value, and the text says why.
+    scores()->setRows(5);
+    scores()->setCurrent(1, 6);
+    scores()->setCurrent(2, 6);
+    QCOMPARE(get<QLabel>("LabelAlfa")->text(), "—");
+    QVERIFY(frm->açıklama().endsWith("Sınavın güvenirliği (Cronbach alfa) hesaplanamadı: en az 10 "
+                                     "öğrenci olmalı."));
 }
 
 void KlasikFrmTest::importRefreshesTheStatistics()

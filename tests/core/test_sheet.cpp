@@ -12,6 +12,7 @@ private slots:
     void cellEventFiresBeforeTheMoveOnly();
     void handlerSeesTheCellBeingLeft();
     void numberCacheDropsOnWrite();
+    void editCheckCanRefuseATypedValue();
     void sortStableBothDirections_data();
     void sortStableBothDirections();
     void sortKeepsFixedRowsAndMovesFormats();
@@ -129,6 +130,27 @@ void SheetTest::numberCacheDropsOnWrite()
     QCOMPARE(s.number(0, 0), 7.0);
     s.setData(s.index(0, 0), "3", Qt::EditRole); // a user edit too
     QCOMPARE(s.number(0, 0), 3.0);
+}
+
+void SheetTest::editCheckCanRefuseATypedValue()
+{
+    Sheet s;
+    s.setRows(1);
+    s.setCols(2);
+    s.setText(0, 0, "8");
+    QList<QPair<int, int>> edited;
+    connect(&s, &Sheet::cellEdited, &s, [&](int r, int c) { edited.append({r, c}); });
+    s.setEditCheck([](int, int col, const QString &t) { return col != 0 || t.toInt() <= 10; });
+    // Refused: the cell keeps what it held and no edit is reported.
+    QVERIFY(!s.setData(s.index(0, 0), "12", Qt::EditRole));
+    QCOMPARE(s.text(0, 0), "8");
+    QVERIFY(edited.isEmpty());
+    // Accepted as before; the program's own writes are never asked.
+    QVERIFY(s.setData(s.index(0, 0), "10", Qt::EditRole));
+    QVERIFY(s.setData(s.index(0, 1), "99", Qt::EditRole));
+    s.setText(0, 0, "50");
+    QCOMPARE(s.text(0, 0), "50");
+    QCOMPARE(edited, (QList<QPair<int, int>>{{0, 0}, {0, 1}}));
 }
 
 void SheetTest::sortStableBothDirections_data()

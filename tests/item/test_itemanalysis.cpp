@@ -67,6 +67,9 @@ private slots:
     void discriminationClasses_data();
     void discriminationClasses();
     void everyShownValueHasItsClass();
+    void legendsReadAsTheClasses();
+    void tiesAtTheExtremeGroupsShareThem();
+    void questionWithoutKeyIsNoItem();
     void countsAndPercentages_data();
     void countsAndPercentages();
     void emptyAndUnnumberedGroups();
@@ -204,6 +207,115 @@ void ItemAnalysisTest::everyShownValueHasItsClass()
             const double p = double(c) / n;
             QCOMPARE(GüçlükSınıfı(p), GüçlükSınıfı(NumberText::value(NumberText::grouped2(p))));
         }
+}
+
+void ItemAnalysisTest::legendsReadAsTheClasses()
+{
+    // Every value the table can show, read against the legend's lines: the line whose range
+    // holds it names the class the cell shows (0,20 is "ZOR MADDE" in both).
+    auto satırlar = [](const QString &lejant) {
+        struct Satır {
+            double alt, üst;
+            QString sınıf;
+        };
+        QList<Satır> out;
+        const QStringList parçalar = lejant.split("\r\n");
+        for (const QString &p : parçalar.mid(1)) {
+            const QString aralık = p.section(":  ", 0, 0).trimmed();
+            const QString sınıf = p.section(":  ", 1);
+            if (aralık.endsWith(" arası"))
+                out.append({NumberText::value(aralık.section(" - ", 0, 0)),
+                            NumberText::value(aralık.section(" - ", 1).section(' ', 0, 0)), sınıf});
+            else if (aralık.endsWith(" ve küçük"))
+                out.append({-1e9, NumberText::value(aralık), sınıf});
+            else
+                out.append({NumberText::value(aralık), 1e9, sınıf});
+        }
+        return out;
+    };
+    QCOMPARE(GüçlükLejantı().split("\r\n").at(1), "0,00 - 0,19 arası:  ÇOK ZOR MADDE");
+    QCOMPARE(GüçlükLejantı().split("\r\n").at(2), "0,20 - 0,35 arası:  ZOR MADDE");
+    QCOMPARE(AyırtLejantı().split("\r\n").last(), "0,40 ve büyük:  Ayırt ediciliği oldukça iyi madde");
+    const auto güçlük = satırlar(GüçlükLejantı());
+    QCOMPARE(güçlük.size(), 5);
+    for (int h = 0; h <= 100; ++h) {
+        const double p = h / 100.0;
+        QStringList adlar;
+        for (const auto &s : güçlük)
+            if (p >= s.alt - 1e-9 && p <= s.üst + 1e-9)
+                adlar << s.sınıf;
+        QCOMPARE(adlar, QStringList{GüçlükSınıfı(p)});
+    }
+    const auto ayırt = satırlar(AyırtLejantı());
+    QCOMPARE(ayırt.size(), 4);
+    for (int h = -100; h <= 100; ++h) {
+        const double d = h / 100.0;
+        QStringList adlar;
+        for (const auto &s : ayırt)
+            if (d >= s.alt - 1e-9 && d <= s.üst + 1e-9)
+                adlar << s.sınıf;
+        QCOMPARE(adlar, QStringList{AyırtEdicilikSınıfı(d)});
+    }
+}
+
+void ItemAnalysisTest::tiesAtTheExtremeGroupsShareThem()
+{
+    // Ten students with one right answer each, five on question 1 and five on question 2: all
+    // tied. In file order the first three made D +1, in the reverse order −1; sharing the
+    // three places among the ten gives 0 either way.
+    for (bool ters : {false, true}) {
+        Exam e(2);
+        e.key(1, "A", "A");
+        e.key(2, "A", "A");
+        for (int i = 0; i < 10; ++i)
+            e.student(QString::number(i + 1), "A", (i < 5) != ters ? "AB" : "BA");
+        e.select("A");
+        QCOMPARE(e.cell(1, sütunAyırt), "0,00");
+        QCOMPARE(e.cell(2, sütunAyırt), "0,00");
+    }
+    // Ten students, three places each end: five right for the first, then four tied on 3
+    // (two places left for them, ½ each), four tied on 1 and the last on 0. Question 1 is
+    // right for the first and one of the tied on 3: U = 1 + ½, L = 0, D = 0,5 in any order.
+    const QStringList satırlar{"AAAAA", "AAABB", "BAAAB", "BABAA", "BBAAA",
+                               "BBBBA", "BBBAB", "BBABB", "BABBB", "BBBBB"};
+    for (int kaydırma : {0, 3, 7}) {
+        Exam e(5);
+        for (int q = 1; q <= 5; ++q)
+            e.key(q, "A", "A");
+        for (int i = 0; i < 10; ++i)
+            e.student(QString::number(i + 1), "A", satırlar[(i + kaydırma) % 10]);
+        e.select("A");
+        QCOMPARE(e.cell(1, sütunAyırt), "0,50");
+        const UçGrupAğırlıkları w = UçGruplar(e.seçilen.puan);
+        QCOMPARE(w.boy, 3);
+        QCOMPARE(w.üst, (std::vector<double>{1, 0.5, 0.5, 0.5, 0.5, 0, 0, 0, 0, 0}));
+        QCOMPARE(w.alt, (std::vector<double>{0, 0, 0, 0, 0, 0.5, 0.5, 0.5, 0.5, 1}));
+    }
+    // Without a tie at an edge the groups are whole, as they always were.
+    QCOMPARE(UçGruplar({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}).üst,
+             (std::vector<double>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(UçGruplar({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}).alt,
+             (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 1, 1, 1}));
+    QCOMPARE(UçGruplar({5, 5, 5, 5}).alt, (std::vector<double>{0.25, 0.25, 0.25, 0.25}));
+}
+
+void ItemAnalysisTest::questionWithoutKeyIsNoItem()
+{
+    // Question 2 has no key: every answer to it is wrong in the score, but it is no item of
+    // the table: no values, and its classes say why.
+    Exam e(2);
+    e.key(1, "A", "A");
+    for (int i = 0; i < 12; ++i)
+        e.student(QString::number(i + 1), "A", i < 6 ? "AB" : "BC");
+    e.select("A", true);
+    QCOMPARE(e.cell(2, sütunGüçlük), "—");
+    QCOMPARE(e.cell(2, sütunGüçlükSınıfı), "Anahtarı yok");
+    QCOMPARE(e.cell(2, sütunAyırt), "—");
+    QCOMPARE(e.cell(2, sütunAyırtSınıfı), "Anahtarı yok");
+    QVERIFY(!e.tablo.maddeler[1].p && !e.tablo.maddeler[1].d);
+    QVERIFY(!e.table.background(4, 0).isValid()); // no class colour
+    QCOMPARE(e.cell(2, seçenekSütunu(1)), "6"); // its answers are still counted
+    QCOMPARE(e.cell(1, sütunGüçlük), "0,50");
 }
 
 void ItemAnalysisTest::countsAndPercentages_data()
@@ -405,13 +517,15 @@ void ItemAnalysisTest::anotherGroupReplacesEverything()
         QCOMPARE(e.cell(1, c), "");
     QVERIFY(!e.table.background(3, 0).isValid());
     QVERIFY(!e.table.isBold(3, sütunGüçlük));
-    // A blank never counts as correct, even against an empty key.
+    // A blank never counts as correct, and a question without a key is no item.
     e.student("10", "B", "..");
     e.student("11", "B", "..");
     e.select("B");
-    QCOMPARE(e.cell(2, sütunAyırt), "0,00");
-    QCOMPARE(e.cell(2, sütunAyırtSınıfı), "Madde kullanılamaz. Testten çıkartılmalı");
-    QCOMPARE(e.cell(2, sütunGüçlük), "0,00");
+    QCOMPARE(e.cell(1, sütunGüçlük), "0,00");
+    QCOMPARE(e.cell(1, sütunAyırt), "0,00");
+    QCOMPARE(e.cell(2, sütunAyırt), "—");
+    QCOMPARE(e.cell(2, sütunAyırtSınıfı), "Anahtarı yok");
+    QCOMPARE(e.cell(2, sütunGüçlük), "—");
 }
 
 void ItemAnalysisTest::colours()
@@ -464,22 +578,37 @@ void ItemAnalysisTest::agreesWithIndependentComputation()
     }
     e.select("A");
 
-    // Independently: p from raw counts, D from a full sort of the group by correct answers.
-    QList<int> order(students);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return rows[a].right > rows[b].right; });
+    // Independently: p from raw counts; D from the number right, the students of the score
+    // at a group's edge each counting with the places left there ÷ their number.
     const int n = int(std::lround(std::nearbyint(0.27 * students)));
+    QList<int> scores;
+    for (const Row &r : rows)
+        scores << r.right;
+    QList<int> sorted = scores;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    const int upperEdge = sorted[n - 1], lowerEdge = sorted[students - n];
+    auto weight = [&](int score, bool upper) {
+        const int edge = upper ? upperEdge : lowerEdge;
+        if (upper ? score > edge : score < edge)
+            return 1.0;
+        if (score != edge)
+            return 0.0;
+        const int beyond = int(std::count_if(scores.begin(), scores.end(), [&](int s) {
+            return upper ? s > edge : s < edge;
+        }));
+        return double(n - beyond) / scores.count(edge);
+    };
     for (int q = 0; q < questions; ++q) {
-        int right = 0, upper = 0, lower = 0;
-        for (int i = 0; i < students; ++i)
-            right += rows[i].answers[q] == keys[q];
-        for (int i = 0; i < n; ++i) {
-            upper += rows[order[i]].answers[q] == keys[q];
-            lower += rows[order[students - 1 - i]].answers[q] == keys[q];
+        int right = 0;
+        double upper = 0, lower = 0;
+        for (int i = 0; i < students; ++i) {
+            const bool r = rows[i].answers[q] == keys[q];
+            right += r;
+            upper += weight(rows[i].right, true) * r;
+            lower += weight(rows[i].right, false) * r;
         }
         QCOMPARE(e.cell(q + 1, sütunGüçlük), NumberText::grouped2(double(right) / students));
-        QCOMPARE(e.cell(q + 1, sütunAyırt), NumberText::grouped2(double(upper - lower) / n));
+        QCOMPARE(e.cell(q + 1, sütunAyırt), NumberText::grouped2((upper - lower) / n));
     }
 }
 

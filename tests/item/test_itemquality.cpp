@@ -2,10 +2,14 @@
 #include "item/ItemAnalysis.h"
 #include "item/ItemQuality.h"
 #include "model/Scoring.h"
+#include "testexam/OptikDuzen.h"
+#include "testexam/TestExam.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace Madde;
 
@@ -81,6 +85,41 @@ std::optional<double> alfa(const std::vector<std::vector<double>> &maddeler)
     return double(k) / (k - 1) * (1 - köşegen / toplam);
 }
 
+// A seeded class that answers as real classes do: each student right as often as his ability
+// (uniform 0–1), otherwise any option or a blank. `doğruAnahtar` is the answer the students
+// know; the exam's key is `anahtar`, which may differ from it on purpose.
+QStringList üretilmişSınıf(int öğrenci, const QString &doğruAnahtar, quint32 tohum)
+{
+    QRandomGenerator rng(tohum);
+    QStringList out;
+    for (int s = 0; s < öğrenci; ++s) {
+        const double yetenek = rng.generateDouble();
+        QString a;
+        for (QChar k : doğruAnahtar)
+            a += rng.generateDouble() < yetenek ? k : QChar("ABCDE."[rng.bounded(6)]);
+        out << a;
+    }
+    return out;
+}
+
+QString rastgeleAnahtar(int soru, quint32 tohum)
+{
+    QRandomGenerator rng(tohum);
+    QString out;
+    for (int q = 0; q < soru; ++q)
+        out += QChar('A' + rng.bounded(5));
+    return out;
+}
+
+QList<int> işaretliSorular(const KaliteSonucu &k, Bayrak b)
+{
+    QList<int> out;
+    for (const MaddeKalitesi &m : k.maddeler)
+        if (m.bayraklar.contains(b))
+            out << m.soru;
+    return out;
+}
+
 void yakın(const std::optional<double> &got, const std::optional<double> &want, const char *what,
            double tolerans = 1e-9)
 {
@@ -105,6 +144,14 @@ private slots:
     void extremeGroupsFollowTheDiscriminationColumn();
     void wrongKeyAndOtherFlags();
     void oddKeysAndAnswers();
+    void wrongKeyNeedsStudentsAndStrength_data();
+    void wrongKeyNeedsStudentsAndStrength();
+    void fixtureQuestionOneIsNotAWrongKey();
+    void flagsAllowRoundingNoise();
+    void constantQuestionGetsANoteNotAFlag();
+    void smallGroupsRaiseNoFlag();
+    void semUndefinedBelowZeroReliability();
+    void tiedStudentsShareTheExtremeGroups();
     void readingOfKr20ByBand_data();
     void readingOfKr20ByBand();
     void plotIsDrawn();
@@ -127,7 +174,8 @@ void ItemQualityTest::handWorkedClass()
     // Scores 100, 66,67, 33,33, 0 unrounded: deviation √1,25 × 100 / 3, times √0,25.
     yakın(k.test.sem, std::sqrt(1.25) * 100.0 / 3 * 0.5, "SEM");
     QCOMPARE(Değer(k.test.kr20), "0,75");
-    QCOMPARE(k.test.yorum, KR20Yorumu(0.75));
+    // Four students are too few to read: the one line says so in place of the reading.
+    QCOMPARE(k.test.yorum, KüçükGrupUyarısı(4));
     // Question 1 (1, 1, 1, 0) against the rest (2, 1, 0, 0): covariance 0,1875, variances
     // 0,1875 and 0,6875.
     yakın(k.maddeler[0].r, 0.1875 / std::sqrt(0.1875 * 0.6875), "r1");
@@ -242,8 +290,8 @@ void ItemQualityTest::undefinedValuesAreDashesWithAReason()
 void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
 {
     // Ten students (27 % → 3 in each extreme group), ranked by their scores: nine questions
-    // after the two analysed set them. The 3rd and 4th share a score, so the table order
-    // decides, as in the discrimination column; the first has the lowest score.
+    // after the two analysed set them. The 3rd and 4th share a score inside the upper group;
+    // the first has the lowest score.
     const QStringList analysed{"AA", "AB", "AC", "AD", "A.", "BA", "CA", "DB", "BB", "CC"};
     const int filler[10] = {0, 9, 8, 8, 7, 6, 5, 5, 4, 3};
     QStringList sheets;
@@ -253,8 +301,8 @@ void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
     const KaliteSonucu k = s.hesapla();
     QCOMPARE(k.üstGrup, 3);
     // Upper: rows 2, 3, 4 (B, C, D on question 2). Lower: rows 9, 10, 1 (B, C, A).
-    QCOMPARE(k.maddeler[1].üstAdet, (std::array<int, seçenekSayısı>{0, 1, 1, 1, 0, 0}));
-    QCOMPARE(k.maddeler[1].altAdet, (std::array<int, seçenekSayısı>{1, 1, 1, 0, 0, 0}));
+    QCOMPARE(k.maddeler[1].üstAdet, (std::array<double, seçenekSayısı>{0, 1, 1, 1, 0, 0}));
+    QCOMPARE(k.maddeler[1].altAdet, (std::array<double, seçenekSayısı>{1, 1, 1, 0, 0, 0}));
 
     // The same rows as the item table's discrimination: U − L on the key agrees.
     const MaddeTablosu tablo = MaddeTablosuHesapla(s.grup());
@@ -269,8 +317,8 @@ void ItemQualityTest::extremeGroupsFollowTheDiscriminationColumn()
     QCOMPARE(eksik.test.n, 8);
     QCOMPARE(eksik.üstGrup, 2);
     // Upper: rows 2, 3 (B, C). Lower: rows 10, 1 (C, A).
-    QCOMPARE(eksik.maddeler[1].üstAdet, (std::array<int, seçenekSayısı>{0, 1, 1, 0, 0, 0}));
-    QCOMPARE(eksik.maddeler[1].altAdet, (std::array<int, seçenekSayısı>{1, 0, 1, 0, 0, 0}));
+    QCOMPARE(eksik.maddeler[1].üstAdet, (std::array<double, seçenekSayısı>{0, 1, 1, 0, 0, 0}));
+    QCOMPARE(eksik.maddeler[1].altAdet, (std::array<double, seçenekSayısı>{1, 0, 1, 0, 0, 0}));
     QCOMPARE(eksik.maddeler[1].adet[3], 0); // row 4's D is counted nowhere
     QCOMPARE(eksik.maddeler[1].adet[0], 2); // nor row 6's A
     QCOMPARE(MaddeTablosuHesapla(s.grup()).n, 8);
@@ -292,21 +340,234 @@ void ItemQualityTest::wrongKeyAndOtherFlags()
     const MaddeKalitesi &q2 = k.maddeler[1];
     QVERIFY(q2.bayraklar.contains(Bayrak::YanlisAnahtar));
     const int i = int(q2.bayraklar.indexOf(Bayrak::YanlisAnahtar));
-    QCOMPARE(q2.nedenler[i], "Üst gruptan 4 öğrenci B seçeneğini, 1 öğrenci anahtarı (A) seçti.");
+    // The upper group is the first student and four places shared by the eight strong ones
+    // tied on their score: 8 × ½ of them chose B.
+    QCOMPARE(q2.nedenler[i], QString("B seçeneğini seçen 8 öğrencinin testin geri kalanındaki başarısı "
+                                     "anahtarı (A) seçenlerinkinden belirgin biçimde yüksek (r = %1, "
+                                     "anahtarın r = %2); üst gruptan 4 öğrenci B seçeneğini, 1 öğrenci "
+                                     "anahtarı seçti.")
+                                 .arg(Değer(q2.seçenekR[1]), Değer(q2.seçenekR[0])));
     QCOMPARE(BayrakRengi(q2), QColor(255, 190, 190));
     const MaddeKalitesi &q3 = k.maddeler[2];
     QVERIFY(q3.bayraklar.contains(Bayrak::TersCalisiyor));
-    QVERIFY(*q3.r < 0);
+    QVERIFY(*q3.r <= -AnlamlıKorelasyon(17));
     // D and E are no option of this exam (nobody chose them anywhere); C is, but nobody chose it
     // on question 1.
     const MaddeKalitesi &q1 = k.maddeler[0];
     QVERIFY(q1.bayraklar.contains(Bayrak::CalismayanCeldirici));
     QCOMPARE(q1.nedenler.last(), "C seçeneğini kimse seçmedi.");
     QVERIFY(!k.kullanılanSeçenek[3] && !k.kullanılanSeçenek[4]);
-    // Flags lower reliability where removing the question raises KR-20.
-    for (const MaddeKalitesi &m : k.maddeler)
+    // Flags lower reliability where removing the question raises KR-20 by a difference that
+    // shows, on a question with enough students on both sides.
+    for (const MaddeKalitesi &m : k.maddeler) {
+        const int doğru = int(std::lround(*m.p * k.test.n));
         QCOMPARE(m.bayraklar.contains(Bayrak::GuvenirligiDusuruyor),
-                 m.kr20Çıkarılırsa && k.test.kr20 && *m.kr20Çıkarılırsa > *k.test.kr20);
+                 m.kr20Çıkarılırsa && k.test.kr20 &&
+                     *m.kr20Çıkarılırsa >= *k.test.kr20 + anlamlıKR20Artışı &&
+                     doğru >= kanıtEnAz && k.test.n - doğru >= kanıtEnAz);
+    }
+}
+
+void ItemQualityTest::wrongKeyNeedsStudentsAndStrength_data()
+{
+    QTest::addColumn<int>("students");
+    QTest::addColumn<bool>("planted");
+    QTest::addColumn<int>("caughtAtLeast"); // of 40 seeded classes
+    // A wrong key planted on question 1 is caught in most classes, as often as 15 or 32
+    // students can show it (a class of 15 sometimes answers too unevenly to tell); no other
+    // question is ever flagged, and with the right keys no question of any class is.
+    QTest::newRow("class of 15, wrong key on question 1") << 15 << true << 30;
+    QTest::newRow("class of 32, wrong key on question 1") << 32 << true << 36;
+    QTest::newRow("class of 15, every key right") << 15 << false << 0;
+    QTest::newRow("class of 32, every key right") << 32 << false << 0;
+}
+
+void ItemQualityTest::wrongKeyNeedsStudentsAndStrength()
+{
+    QFETCH(int, students);
+    QFETCH(bool, planted);
+    QFETCH(int, caughtAtLeast);
+    int yakalanan = 0;
+    for (quint32 tohum = 1; tohum <= 40; ++tohum) {
+        const QString doğru = rastgeleAnahtar(20, tohum);
+        QString anahtar = doğru;
+        if (planted)
+            anahtar[0] = QChar('A' + (doğru[0].unicode() - 'A' + 1) % 5);
+        const KaliteSonucu k = Sınıf(anahtar, üretilmişSınıf(students, doğru, 1000 + tohum)).hesapla();
+        const QList<int> işaretli = işaretliSorular(k, Bayrak::YanlisAnahtar);
+        QStringList adlar;
+        for (int q : işaretli)
+            adlar << QString::number(q);
+        QVERIFY2(işaretli.isEmpty() || (işaretli == QList<int>{1} && planted),
+                 qPrintable(QString("seed %1: flagged %2").arg(tohum).arg(adlar.join(", "))));
+        yakalanan += !işaretli.isEmpty();
+    }
+    qInfo("caught in %d of 40", yakalanan);
+    QVERIFY2(planted ? yakalanan >= caughtAtLeast : yakalanan == 0,
+             qPrintable(QString("caught in %1 of 40").arg(yakalanan)));
+    // The first seeded class of each size is one where the key is caught.
+    if (planted) {
+        const QString doğru = rastgeleAnahtar(20, 2);
+        QString anahtar = doğru;
+        anahtar[0] = QChar('A' + (doğru[0].unicode() - 'A' + 1) % 5);
+        QVERIFY(Sınıf(anahtar, üretilmişSınıf(students, doğru, 1002)).hesapla().maddeler[0].bayraklar.contains(
+            Bayrak::YanlisAnahtar));
+    }
+
+    // Question 20 answered right by 30 of 32 (p = 0,94), the two others being the class's
+    // best: their option correlates above the key's, but two students say little.
+    const QString doğru = rastgeleAnahtar(20, 7);
+    QStringList sınıf = üretilmişSınıf(32, doğru, 77);
+    for (QString &a : sınıf)
+        a[19] = doğru[19];
+    QList<int> sıra(32);
+    std::iota(sıra.begin(), sıra.end(), 0);
+    std::sort(sıra.begin(), sıra.end(), [&](int a, int b) {
+        auto sayı = [&](int i) {
+            int n = 0;
+            for (int q = 0; q < 19; ++q)
+                n += sınıf[i][q] == doğru[q];
+            return n;
+        };
+        return sayı(a) > sayı(b);
+    });
+    const QChar başka('A' + (doğru[19].unicode() - 'A' + 2) % 5);
+    sınıf[sıra[0]][19] = başka;
+    sınıf[sıra[1]][19] = başka;
+    const KaliteSonucu k = Sınıf(doğru, sınıf).hesapla();
+    const MaddeKalitesi &m = k.maddeler[19];
+    QCOMPARE(NumberText::grouped2(*m.p), QString("0,94"));
+    QVERIFY(*m.seçenekR[size_t(başka.unicode() - 'A')] > *m.seçenekR[size_t(doğru[19].unicode() - 'A')]);
+    QVERIFY(!m.bayraklar.contains(Bayrak::YanlisAnahtar));
+    QVERIFY(!m.bayraklar.contains(Bayrak::TersCalisiyor)); // two wrong answers are no evidence either
+}
+
+void ItemQualityTest::fixtureQuestionOneIsNotAWrongKey()
+{
+    // The shared school file's 9A: question 1 of booklet A (key B, D = 0,50) was flagged
+    // because one student chose C.
+    TestSınavı e;
+    QString hata;
+    OptikDüzen düzen;
+    TAyOku(QStringLiteral(PUSULA_TEST_DATA "/optik/TAy.ayr"), düzen);
+    QVERIFY2(e.AnahtarıOku(QStringLiteral(PUSULA_TEST_DATA "/optik/cevap-anahtari-20.txt"), &hata),
+             qPrintable(hata));
+    QVERIFY2(e.CevaplarıOku(QStringLiteral(PUSULA_TEST_DATA "/optik/optik-uc-sinif.txt"), düzen, "9A",
+                            &hata),
+             qPrintable(hata));
+    e.Hesapla();
+    const GrupAnalizi *a = e.sonuç().grup("A");
+    QVERIFY(a);
+    QCOMPARE(a->kalite.test.n, 15);
+    const MaddeKalitesi &q1 = a->kalite.maddeler[0];
+    QCOMPARE(q1.anahtar, "B");
+    QCOMPARE(q1.adet[2], 1); // the one student who chose C
+    QCOMPARE(a->tablo.maddeler[0].ayırtSınıfı, "Ayırt ediciliği oldukça iyi madde");
+    QVERIFY(!q1.bayraklar.contains(Bayrak::YanlisAnahtar));
+}
+
+void ItemQualityTest::flagsAllowRoundingNoise()
+{
+    // Six students whose KR-20 is exactly 0: its sums give −3·10⁻¹⁶, and 2·10⁻¹⁵ without
+    // question 4, which was read as a rise. It is 0, and nothing is flagged.
+    const KaliteSonucu k =
+        Sınıf("AAAA", {"BABB", "ABAB", "AAAA", "BBAA", "AAAB", "AABB"}).hesapla();
+    QCOMPARE(*k.test.kr20, 0.0);
+    QCOMPARE(Değer(k.test.kr20), "0,00");
+    for (const MaddeKalitesi &m : k.maddeler)
+        QVERIFY2(m.bayraklar.isEmpty(), qPrintable(UyarıMetni(m)));
+    // Twelve students: the key and a distractor chosen by students of the same rest scores,
+    // so their correlations are equal; the upper group's order once made the distractor look
+    // preferred. No option stands above the key.
+    QStringList iki;
+    for (const char *ilk : {"A", "B"})
+        for (const char *geri : {"AAAA", "AAAA", "BBBB", "BBBB", "BBBB"})
+            iki << QString(ilk) + geri;
+    iki << "CAABB" << "CAABB";
+    const KaliteSonucu e = Sınıf("AAAAA", iki).hesapla();
+    QCOMPARE(e.maddeler[0].adet[1], 5);
+    QVERIFY(std::abs(*e.maddeler[0].seçenekR[0] - *e.maddeler[0].seçenekR[1]) < 1e-12);
+    QVERIFY(!e.maddeler[0].bayraklar.contains(Bayrak::YanlisAnahtar));
+}
+
+void ItemQualityTest::constantQuestionGetsANoteNotAFlag()
+{
+    // Question 1: everybody right; question 2: nobody right. Removing either raises KR-20
+    // through k ÷ (k − 1) alone, which says nothing against them.
+    const QString doğru = rastgeleAnahtar(20, 3);
+    QStringList sınıf = üretilmişSınıf(25, doğru, 33);
+    for (QString &a : sınıf) {
+        a[0] = doğru[0];
+        a[1] = QChar('A' + (doğru[1].unicode() - 'A' + 1) % 5);
+    }
+    const KaliteSonucu k = Sınıf(doğru, sınıf).hesapla();
+    QVERIFY(*k.maddeler[0].kr20Çıkarılırsa > *k.test.kr20);
+    QCOMPARE(k.maddeler[0].not_, "Herkes doğru yanıtladı: ayırt etmiyor");
+    QCOMPARE(k.maddeler[1].not_, "Kimse doğru yanıtlamadı: ayırt etmiyor");
+    for (int q : {0, 1}) {
+        QVERIFY(!k.maddeler[size_t(q)].bayraklar.contains(Bayrak::GuvenirligiDusuruyor));
+        QVERIFY(UyarıMetni(k.maddeler[size_t(q)]).startsWith(k.maddeler[size_t(q)].not_));
+    }
+    // A question without a key is no item: its note says so, and it has no values or flags.
+    const KaliteSonucu a = Sınıf("A.B", {"AAB", "BCB", "AAA"}).hesapla();
+    QCOMPARE(a.maddeler[1].not_, "Anahtarı yok");
+    QCOMPARE(UyarıMetni(a.maddeler[1]), "Anahtarı yok");
+    QCOMPARE(a.test.k, 2);
+}
+
+void ItemQualityTest::smallGroupsRaiseNoFlag()
+{
+    // The wrong key of the class of 17 above, in a group of 9: one line says the group is too
+    // small, and no statistic raises a flag; a key outside A–E is still told.
+    QStringList sheets{"AAAAC"};
+    for (int i = 0; i < 4; ++i)
+        sheets << "ABBAA" << "BAABB";
+    const KaliteSonucu k = Sınıf("AAAAZ", sheets).hesapla();
+    QCOMPARE(k.test.yorum, "Bu grupta 9 öğrenci var: madde istatistikleri güvenilir değildir.");
+    QCOMPARE(KüçükGrupUyarısı(9), k.test.yorum);
+    QCOMPARE(KüçükGrupUyarısı(10), "");
+    QCOMPARE(KüçükGrupUyarısı(0), "");
+    for (const MaddeKalitesi &m : k.maddeler)
+        QCOMPARE(m.bayraklar, m.soru == 5 ? QList<Bayrak>{Bayrak::AnahtarHarfDisi} : QList<Bayrak>{});
+    // One more student and the same answers are read.
+    sheets << "ABBAA";
+    QVERIFY(Sınıf("AAAAA", sheets).hesapla().maddeler[1].bayraklar.contains(Bayrak::YanlisAnahtar));
+}
+
+void ItemQualityTest::semUndefinedBelowZeroReliability()
+{
+    // Right answers that disagree: KR-20 below 0 would put the error above the spread.
+    QStringList sheets{"AA", "BB"};
+    for (int i = 0; i < 5; ++i)
+        sheets << "AB" << "BA";
+    const KaliteSonucu k = Sınıf("AA", sheets).hesapla();
+    QCOMPARE(*k.test.kr20, -4.0); // 2 × (1 − 0,5 ÷ (2/12))
+    QVERIFY(!k.test.sem);
+    QCOMPARE(SEMMetni(k.test), "— (KR-20 sıfırdan küçük olduğundan tanımsız)");
+    // At 0 and above it is the spread of the scores × √(1 − KR-20).
+    const KaliteSonucu s = Sınıf("ABC", {"ABC", "ABD", "ACD", "BCD"}).hesapla();
+    QCOMPARE(SEMMetni(s.test), Değer(s.test.sem) + " puan");
+}
+
+void ItemQualityTest::tiedStudentsShareTheExtremeGroups()
+{
+    // Ten students, one right answer each: all tied. Whatever the order of the lines, the
+    // 27 % groups are three tenths of every student, and D is 0.
+    QStringList sheets;
+    for (int i = 0; i < 10; ++i)
+        sheets << (i < 5 ? "AB" : "BA");
+    QStringList ters = sheets;
+    std::reverse(ters.begin(), ters.end());
+    for (const QStringList &sıra : {sheets, ters}) {
+        const Sınıf s("AA", sıra);
+        const KaliteSonucu k = s.hesapla();
+        QCOMPARE(k.üstGrup, 3);
+        QCOMPARE(k.maddeler[0].üstAdet[0], 1.5); // 5 × 3/10
+        QCOMPARE(k.maddeler[0].altAdet[0], 1.5);
+        QCOMPARE(SeçenekAdetMetni(k.maddeler[0].üstAdet[0]), "1,5");
+        const MaddeTablosu t = MaddeTablosuHesapla(s.grup());
+        QCOMPARE(*t.maddeler[0].d, 0.0);
+    }
 }
 
 void ItemQualityTest::oddKeysAndAnswers()

@@ -168,8 +168,9 @@ void MaddeAnalizFrmTest::legendsAreReadOnly()
     auto *text2 = child<QPlainTextEdit>(w, "Text2");
     const QString before = text1->toPlainText();
     QCOMPARE(before.split('\n').size(), 6);
-    QCOMPARE(before.split('\n').at(1), "     0 - 0,20 arası:  ÇOK ZOR MADDE");
-    QCOMPARE(text2->toPlainText().split('\n').last(), "   0,40 ve büyük:  Ayırtediciliği çok iyi madde");
+    // The legends say what the cells say: 0,20 is "ZOR MADDE", and the classes' own words.
+    QCOMPARE(before.split('\n').at(1), "0,00 - 0,19 arası:  ÇOK ZOR MADDE");
+    QCOMPARE(text2->toPlainText().split('\n').last(), "0,40 ve büyük:  Ayırt ediciliği oldukça iyi madde");
     text1->setFocus();
     QTest::keyClicks(text1, "xyz");
     QTest::keyClick(text1, Qt::Key_Backspace);
@@ -256,11 +257,17 @@ void MaddeAnalizFrmTest::reliabilityPageAndReport()
     Sheet *options = child<Sheet>(w, "GridÇeldiriciler");
     QCOMPARE(options->text(1, 0), "A (anahtar)");
     QCOMPARE(options->text(2, 0), "B");
-    QCOMPARE(options->text(2, 3), "4"); // the upper 27 %: four of five chose B
+    // The upper 27 % is the first student and four places shared by the sixteen tied on 2
+    // right, a quarter each: the eight who chose B make 2 of it.
+    QCOMPARE(options->text(2, 3), "2");
     QVERIFY(!child<QLabel>(w, "LabelÇeldiriciGrafiği")->pixmap().isNull());
-    QVERIFY(child<QLabel>(w, "LabelNedenler")->text().contains("Üst gruptan 4 öğrenci B"));
+    QVERIFY(child<QLabel>(w, "LabelNedenler")->text().contains("üst gruptan 2 öğrenci B"));
+    // The reasons follow the selected question.
     items->setCurrent(4, 0);
-    QVERIFY(!child<QLabel>(w, "LabelNedenler")->text().contains("Üst gruptan"));
+    QVERIFY(child<QLabel>(w, "LabelNedenler")->text().startsWith("Soru 4, anahtar A"));
+    // Question 4 is answered right by those weaker on the rest of this small test: it works
+    // backwards, and its reasons say so.
+    QVERIFY(child<QLabel>(w, "LabelNedenler")->text().contains("• Ters çalışıyor"));
 
     // The report prints the block, the table and the flagged question's options.
     click(w, "BtnÇeldiriciRaporu");

@@ -98,7 +98,8 @@ void ModelTest::bookletKeys_data()
     QTest::newRow("D") << "D" << 3 << false;
     QTest::newRow("E is no booklet") << "E" << 0 << true;
     QTest::newRow("lower case is no booklet") << "b" << 0 << true;
-    QTest::newRow("blank") << "" << 0 << true;
+    // Many classes have one booklet: a row without one is scored with A's key and is no mistake.
+    QTest::newRow("blank") << "" << 0 << false;
     QTest::newRow("padded") << "B " << 0 << true;
 }
 

@@ -3,6 +3,7 @@
 // the same files.
 #include "app/CommandLine.h"
 #include "core/LineFile.h"
+#include "export/Json.h"
 #include "import/Workbook.h"
 #include "school/OkulFrm.h"
 #include "school/School.h"
@@ -11,6 +12,7 @@
 #include "testexam/TestExam.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -84,11 +86,13 @@ private slots:
     void summaryEqualsEachClassOwnAnalysis();
     void windowAndCommandLineWriteTheSame();
     void classWithoutGroupsStillGetsItsScoreList();
-    void stoppingBetweenClassesWritesNothing();
     void windowRefusesWhatCannotBeRun_data();
     void windowRefusesWhatCannotBeRun();
     void windowAsksBeforeRunningOverAnEarlierFolder();
     void questionMapGivesOutcomesPerClass();
+    void stoppingBetweenClassesWritesNothing();
+    void questionTableKeepsShuffledBookletsApart();
+    void jsonIsWrittenClassByClass();
 };
 
 void SchoolTest::summaryEqualsEachClassOwnAnalysis()
@@ -141,12 +145,16 @@ void SchoolTest::summaryEqualsEachClassOwnAnalysis()
     }
     QVERIFY(qAbs(özet.last().ortalama - toplam / 240) < 1e-9);
 
-    // The workbook: one sheet per table, numbers as numbers.
+    // The workbook: one sheet per table, numbers as numbers. The questions' sheet says first
+    // how its questions are matched; every booklet has the same key, so a class is a column.
     const QList<DışaTablo> tablolar = o.özetTabloları();
     QCOMPARE(tablolar.size(), 2);
     QCOMPARE(tablolar[0].satırlar.size(), 32);
-    QCOMPARE(tablolar[1].satırlar.size(), 21);
-    QCOMPARE(tablolar[1].satırlar[5][1].toDouble(), *o.soruOranı("9A", 5));
+    QCOMPARE(tablolar[1].satırlar.size(), 22);
+    QCOMPARE(tablolar[1].başlıkSatırı, 2);
+    QCOMPARE(tablolar[1].satırlar[0][0].toString(), o.SoruTablosuNotu());
+    QCOMPARE(tablolar[1].satırlar[1].size(), 31);
+    QCOMPARE(tablolar[1].satırlar[6][1].toDouble(), *o.soruOranı("9A", 5));
     const ReportDocument rapor = o.özetRaporu();
     QVERIFY(rapor.pages.size() >= 2);
     QCOMPARE(rapor.text(0, "Başlık"), "OKUL ÖZETİ");
@@ -397,6 +405,109 @@ void SchoolTest::questionMapGivesOutcomesPerClass()
     QCOMPARE(j["siniflar"]["9B"]["tum_kitapciklar"]["ogrenci_sayisi"].toInt(), 12);
     QCOMPARE(j["siniflar"]["9B"]["kazanimlar"][0]["basari_orani"].toDouble(), *o.kazanımOranı("9B", 0));
     QCOMPARE(j["okul"]["kazanimlar"][1]["ogrenci_sayisi"].toInt(), 60);
+}
+
+void SchoolTest::questionTableKeepsShuffledBookletsApart()
+{
+    // Booklet B's questions in reverse order: its question 5 is booklet A's question 16. A
+    // class's booklets with different keys are columns of their own, each share over its own
+    // students.
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 2, 8, 0);
+    const QString a = QStringLiteral("BDDEBCDEBBDBCEDECEBD");
+    QString b = a;
+    std::reverse(b.begin(), b.end());
+    LineFile::write(dir.filePath("anahtar.txt"), {a, b, a, a});
+    OptikDüzen düzen;
+    TAyOku(düzenDosyası(), düzen);
+    OkulSınavı o;
+    QString hata;
+    QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY2(o.OptikOku(dosya, düzen, &hata), qPrintable(hata));
+    QVERIFY(o.Hesapla());
+    QStringList başlıklar;
+    for (const OkulSınavı::SoruSütunu &s : o.soruSütunları())
+        başlıklar << s.başlık;
+    QCOMPARE(başlıklar, (QStringList{"9A (A)", "9A (B)", "9A (C)", "9A (D)", "9B (A)", "9B (B)",
+                                     "9B (C)", "9B (D)"}));
+    const QList<DışaTablo> tablolar = o.özetTabloları();
+    QCOMPARE(tablolar[1].satırlar[1].mid(1, 2), (QList<QVariant>{"9A (A)", "9A (B)"}));
+    // Question 5 of booklet B, over B's two students of 9A.
+    const TestSınavı &s = o.sınıf("9A");
+    int doğru = 0, öğrenci = 0;
+    for (const Öğrenci &ö : s.sınav.öğrenciler)
+        if (ö.grup == "B") {
+            ++öğrenci;
+            doğru += Cevap(ö, 5) == QString(b[4]);
+        }
+    QCOMPARE(öğrenci, 2);
+    QCOMPARE(*o.soruOranı("9A", 5, 1), double(doğru) / öğrenci);
+    QCOMPARE(tablolar[1].satırlar[6][2].toDouble(), double(doğru) / öğrenci);
+    const ReportDocument rapor = o.özetRaporu();
+    bool not_ = false;
+    for (int p = 0; p < rapor.pages.size(); ++p)
+        not_ = not_ || rapor.text(p, "SoruTablosuNotu") == o.SoruTablosuNotu();
+    QVERIFY(not_);
+}
+
+void SchoolTest::jsonIsWrittenClassByClass()
+{
+    // The streamed JSON reads back as the document the whole school would make in memory;
+    // compact unless asked, and then indented as Qt indents.
+    QTemporaryDir dir;
+    const QString dosya = okulDosyası(dir, 3, 5, 2);
+    OptikDüzen düzen;
+    TAyOku(düzenDosyası(), düzen);
+    OkulSınavı o;
+    QString hata;
+    QVERIFY(o.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY(o.OptikOku(dosya, düzen, &hata));
+    QVERIFY(o.Hesapla());
+    QJsonObject sınıflar;
+    for (const QString &ad : o.sınıflar())
+        sınıflar.insert(ad, QJsonObject{{"istatistik", İstatistikJson(o.sınıf(ad).sonuç().istatistik)},
+                                        {"gruplar", GruplarJson(o.sınıf(ad).sonuç())},
+                                        {"tum_kitapciklar", TümKitapçıklarJson(o.sınıf(ad).sonuç())},
+                                        {"kazanimlar", KazanımlarJson(o.sınıf(ad).sonuç())}});
+    const QJsonObject bütün{{"siniflar", sınıflar},
+                            {"okul", QJsonObject{{"istatistik", İstatistikJson(o.okul().sonuç().istatistik)},
+                                                 {"tum_kitapciklar", TümKitapçıklarJson(o.okul().sonuç())},
+                                                 {"kazanimlar", KazanımlarJson(o.okul().sonuç())},
+                                                 {"okunamayan_satir", 2}}}};
+    for (bool girintili : {false, true}) {
+        QByteArray akış;
+        int parça = 0;
+        QVERIFY(o.JsonYaz([&](const QByteArray &b) { akış += b; ++parça; return true; }, girintili));
+        QVERIFY(parça >= 2 + 3); // the head, each class, the tail
+        QJsonParseError e;
+        const QJsonDocument d = QJsonDocument::fromJson(akış, &e);
+        QVERIFY2(e.error == QJsonParseError::NoError, qPrintable(e.errorString()));
+        QCOMPARE(d.object(), bütün);
+        if (!girintili)
+            QVERIFY(!akış.contains('\n') && akış.contains("\"okul\":{") && !akış.contains("\": "));
+        else // the same text Qt writes, but for the order of the keys of the classes
+            QCOMPARE(akış.size(), QJsonDocument(bütün).toJson(QJsonDocument::Indented).size());
+    }
+    // A failing writer stops at once.
+    int çağrı = 0;
+    QVERIFY(!o.JsonYaz([&](const QByteArray &) { return ++çağrı < 2; }, false));
+    QCOMPARE(çağrı, 2);
+
+    // The command line: compact by default, indented with --json-girintili.
+    for (bool girintili : {false, true}) {
+        QString çıktı, h;
+        QTextStream os(&çıktı), hs(&h);
+        QStringList args{"pusula", "okul", "--optik", dosya, "--duzen", düzenDosyası(),
+                         "--anahtar", dir.filePath("anahtar.txt"), "--json", dir.filePath("o.json")};
+        if (girintili)
+            args << "--json-girintili";
+        QCOMPARE(CommandLine::run(args, os, hs), 0);
+        QFile f(dir.filePath("o.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(QJsonDocument::fromJson(bytes).object()["siniflar"].toObject().size(), 3);
+        QCOMPARE(bytes.count('\n') > 10, girintili);
+    }
 }
 
 QTEST_MAIN(SchoolTest)

@@ -1,6 +1,7 @@
 #include "stats/Interpretation.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 const QString kolay = "Testin Çarpıklık Değerine (Zorluk Derecesine) göre; Test Kolaydır. Öğrenci "
@@ -10,9 +11,21 @@ const QString çokZor = "Testin Çarpıklık Değerine (Zorluk Derecesine) göre
 const QString geniş = "Dizi genişliği büyük olduğundan öğrenciler arasında bir seviye farkı vardır.";
 const QString dar = "Dizi genişliği küçük olduğundan sorular öğrencilerin seviyelerinin üzerindedir.";
 const QString beklenen = "Dizi genişliği beklenen değerdedir ve öğrenciler arasında seviye farkı yoktur.";
-const QString yüksek = "Standart Sapma büyüktür ve Testin güvenilirliği yüksektir.";
-const QString düşük = "Standart Sapma küçüktür ve Testin güvenilirliği düşüktür.";
-const QString iyi = "Standart Sapma beklenen değerdedir ve Testin güvenilirliği iyidir.";
+// The ratio of range to deviation speaks of the spread alone; the reliability has a sentence
+// of its own, from the exam's reliability coefficient.
+const QString yüksek = "Standart Sapma büyüktür.";
+const QString düşük = "Standart Sapma küçüktür.";
+const QString iyi = "Standart Sapma beklenen değerdedir.";
+
+AçıklamaGirdisi girdi(const QString &label16, double ranj, double sapma, double enFazlaPuan)
+{
+    AçıklamaGirdisi g;
+    g.label16 = label16;
+    g.ranj = ranj;
+    g.sapma = sapma;
+    g.enFazlaPuan = enFazlaPuan;
+    return g;
+}
 
 QStringList classes(int kolay, int normal, int zor)
 {
@@ -38,6 +51,10 @@ private slots:
     void numberSuffix_data();
     void numberSuffix();
     void classicTextWhole();
+    void skewnessNeverContradictsTheMean_data();
+    void skewnessNeverContradictsTheMean();
+    void reliabilitySentenceFromTheCoefficient_data();
+    void reliabilitySentenceFromTheCoefficient();
 };
 
 void InterpretationTest::testTextWhole_data()
@@ -81,7 +98,7 @@ void InterpretationTest::testTextWhole()
     QFETCH(QString, label16);
     QFETCH(double, range);
     QFETCH(double, deviation);
-    const QString got = TestAçıklaması(items, {label16, range, deviation, 100});
+    const QString got = TestAçıklaması(items, girdi(label16, range, deviation, 100));
     QTEST(got, "expected");
 }
 
@@ -99,13 +116,12 @@ void InterpretationTest::classicTextWhole_data()
     const QString çoğunluk = "Dizi genişliği küçük olduğundan öğrencilerin çoğunluğu aynı seviyededir.";
     QTest::newRow("full") << "SINAV ORTA ZOR" << 60.0 << 20.0 << 100.0
                           << "\r\n" + orta + "\r\n\r\n" + belirgin + "\r\n\r\n" +
-                                 "Standart Sapma büyüktür ve Sınavın güvenilirliği yüksektir.";
+                                 "Standart Sapma büyüktür.";
     QTest::newRow("no class, zero deviation, no maximum")
         << "" << -10.0 << 0.0 << 0.0 << "\r\n\r\n" + çoğunluk;
     QTest::newRow("a test class is not a classic class")
         << "TEST KOLAY" << 9.0 << 1.0 << 0.0
-        << "\r\n\r\n" + beklenen +
-               "\r\n\r\nStandart Sapma küçüktür ve Sınavın güvenilirliği düşüktür.";
+        << "\r\n\r\n" + beklenen + "\r\n\r\nStandart Sapma küçüktür.";
 }
 
 void InterpretationTest::classicTextWhole()
@@ -114,7 +130,111 @@ void InterpretationTest::classicTextWhole()
     QFETCH(double, range);
     QFETCH(double, deviation);
     QFETCH(double, max);
-    QTEST(KlasikAçıklaması({label16, range, deviation, max}), "expected");
+    QTEST(KlasikAçıklaması(girdi(label16, range, deviation, max)), "expected");
+}
+
+void InterpretationTest::skewnessNeverContradictsTheMean_data()
+{
+    QTest::addColumn<QString>("label16");
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("sentence");
+    const QString çarpıklık = "Testin Çarpıklık Değerine (Zorluk Derecesine) göre; ";
+    // The class of 9A: mean 8,63 of 100, most students far under the pass mark, and a
+    // negative skewness that reads "TEST KOLAY".
+    QTest::newRow("KOLAY by skewness, mean 8,63 of 100")
+        << "TEST KOLAY" << 8.625 << 100.0
+        << "Puanların ortalaması en fazla puanın %8,63'ü olduğundan, Çarpıklık Değeri (Zorluk "
+           "Derecesi) testi kolay gösterse de ortalama güçlüğe göre; Test Çok Zordur. Öğrenci "
+           "seviyesinin üzerindedir yada beklenen davranışlar kazanılmamıştır.";
+    QTest::newRow("ÇOK ZOR by skewness, mean 70 of 100")
+        << "TEST ÇOK ZOR" << 70.0 << 100.0
+        << "Puanların ortalaması en fazla puanın %70'i olduğundan, Çarpıklık Değeri (Zorluk "
+           "Derecesi) testi çok zor gösterse de ortalama güçlüğe göre; Test Kolaydır. Öğrenci "
+           "seviyesinin altındadır yada beklenen davranışlar çok iyi kazanılmıştır.";
+    QTest::newRow("HAFİF ZOR by skewness, mean 30 of 100")
+        << "TEST HAFİF ZOR" << 30.0 << 100.0
+        << "Puanların ortalaması en fazla puanın %30'u olduğundan, Çarpıklık Değeri (Zorluk "
+           "Derecesi) testi hafif zor gösterse de ortalama güçlüğe göre; Test Çok Zordur. "
+           "Öğrenci seviyesinin üzerindedir yada beklenen davranışlar kazanılmamıştır.";
+    // One class apart is no contradiction: the skewness's sentence stands.
+    QTest::newRow("KOLAY by skewness, mean 55 of 100") << "TEST KOLAY" << 55.0 << 100.0 << kolay;
+    QTest::newRow("ÇOK ZOR by skewness, mean 40 of 100") << "TEST ÇOK ZOR" << 40.0 << 100.0 << çokZor;
+    QTest::newRow("KOLAY at 0,65 exactly") << "TEST KOLAY" << 65.0 << 100.0 << kolay;
+    QTest::newRow("ORTA ZOR at 0,649") << "TEST ORTA ZOR" << 64.9 << 100.0
+                                       << çarpıklık + "Test Orta Zordur. Öğrenci seviyesinin biraz "
+                                                      "üzerindedir yada beklenen davranışların bir "
+                                                      "kısmı kazanılmamıştır.";
+    QTest::newRow("no maximum: nothing to compare") << "TEST KOLAY" << 8.0 << 0.0 << kolay;
+}
+
+void InterpretationTest::skewnessNeverContradictsTheMean()
+{
+    QFETCH(QString, label16);
+    QFETCH(double, mean);
+    QFETCH(double, max);
+    QFETCH(QString, sentence);
+    AçıklamaGirdisi g = girdi(label16, 25, 5.48, max);
+    g.ortalama = mean;
+    const QStringList lines = TestAçıklaması({"ÇOK ZOR MADDE"}, g).split("\r\n");
+    QCOMPARE(lines.value(3), sentence);
+    // The classic text reads the same rule in its own words.
+    g.label16 = QString(label16).replace("TEST", "SINAV");
+    const QString klasik = KlasikAçıklaması(g).split("\r\n").value(1);
+    QCOMPARE(klasik.contains("ortalama güçlüğe göre"), sentence.contains("ortalama güçlüğe göre"));
+    QVERIFY(klasik.startsWith(sentence.startsWith("Puanların") ? "Puanların" : "Sınavın Çarpıklık"));
+}
+
+void InterpretationTest::reliabilitySentenceFromTheCoefficient_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("value"); // NaN: none
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("classic");
+    const double yok = std::nan("");
+    QTest::newRow("KR-20 -0,21: low, as the quality page reads it")
+        << "KR-20" << -0.21 << ""
+        << "Testin güvenirliği (KR-20): -0,21. Güvenirlik düşük: puanlar büyük ölçüde şansa bağlı."
+        << "Sınavın güvenirliği (KR-20): -0,21. Güvenirlik düşük: puanlar büyük ölçüde şansa bağlı.";
+    QTest::newRow("KR-20 0,74") << "KR-20" << 0.74 << ""
+                                << "Testin güvenirliği (KR-20): 0,74. Güvenirlik yeterli: sınıf içi "
+                                   "bir sınav için kabul edilebilir."
+                                << "";
+    QTest::newRow("alpha 0,85") << "alfa" << 0.85 << ""
+                                << ""
+                                << "Sınavın güvenirliği (Cronbach alfa): 0,85. Güvenirlik yüksek: "
+                                   "puanlar öğrencileri tutarlı biçimde sıralıyor.";
+    QTest::newRow("none, with its reason") << "KR-20" << yok << "her kitapçık grubunda en az 10 öğrenci olmalı."
+                                           << "Testin güvenirliği (KR-20) hesaplanamadı: her kitapçık "
+                                              "grubunda en az 10 öğrenci olmalı."
+                                           << "";
+    QTest::newRow("nothing known: no sentence") << "" << yok << "" << "" << "";
+}
+
+void InterpretationTest::reliabilitySentenceFromTheCoefficient()
+{
+    QFETCH(QString, name);
+    QFETCH(double, value);
+    QFETCH(QString, reason);
+    QFETCH(QString, test);
+    QFETCH(QString, classic);
+    AçıklamaGirdisi g = girdi("", 60, 15, 100);
+    g.güvenirlik.ad = name;
+    if (!std::isnan(value))
+        g.güvenirlik.değer = value;
+    g.güvenirlik.neden = reason;
+    const QString t = TestAçıklaması({"KOLAY MADDE"}, g), k = KlasikAçıklaması(g);
+    // The last sentence, after the deviation's.
+    if (!test.isEmpty())
+        QCOMPARE(t.section("\r\n\r\n", -1), test);
+    if (!classic.isEmpty())
+        QCOMPARE(k.section("\r\n\r\n", -1), classic);
+    if (name.isEmpty()) {
+        QVERIFY(t.endsWith(iyi));
+        QVERIFY(k.endsWith(iyi));
+    }
+    QVERIFY(!t.contains("güvenilirliği"));
 }
 
 void InterpretationTest::numberSuffix_data()

@@ -1,5 +1,7 @@
 #include "analysis/Analysis.h"
+#include "core/NumberText.h"
 #include "core/Sheet.h"
+#include "model/Scoring.h"
 #include "stats/Statistics.h"
 #include "widgets/ResultSheets.h"
 
@@ -118,6 +120,9 @@ private slots:
     void distributionTableWidths_data();
     void distributionTableWidths();
     void agreesWithIndependentComputation();
+    void fullMarksAndHalfAtEveryQuestionCount();
+    void classicAlphaFromThePointsPerQuestion();
+    void testReliabilityOfTheBookletGroups();
 };
 
 void StatisticsTest::classStatistics_data()
@@ -426,6 +431,109 @@ void StatisticsTest::agreesWithIndependentComputation()
     Scores odd = scores;
     std::sort(odd.begin(), odd.end());
     QCOMPARE(k.Medyan, odd[499]);
+}
+
+void StatisticsTest::fullMarksAndHalfAtEveryQuestionCount()
+{
+    // For every question count a score per question shown with two decimals cannot give:
+    // full marks are the maximum exactly (lowest and highest 100, range 0), and half right
+    // passes a pass mark of half the maximum.
+    for (int n : {3, 6, 7, 30, 32, 33, 99}) {
+        const Sınav tam = testExam(n, {n, n, n});
+        const Sınıfİstatistikleri k = SonuçlarıHesapla(tam).istatistik.kayıt;
+        QVERIFY2(k.EnYüksekPuan == 100 && k.EnDüşükPuan == 100 && k.Ranj == 0,
+                 qPrintable(QString::number(n)));
+        if (n % 2 == 0) {
+            const Sınıfİstatistikleri y = SonuçlarıHesapla(testExam(n, {n / 2})).istatistik.kayıt;
+            QVERIFY(y.Ortalama == 50);
+            QCOMPARE(y.BaşarılıSayısı, 1);
+        }
+    }
+}
+
+void StatisticsTest::classicAlphaFromThePointsPerQuestion()
+{
+    // Four students, three questions: question variances 13, 5, 5 (population), totals 24,
+    // 16, 8, 4 with variance 59; alpha = 3/2 × (1 − 23/59) = 54/59. An empty cell is 0 points,
+    // as in the total; a row without a name or marked "Girmedi" is nobody's.
+    Sınav s = classicExam({"10", "10", "10"},
+                          {{"10", "8", "6"}, {"6", "6", "4"}, {"4", "2", "2"}, {"", "4", "0"}});
+    Öğrenci adsız;
+    adsız.no = "9";
+    adsız.cevaplar = QStringList{"10", "0", "10"};
+    s.öğrenciler << adsız;
+    Öğrenci girmedi = s.öğrenciler[0];
+    girmedi.no = "10";
+    girmedi.girmedi = true;
+    s.öğrenciler << girmedi;
+    const std::vector<ÖğrenciSonucu> r = HepsiniPuanla(s);
+    const Güvenirlik a = CronbachAlfa(s, r);
+    QCOMPARE(a.ad, "alfa");
+    QCOMPARE(a.n, 4);
+    QVERIFY(std::abs(*a.değer - 54.0 / 59) < 1e-12);
+    QCOMPARE(GüvenirlikMetni(a), "0,92");
+    // Four students are too few to read it: the interpretation says why, and shows "—".
+    const SınavSonucu sonuç = SonuçlarıHesapla(s);
+    QVERIFY(!sonuç.güvenirlik.değer);
+    QCOMPARE(sonuç.güvenirlik.neden, "en az 10 öğrenci olmalı.");
+    QCOMPARE(GüvenirlikMetni(sonuç.güvenirlik), "—");
+    QVERIFY(sonuç.açıklama.endsWith("Sınavın güvenirliği (Cronbach alfa) hesaplanamadı: en az 10 "
+                                    "öğrenci olmalı."));
+    // The same four, three times over: twelve students, the same alpha, read in its band.
+    Sınav büyük = classicExam({"10", "10", "10"}, {});
+    for (int kez = 0; kez < 3; ++kez)
+        for (int i = 0; i < 4; ++i) {
+            Öğrenci ö = s.öğrenciler[i];
+            ö.no = QString::number(100 + 4 * kez + i);
+            büyük.öğrenciler << ö;
+        }
+    const SınavSonucu b = SonuçlarıHesapla(büyük);
+    QVERIFY(std::abs(*b.güvenirlik.değer - 54.0 / 59) < 1e-12);
+    QVERIFY(b.açıklama.endsWith("Sınavın güvenirliği (Cronbach alfa): 0,92. Güvenirlik yüksek: "
+                                "puanlar öğrencileri tutarlı biçimde sıralıyor."));
+    // Without a spread, or with one question, there is nothing to read.
+    QCOMPARE(CronbachAlfa(classicExam({"10", "10"}, {{"5", "5"}, {"5", "5"}}),
+                          HepsiniPuanla(classicExam({"10", "10"}, {{"5", "5"}, {"5", "5"}})))
+                 .neden,
+             "bütün öğrencilerin toplam puanı aynı.");
+    const Sınav tek = classicExam({"10"}, {{"5"}, {"7"}});
+    QCOMPARE(CronbachAlfa(tek, HepsiniPuanla(tek)).neden, "en az iki soru olmalı.");
+}
+
+void StatisticsTest::testReliabilityOfTheBookletGroups()
+{
+    // Booklets A (12 students) and B (10) are read, weighted by their students; C (4) is too
+    // small to read and stays out.
+    QRandomGenerator rng(5);
+    Sınav s = exam(SınavTürü::Test);
+    for (int k = 0; k < 3; ++k)
+        s.anahtarlar[size_t(k)] = QStringList(8, "A");
+    const int boy[3] = {12, 10, 4};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < boy[k]; ++i) {
+            Öğrenci ö = testStudent(QString("%1%2").arg(k).arg(i), 0, 8);
+            ö.grup = QString(QChar('A' + k));
+            const int yetenek = int(rng.bounded(100));
+            for (QString &c : ö.cevaplar)
+                c = int(rng.bounded(100)) < yetenek ? "A" : "B";
+            s.öğrenciler << ö;
+        }
+    const SınavSonucu r = SonuçlarıHesapla(s);
+    const double a = *r.gruplar[0]->kalite.test.kr20, b = *r.gruplar[1]->kalite.test.kr20;
+    QCOMPARE(r.güvenirlik.ad, "KR-20");
+    QCOMPARE(r.güvenirlik.n, 22);
+    QVERIFY(std::abs(*r.güvenirlik.değer - (12 * a + 10 * b) / 22) < 1e-12);
+    QVERIFY(r.açıklama.contains("Testin güvenirliği (KR-20): " + NumberText::grouped2(*r.güvenirlik.değer)));
+    // One group large enough: its KR-20 alone.
+    Sınav tek = s;
+    tek.öğrenciler.remove(12, 10);
+    QCOMPARE(*SonuçlarıHesapla(tek).güvenirlik.değer, a);
+    // None: the reason.
+    Sınav küçük = s;
+    küçük.öğrenciler.remove(0, 22);
+    const SınavSonucu k = SonuçlarıHesapla(küçük);
+    QVERIFY(!k.güvenirlik.değer);
+    QCOMPARE(k.güvenirlik.neden, "her kitapçık grubunda en az 10 öğrenci olmalı.");
 }
 
 QTEST_GUILESS_MAIN(StatisticsTest)

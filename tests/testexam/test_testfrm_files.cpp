@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
     void newClassKeepsKeyAndForgetsTheFile();
     void settingsWindowWritesPaddedLines();
     void importOfAWholeSchoolCountsEveryone();
+    void bookletsOutsideAToDAreMarkedAndTold();
 
 private:
     Sheet *answers() { return get<Sheet>("GridCevaplar"); }
@@ -647,6 +649,7 @@ void TestFrmFilesTest::newClassKeepsKeyAndForgetsTheFile()
     answers()->setCurrent(1, 9);
     answers()->setCurrent(2, 9);
     QVERIFY(!get<Sheet>("Gridistatistik")->text(0, 3).isEmpty());
+    QCOMPARE(get<QLabel>("Label16")->text(), "TEST KOLAY");
     script->queueAnswer(Answer::No);
     click("BtnYeni");
     QCOMPARE(answers()->rows(), 3);
@@ -662,6 +665,14 @@ void TestFrmFilesTest::newClassKeepsKeyAndForgetsTheFile()
     QCOMPARE(key()->text(1, 1), "A");
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 0), "Öğrenci Sayısı :");
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "0");
+    // No student is scored: no skewness and no difficulty class, even once the empty row is
+    // left and scored again.
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY(get<QLabel>("Label13")->text().isEmpty());
+        QVERIFY(get<QLabel>("Label16")->text().isEmpty());
+        answers()->setCurrent(1, 9);
+        answers()->setCurrent(1, 10);
+    }
     QVERIFY(frm->CvpYolu.isEmpty());
     QVERIFY(!get<QPushButton>("BtnSatırSil")->isEnabled());
     // The next save asks for a name again.
@@ -732,6 +743,41 @@ void TestFrmFilesTest::importOfAWholeSchoolCountsEveryone()
     click("BtnÖgrenciCevapAl");
     QCOMPARE(answers()->rows(), 1001);
     QCOMPARE(get<Sheet>("Gridistatistik")->text(0, 1), "1000");
+}
+
+void TestFrmFilesTest::bookletsOutsideAToDAreMarkedAndTold()
+{
+    // Three lines of the school's file: booklet E, no booklet, booklet A.
+    QStringList satırlar = LineFile::read(dataFile("optik-uc-sinif.txt")).lines.mid(0, 3);
+    satırlar[0][28] = 'E';
+    satırlar[1][28] = ' ';
+    satırlar[2][28] = 'A';
+    const QString yol = dir->filePath("kitapcik.txt");
+    QVERIFY(LineFile::write(yol, satırlar).ok);
+    classAndCourse("9A");
+    script->queueFile(yol);
+    click("BtnÖgrenciCevapAl");
+    QCOMPARE(script->unexpected(), 0);
+    // One message after the import's own, naming the student and the key that scored him.
+    QCOMPARE(texts().at(texts().size() - 2), "Cevaplar alındı.");
+    QCOMPARE(script->log().last().title, "KİTAPÇIK");
+    QCOMPARE(texts().last(), "Şu öğrencilerin kitapçığı A, B, C ya da D değil (kırmızı GRUP "
+                             "hücreleri). Cevapları A kitapçığının anahtarıyla puanlandı ve madde "
+                             "analizinde A grubunda sayılıyorlar:\n42446 Gökçe Kurt (E)");
+    const QColor kırmızı(255, 192, 192);
+    QCOMPARE(answers()->background(1, 8), kırmızı);
+    QVERIFY(!answers()->background(2, 8).isValid()); // no booklet: A's key, and no mistake
+    QVERIFY(!answers()->background(3, 8).isValid());
+    // Typed: the mark follows the cell as its row is left.
+    answers()->setCurrent(3, 8);
+    answers()->setText(3, 8, "X");
+    answers()->setCurrent(2, 8);
+    QCOMPARE(answers()->background(3, 8), kırmızı);
+    answers()->setCurrent(1, 8);
+    answers()->setText(1, 8, "B");
+    answers()->setCurrent(2, 8);
+    QVERIFY(!answers()->background(1, 8).isValid());
+    QCOMPARE(script->log().size(), 3); // the dialog and the two messages: typing tells nothing
 }
 
 QTEST_MAIN(TestFrmFilesTest)

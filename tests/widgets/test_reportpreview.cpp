@@ -130,7 +130,7 @@ void ReportPreviewTest::itemWindowPrintsItsGroup()
     QVERIFY(p->document().landscape);
     QCOMPARE(p->document().find(0, "Field1").size(), 5);
     QCOMPARE(p->document().text(0, "Label34"), "MADDE GÜÇLÜK DERECESİ:");
-    QVERIFY(p->document().text(0, "Label29").contains("\r\n     0 - 0,20 arası:  ÇOK ZOR MADDE"));
+    QVERIFY(p->document().text(0, "Label29").contains("\r\n0,00 - 0,19 arası:  ÇOK ZOR MADDE"));
     click(w, "Command3");
     ReportPreview *topic = preview("rprTestKonuAnalizi");
     QVERIFY(topic);
