@@ -448,6 +448,34 @@ void SchoolTest::questionTableKeepsShuffledBookletsApart()
     for (int p = 0; p < rapor.pages.size(); ++p)
         not_ = not_ || rapor.text(p, "SoruTablosuNotu") == o.SoruTablosuNotu();
     QVERIFY(not_);
+    QCOMPARE(o.SoruTablosuNotu(), OkulSınavı::HaritasızSoruTablosuNotu());
+
+    // With the map B's reversed order is undone: one column a class, question 5 is A's question
+    // 5 for every student, found at place 16 in booklet B.
+    QStringList harita{"SORU;B;C;D;KAZANIM"};
+    for (int q = 1; q <= 20; ++q)
+        harita << QString("%1;%2;%1;%1;").arg(q).arg(21 - q);
+    LineFile::write(dir.filePath("harita.csv"), harita);
+    OkulSınavı m;
+    QVERIFY(m.AnahtarıOku(dir.filePath("anahtar.txt"), &hata));
+    QVERIFY2(m.HaritayıOku(dir.filePath("harita.csv"), &hata), qPrintable(hata));
+    QVERIFY(m.OptikOku(dosya, düzen, &hata));
+    QVERIFY(m.Hesapla());
+    QVERIFY(m.haritaylaKarşılaştırılır());
+    QVERIFY(m.SoruTablosuNotu() != OkulSınavı::HaritasızSoruTablosuNotu());
+    başlıklar.clear();
+    for (const OkulSınavı::SoruSütunu &c : m.soruSütunları())
+        başlıklar << c.başlık;
+    QCOMPARE(başlıklar, (QStringList{"9A", "9B"}));
+    int soru5 = 0, hepsi = 0;
+    for (const Öğrenci &ö : m.sınıf("9A").sınav.öğrenciler) {
+        ++hepsi;
+        soru5 += ö.grup == "B" ? Cevap(ö, 16) == QString(b[15]) : Cevap(ö, 5) == QString(a[4]);
+    }
+    QCOMPARE(*m.soruOranı("9A", 5), double(soru5) / hepsi);
+    // The same share the class's whole-class item table gives.
+    QCOMPARE(*m.soruOranı("9A", 5), *m.sınıf("9A").sonuç().tümKitapçıklar->tablo.maddeler[4].p);
+    QCOMPARE(m.özetTabloları()[1].satırlar[6][1].toDouble(), double(soru5) / hepsi);
 }
 
 void SchoolTest::jsonIsWrittenClassByClass()
