@@ -20,25 +20,13 @@ constexpr int satırYüksekliği = 260;
 
 QFont yazı(double pt, bool bold = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
+    return reportFont(pt, bold);
 }
 
 ReportControl kutu(const QString &name, Kind kind, int x, int y, int w, int h, const QString &text,
                    const QFont &font, int align, bool border)
 {
-    ReportControl c;
-    c.name = name;
-    c.kind = kind;
-    c.twips = QRect(x, y, w, h);
-    c.text = text;
-    c.font = font;
-    c.alignment = align;
-    c.border = border;
-    return c;
+    return reportControl(name, kind, QRect(x, y, w, h), text, font, align, border);
 }
 
 // A row of bordered cells across the given widths.

@@ -1,5 +1,28 @@
 #include "reports/Report.h"
 
+QFont reportFont(double pt, bool bold, const QString &family)
+{
+    QFont f(family);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+ReportControl reportControl(const QString &name, ReportControl::Kind kind, QRect twips, const QString &text,
+                            const QFont &font, int alignment, bool border)
+{
+    ReportControl c;
+    c.name = name;
+    c.kind = kind;
+    c.twips = twips;
+    c.text = text;
+    c.font = font;
+    c.alignment = alignment;
+    c.border = border;
+    return c;
+}
+
 Report::Report(const QString &name, const QString &caption)
     : name(name), caption(caption)
 {

@@ -20,6 +20,12 @@ struct ReportControl {
     bool border = false;
 };
 
+// The reports' typeface at `pt` points.
+QFont reportFont(double pt, bool bold = false, const QString &family = QStringLiteral("Liberation Sans"));
+// A control placed by code rather than by a layout.
+ReportControl reportControl(const QString &name, ReportControl::Kind kind, QRect twips, const QString &text,
+                            const QFont &font, int alignment = 0x0001 | 0x0080, bool border = false);
+
 struct ReportSection {
     QString name;
     int height = 0;   // twips

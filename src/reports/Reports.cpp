@@ -25,11 +25,7 @@ constexpr int alignTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 QFont yazı(double pt, bool bold = false, const QString &family = QStringLiteral("Liberation Sans"))
 {
-    QFont f(family);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
+    return reportFont(pt, bold, family);
 }
 
 void kontrol(Report &r, ReportSection &s, Kind kind, const char *name, int x, int y, int w, int h,

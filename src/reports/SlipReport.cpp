@@ -37,25 +37,13 @@ constexpr int altBoşluk = 160;
 
 QFont yazı(double pt, bool bold = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
+    return reportFont(pt, bold);
 }
 
 ReportControl kutu(const QString &ad, Kind kind, int x, int y, int w, int h, const QString &metin,
                    const QFont &font, int hiza = sol, bool çerçeve = false)
 {
-    ReportControl c;
-    c.name = ad;
-    c.kind = kind;
-    c.twips = QRect(x, y, w, h);
-    c.text = metin;
-    c.font = font;
-    c.alignment = hiza;
-    c.border = çerçeve;
-    return c;
+    return reportControl(ad, kind, QRect(x, y, w, h), metin, font, hiza, çerçeve);
 }
 
 // A plain colour that fills a cell of that shape (a picture keeps its aspect ratio when it is

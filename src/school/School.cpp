@@ -550,17 +550,7 @@ QImage kazanımSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
 ReportControl kutu(const QString &ad, ReportItem::Kind tür, QRect twips, const QString &metin,
                    double pt, bool kalın, int hiza, bool çerçeve)
 {
-    ReportControl c;
-    c.name = ad;
-    c.kind = tür;
-    c.twips = twips;
-    c.text = metin;
-    c.font = QFont(QStringLiteral("Liberation Sans"));
-    c.font.setPointSizeF(pt);
-    c.font.setBold(kalın);
-    c.alignment = hiza;
-    c.border = çerçeve;
-    return c;
+    return reportControl(ad, tür, twips, metin, reportFont(pt, kalın), hiza, çerçeve);
 }
 } // namespace
 
