@@ -205,26 +205,7 @@ QList<Kayıt> kayıtlarıKur(const RaporVerisi &v)
 
 void KaliteRaporuKur(Report &r, const RaporVerisi &veri)
 {
-    auto &h = r.pageHeader;
-    h.height = 1300;
-    auto başlık = [&](const char *name, int x, int y, int w, const QString &text, bool kalın) {
-        h.controls << kutu(QString::fromUtf8(name), Kind::Label, x, y, w, 250, text,
-                           yazı(8, kalın), sol, false);
-    };
-    h.controls << kutu(QStringLiteral("Başlık"), Kind::Label, 0, 0, sayfaGenişliği, 350,
-                       QStringLiteral("MADDE VE ÇELDİRİCİ ANALİZİ"), yazı(11, true), orta, false);
-    başlık("LabelOkul", 0, 420, 1300, QStringLiteral("Okul Adı:"), true);
-    başlık("Okul", 1300, 420, 4700, QString(), false);
-    başlık("LabelYıl", 0, 670, 1300, QStringLiteral("Öğretim Yılı:"), true);
-    başlık("Yıl", 1300, 670, 4700, QString(), false);
-    başlık("LabelDönem", 0, 920, 1300, QStringLiteral("Dönem:"), true);
-    başlık("Dönem", 1300, 920, 4700, QString(), false);
-    başlık("LabelSınıf", 6300, 420, 1200, QStringLiteral("Sınıfı:"), true);
-    başlık("Sınıf", 7500, 420, 2966, QString(), false);
-    başlık("LabelDers", 6300, 670, 1200, QStringLiteral("Dersi:"), true);
-    başlık("Ders", 7500, 670, 2966, QString(), false);
-    başlık("LabelSınav", 6300, 920, 1200, QStringLiteral("Sınav Adı:"), true);
-    başlık("Sınav", 7500, 920, 2966, QString(), false);
+    addExamPageHeader(r, QStringLiteral("MADDE VE ÇELDİRİCİ ANALİZİ"));
 
     auto &f = r.pageFooter;
     f.height = 300;

@@ -23,6 +23,32 @@ ReportControl reportControl(const QString &name, ReportControl::Kind kind, QRect
     return c;
 }
 
+void addExamPageHeader(Report &r, const QString &title)
+{
+    constexpr int pageWidth = 11906 - 2 * 720; // A4 between its margins
+    constexpr int left = Qt::AlignLeft | Qt::AlignVCenter;
+    auto &h = r.pageHeader;
+    h.height = 1300;
+    h.controls << reportControl(QStringLiteral("Başlık"), ReportControl::Kind::Label, QRect(0, 0, pageWidth, 350),
+                                title, reportFont(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    const struct {
+        const char *caption, *value, *text;
+        int x, y, w;
+    } fields[] = {{"LabelOkul", "Okul", "Okul Adı:", 0, 420, 1300},
+                  {"LabelYıl", "Yıl", "Öğretim Yılı:", 0, 670, 1300},
+                  {"LabelDönem", "Dönem", "Dönem:", 0, 920, 1300},
+                  {"LabelSınıf", "Sınıf", "Sınıfı:", 6300, 420, 1200},
+                  {"LabelDers", "Ders", "Dersi:", 6300, 670, 1200},
+                  {"LabelSınav", "Sınav", "Sınav Adı:", 6300, 920, 1200}};
+    for (const auto &f : fields) {
+        const int valueWidth = f.x == 0 ? 4700 : pageWidth - f.x - f.w;
+        h.controls << reportControl(QString::fromUtf8(f.caption), ReportControl::Kind::Label,
+                                    QRect(f.x, f.y, f.w, 250), QString::fromUtf8(f.text), reportFont(8, true), left)
+                   << reportControl(QString::fromUtf8(f.value), ReportControl::Kind::Label,
+                                    QRect(f.x + f.w, f.y, valueWidth, 250), QString(), reportFont(8), left);
+    }
+}
+
 Report::Report(const QString &name, const QString &caption)
     : name(name), caption(caption)
 {

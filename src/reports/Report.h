@@ -26,6 +26,12 @@ QFont reportFont(double pt, bool bold = false, const QString &family = QStringLi
 ReportControl reportControl(const QString &name, ReportControl::Kind kind, QRect twips, const QString &text,
                             const QFont &font, int alignment = 0x0001 | 0x0080, bool border = false);
 
+class Report;
+// The page header of a portrait report built in code: its title, and the school, year, term,
+// class, course and exam beside their captions (controls "Okul", "Yıl", "Dönem", "Sınıf",
+// "Ders", "Sınav", filled in when the report runs).
+void addExamPageHeader(Report &r, const QString &title);
+
 struct ReportSection {
     QString name;
     int height = 0;   // twips
