@@ -459,6 +459,22 @@ QImage OkulSınavı::ortalamaGrafiği(QSize boyut) const
 }
 
 namespace {
+// A bordered cell of the summary's tables, its text cut short with "…" where it is too long.
+void tabloHücresi(QPainter &p, const QFont &font, const QRectF &r, const QString &metin,
+                  const QColor &renk, bool kalın, int hiza)
+{
+    if (renk.isValid())
+        p.fillRect(r, renk);
+    p.setPen(QColor(150, 150, 150));
+    p.drawRect(r);
+    QFont f = font;
+    f.setBold(kalın);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const QRectF iç = r.adjusted(4, 0, -4, 0);
+    p.drawText(iç, hiza, QFontMetrics(f).elidedText(metin, Qt::ElideRight, int(iç.width())));
+}
+
 // One page of the question × class table: questions [ilk, son], cells coloured by difficulty.
 QImage soruSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
 {
@@ -473,16 +489,7 @@ QImage soruSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
     font.setPixelSize(std::max(6, int(std::min(h * 0.5, w / 4.2))));
     p.setFont(font);
     auto hücre = [&](int satır, int sütun, const QString &metin, const QColor &renk, bool kalın) {
-        const QRectF r(sütun * w, satır * h, w, h);
-        if (renk.isValid())
-            p.fillRect(r, renk);
-        p.setPen(QColor(150, 150, 150));
-        p.drawRect(r);
-        QFont f = font;
-        f.setBold(kalın);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter, metin);
+        tabloHücresi(p, font, QRectF(sütun * w, satır * h, w, h), metin, renk, kalın, Qt::AlignCenter);
     };
     hücre(0, 0, QStringLiteral("SORU"), QColor(235, 235, 235), true);
     for (int c = 0; c < adlar.size(); ++c)
@@ -515,16 +522,7 @@ QImage kazanımSayfası(const OkulSınavı &o, int ilk, int son, QSize boyut)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(std::max(6, int(std::min(h * 0.5, w / 4.2))));
     auto hücre = [&](const QRectF &r, const QString &metin, const QColor &renk, bool kalın, int hiza) {
-        if (renk.isValid())
-            p.fillRect(r, renk);
-        p.setPen(QColor(150, 150, 150));
-        p.drawRect(r);
-        QFont f = font;
-        f.setBold(kalın);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        const QRectF iç = r.adjusted(4, 0, -4, 0);
-        p.drawText(iç, hiza, QFontMetrics(f).elidedText(metin, Qt::ElideRight, int(iç.width())));
+        tabloHücresi(p, font, r, metin, renk, kalın, hiza);
     };
     const QColor gri(235, 235, 235);
     hücre(QRectF(0, 0, 3 * w, h), QStringLiteral("KAZANIM"), gri, true, Qt::AlignCenter);
