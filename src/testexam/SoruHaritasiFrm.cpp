@@ -114,7 +114,12 @@ SoruHaritasıFrm::SoruHaritasıFrm(TestFrm *test)
     connect(BtnİptalHarita, &QPushButton::clicked, this, &QWidget::close);
     connect(GridSoruHaritası, &Sheet::doubleClicked, GridSoruHaritası, &Sheet::startEdit);
     if (m_test)
-        connect(m_test, &QObject::destroyed, this, &QWidget::close);
+        // The exam window is half destroyed when it says so: let go of it before closing, so
+        // nothing here reads it as a test window any more.
+        connect(m_test, &QObject::destroyed, this, [this] {
+            m_test = nullptr;
+            close();
+        });
 
     // Load: the exam's map as it stands, one row per question.
     const Sınav &s = m_test ? m_test->sınav() : Sınav();
