@@ -349,6 +349,12 @@ bool isNumber(const QString &text, const QLocale &locale)
 QString plain(double v, const QLocale &locale)
 {
     if (!std::isfinite(v)) return locale.toString(v);
+    // Whole numbers (most scores and every count) need no digit-by-digit writing.
+    if (v == std::floor(v) && std::abs(v) < 1e15) {
+        const qint64 n = qint64(v);
+        if (n >= 0) return QString::number(n);
+        return QChar(signsOf(locale).minus) + QString::number(-n);
+    }
     return write(decimalOf(v), signsOf(locale), Layout{});
 }
 

@@ -83,7 +83,6 @@ void Sheet::setRows(int n)
         m_cells.resize(size_t(n), std::vector<Cell>(size_t(m_cols)));
         m_rowHeights.resize(size_t(n), 0);
         m_rowMerge.resize(size_t(n), false);
-        m_rowRevisions.reserve(size_t(n));
         while (m_rowRevisions.size() < size_t(n))
             m_rowRevisions.push_back(++m_lastRowRevision);
         endInsertRows();

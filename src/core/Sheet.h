@@ -39,6 +39,9 @@ public:
     // are sorted or removed, and no two versions of any rows share it. What was read of a row
     // at one revision is still what the row holds while the revision is the same.
     quint64 rowRevision(int row) const;
+    // Grows whenever anything the sheet holds changes (a cell, a check box, rows added, removed
+    // or sorted, columns): one comparison tells that nothing of it needs reading again.
+    quint64 contentRevision() const { return m_lastRowRevision + m_structureRevision; }
 
     // The current cell. Moving it emits currentCellChanging() first, while the cell being
     // left is still current; a move to the same place emits nothing.

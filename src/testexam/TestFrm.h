@@ -193,7 +193,9 @@ private:
     void SınavıYükle(const SınavDosyası &d);
     bool sınavaOtoKayıt();
     // What "Kaydet" would write, as it was last built, opened or saved.
-    DirtyTracker m_sonuçİzi{[this] { return SonuçSatırları(sınav(), Düzen); }};
+    StateDirtyTracker<std::pair<Sınav, OptikDüzen>> m_sonuçİzi{
+        [this] { return std::pair<Sınav, OptikDüzen>(sınav(), Düzen); },
+        [](const std::pair<Sınav, OptikDüzen> &d) { return SonuçSatırları(d.first, d.second); }};
     DirtyTracker m_anahtarİzi{[this] { return AnahtarSatırları(sınav()); }};
     QPointer<TestMaddeAnalizFrm> m_maddeAnalizi;
     QPointer<TaramaIncelemeFrm> m_taramaİncelemesi;

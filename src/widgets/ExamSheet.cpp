@@ -45,6 +45,10 @@ void ÖğrencileriYaz(Sheet &s, const QList<Öğrenci> &öğrenciler, const Sın
 
 const QList<Öğrenci> &SayfaÖğrencileri::öğrenciler()
 {
+    // A cursor walking the sheet asks on every cell: nothing changed is one comparison.
+    if (m_içerikSürümü == m_sheet.contentRevision() && m_sütunSayısı == m_sheet.cols())
+        return m_öğrenciler;
+    m_içerikSürümü = m_sheet.contentRevision();
     const int n = std::max(0, m_sheet.rows() - 1);
     // Columns added or removed change every row without touching its cells.
     if (m_sheet.cols() != m_sütunSayısı) {
@@ -66,14 +70,16 @@ const QList<Öğrenci> &SayfaÖğrencileri::öğrenciler()
 
 const std::vector<ÖğrenciSonucu> &SayfaÖğrencileri::sonuçlar(const Sınav &s)
 {
-    // What scores a row besides the row itself.
-    const size_t bağlam = qHashMulti(0, int(s.tür), SoruSayısı(s), s.enFazlaPuan, s.anahtarlar[0],
-                                     s.anahtarlar[1], s.anahtarlar[2], s.anahtarlar[3],
-                                     s.puanDeğerleri);
-    if (bağlam != m_puanBağlamı) {
-        m_puanBağlamı = bağlam;
+    // What scores a row besides the row itself. Kept as shared copies: unchanged lists compare
+    // by their data at once, without reading a key.
+    PuanBağlamı bağlam{s.tür, SoruSayısı(s), s.enFazlaPuan, s.anahtarlar, s.puanDeğerleri};
+    if (!(bağlam == m_puanBağlamı)) {
+        m_puanBağlamı = std::move(bağlam);
         m_puanSürümü.clear();
+    } else if (m_puanlananSürüm == m_içerikSürümü && m_sonuçlar.size() == size_t(s.öğrenciler.size())) {
+        return m_sonuçlar;
     }
+    m_puanlananSürüm = m_içerikSürümü;
     const size_t n = std::min(size_t(s.öğrenciler.size()), m_sürüm.size());
     m_puanSürümü.resize(n, 0);
     m_sonuçlar.resize(n);

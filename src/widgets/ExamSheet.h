@@ -49,9 +49,19 @@ private:
     const Sheet &m_sheet;
     SınavSütunları m_sütunlar;
     int m_sütunSayısı = -1;
+    quint64 m_içerikSürümü = ~quint64(0); // the sheet's content revision last read
+    quint64 m_puanlananSürüm = ~quint64(0); // the one last scored
     std::vector<quint64> m_sürüm;
     QList<Öğrenci> m_öğrenciler;
-    size_t m_puanBağlamı = 0;
+    struct PuanBağlamı {
+        SınavTürü tür = SınavTürü::Test;
+        int soruSayısı = -1;
+        double enFazlaPuan = 0;
+        std::array<QStringList, 4> anahtarlar;
+        QStringList puanDeğerleri;
+        bool operator==(const PuanBağlamı &) const = default;
+    };
+    PuanBağlamı m_puanBağlamı;
     std::vector<quint64> m_puanSürümü;
     std::vector<ÖğrenciSonucu> m_sonuçlar;
 };

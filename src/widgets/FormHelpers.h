@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QFormLayout;
@@ -81,10 +82,47 @@ public:
     void markClean(const QStringList &written);
     bool isDirty() const;
 
-private:
     static QByteArray fingerprint(const QStringList &lines);
+
+private:
     std::function<QStringList()> m_content;
     QByteArray m_clean;
+};
+
+// The same for work made from a state that is cheap to copy and compare (the model's shared
+// lists): while the state is the clean one nothing is built, so asking on a large class costs
+// nothing; the lines are compared only once the state has changed.
+template <typename State>
+class StateDirtyTracker
+{
+public:
+    StateDirtyTracker(std::function<State()> state, std::function<QStringList(const State &)> content)
+        : m_state(std::move(state)), m_content(std::move(content)) {}
+    void markClean()
+    {
+        m_clean = m_state();
+        m_cleanPrint.reset();
+    }
+    void markClean(const QStringList &written)
+    {
+        m_clean = m_state();
+        m_cleanPrint = DirtyTracker::fingerprint(written);
+    }
+    bool isDirty() const
+    {
+        const State now = m_state();
+        if (now == m_clean)
+            return false;
+        if (!m_cleanPrint)
+            m_cleanPrint = DirtyTracker::fingerprint(m_content(m_clean));
+        return DirtyTracker::fingerprint(m_content(now)) != *m_cleanPrint;
+    }
+
+private:
+    std::function<State()> m_state;
+    std::function<QStringList(const State &)> m_content;
+    State m_clean{};
+    mutable std::optional<QByteArray> m_cleanPrint;
 };
 
 // Unsaved work about to be lost (the window closing, its students replaced): when `değişti`,
