@@ -108,6 +108,8 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
     GridCevaplar->setCols(düzen.CevapSayısı + 9);
     soruSütunlarınıHazırla(1, düzen.CevapSayısı);
 
+    const int toplam = std::max<int>(1, int(okunan->öğrenciler.size()));
+    Bar1->setMaximum(toplam);
     OlayPompası pompa;
     for (const OptikSatır &ö : okunan->öğrenciler) {
         const OptikSatır *öğrenci = &ö;
@@ -122,10 +124,9 @@ void TestFrm::CevaplarıDosyadanAl(const QString &path, bool uyar)
         satırDüğmeleri(true);
         for (int q = 1; q <= düzen.CevapSayısı; ++q)
             GridCevaplar->setText(row, 8 + q, öğrenci->cevaplar.value(q - 1));
-        if (Bar1->maximum() < GridCevaplar->rows())
-            Bar1->setMaximum(Bar1->maximum() + 50);
-        Bar1->setValue(Bar1->value() + 1);
-        Bar1->setFormat(QStringLiteral("Öğrenciler alınıyor."));
+        // The file's students are known: the bar moves a hundredth at a time, drawn only then.
+        if (row * 100 / toplam != (row - 1) * 100 / toplam)
+            Bar1->setValue(row);
     }
     // With other classes left out the file is not this class's file, and a layout that cannot
     // read back the results file would lose the reader's marks: the auto-save must then ask for

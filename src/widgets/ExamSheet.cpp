@@ -57,11 +57,16 @@ const QList<Öğrenci> &SayfaÖğrencileri::öğrenciler()
         m_puanSürümü.clear(); // the same revisions now stand for other answers
     }
     m_sürüm.resize(size_t(n), 0);
-    m_öğrenciler.resize(n);
+    if (m_öğrenciler.size() != n)
+        m_öğrenciler.resize(n); // resizing to the same size would unshare it
     for (int i = 0; i < n; ++i) {
         const quint64 sürüm = m_sheet.rowRevision(i + 1);
         if (m_sürüm[size_t(i)] != sürüm) {
-            m_öğrenciler[i] = SatırÖğrencisi(m_sheet, i + 1, m_sütunlar);
+            // A row written without a change to its student (its score shown, its colours)
+            // leaves the list as it was: shared copies of it stay equal at a glance.
+            Öğrenci ö = SatırÖğrencisi(m_sheet, i + 1, m_sütunlar);
+            if (!(ö == m_öğrenciler.at(i)))
+                m_öğrenciler[i] = std::move(ö);
             m_sürüm[size_t(i)] = sürüm;
         }
     }
