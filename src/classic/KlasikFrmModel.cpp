@@ -16,11 +16,7 @@ const Sınav &KlasikFrm::sınav()
 {
     Sınav &s = m_sınav;
     s.tür = SınavTürü::Klasik;
-    s.başlık = başlıkBilgisi(m_başlık);
-    s.soruSayısı = std::max(0, SoruSayısı);
-    s.enFazlaPuan = NumberText::value(TxtEFpuan->text());
-    s.başarıSınırı = NumberText::value(TxtBSiniri->text());
-    s.grafik = GrafikStiliAdından(ComboGrafik->currentText()).value_or(GrafikStili::Bar);
+    SınavAyarlarınıOku(s, m_başlık, SoruSayısı, ComboGrafik->currentText());
     // A threshold that is no share (being typed, or cleared) leaves the last one in force.
     const QString eşik = TxtKazanımEşiği->text().trimmed();
     if (NumberText::isNumber(eşik) && NumberText::value(eşik) >= 0 && NumberText::value(eşik) <= 100)

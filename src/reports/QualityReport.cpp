@@ -212,26 +212,6 @@ void KaliteRaporuKur(Report &r, const RaporVerisi &veri)
     f.controls << kutu(QStringLiteral("LBLTarih"), Kind::Label, 0, 0, 3000, 250, QString(), yazı(7),
                        sol, false);
 
-    // Built at the start of every run from the window as it stands.
-    auto kayıtlar = std::make_shared<QList<Kayıt>>();
-    auto sıra = std::make_shared<int>(0);
-    r.ReportStart = [&veri, kayıtlar, sıra](Report &rep) {
-        *kayıtlar = kayıtlarıKur(veri);
-        *sıra = 0;
-        const std::pair<const char *, QString> değerler[] = {
-            {"Okul", veri.okul},   {"Yıl", veri.öğretimYılı}, {"Dönem", veri.dönem},
-            {"Sınıf", veri.sınıf}, {"Ders", veri.ders},       {"Sınav", veri.sınavAdı},
-            {"LBLTarih", RaporTarihi()}};
-        for (const auto &[ad, değer] : değerler)
-            if (ReportControl *c = rep.control(QString::fromUtf8(ad)))
-                c->text = değer;
-    };
-    r.FetchData = [kayıtlar, sıra](Report &rep) {
-        if (*sıra >= kayıtlar->size())
-            return false;
-        const Kayıt &k = kayıtlar->at((*sıra)++);
-        rep.detail.controls = k.kontroller;
-        rep.detail.height = k.yükseklik;
-        return true;
-    };
+    r.ReportStart = [&veri](Report &rep) { SınavBilgileriniYaz(rep, veri); };
+    kayıtlarıÇalıştır<Kayıt>(r, [&veri] { return kayıtlarıKur(veri); });
 }

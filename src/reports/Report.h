@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 struct ReportControl {
     using Kind = ReportItem::Kind;
@@ -83,3 +84,25 @@ private:
     QStringList m_fieldNames;
     QHash<QString, QString> m_values;
 };
+
+// Runs the detail section once a record, each record (a type with `kontroller` and `yükseklik`)
+// swapping in its own controls and height: records that differ in shape. `kur` makes them at
+// the start of every run, so the report shows its data as it stands then.
+template <typename Kayıt>
+void kayıtlarıÇalıştır(Report &r, std::function<QList<Kayıt>()> kur)
+{
+    auto kayıtlar = std::make_shared<QList<Kayıt>>();
+    auto sıra = std::make_shared<qsizetype>(0);
+    r.DataInitialize = [kur = std::move(kur), kayıtlar, sıra](Report &) {
+        *kayıtlar = kur();
+        *sıra = 0;
+    };
+    r.FetchData = [kayıtlar, sıra](Report &rep) {
+        if (*sıra >= kayıtlar->size())
+            return false;
+        const Kayıt &k = kayıtlar->at((*sıra)++);
+        rep.detail.controls = k.kontroller;
+        rep.detail.height = k.yükseklik;
+        return true;
+    };
+}

@@ -912,6 +912,17 @@ RaporVerisi RaporVerisiHazırla(std::shared_ptr<const Sınav> sınav,
     return v;
 }
 
+void SınavBilgileriniYaz(Report &rep, const RaporVerisi &v)
+{
+    const std::pair<const char *, QString> değerler[] = {
+        {"Okul", v.okul},   {"Yıl", v.öğretimYılı}, {"Dönem", v.dönem},
+        {"Sınıf", v.sınıf}, {"Ders", v.ders},       {"Sınav", v.sınavAdı},
+        {"Label25", İmzaBloğu(v.öğretmen, v.ders)}, {"LBLTarih", RaporTarihi()}};
+    for (const auto &[ad, değer] : değerler)
+        if (ReportControl *c = rep.control(QString::fromUtf8(ad)))
+            c->text = değer;
+}
+
 QString RaporTarihi()
 {
     return NumberText::date(QDate::currentDate());

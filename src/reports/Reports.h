@@ -54,6 +54,10 @@ ReportDocument RaporÜret(RaporTürü tür, const RaporVerisi &v);
 QString İmzaBloğu(const QString &öğretmen, const QString &ders);
 // The date the reports print: "15.12.2026".
 QString RaporTarihi();
+// Fills the page header and footer controls of a report built in code: "Okul", "Yıl",
+// "Dönem", "Sınıf", "Ders", "Sınav", the date "LBLTarih" and the signature "Label25", where
+// the report has them.
+void SınavBilgileriniYaz(Report &rep, const RaporVerisi &v);
 // The test topic report's sentence for a correct percentage.
 QString TestKonuAçıklaması(double doğruYüzdesi);
 // What the topic reading takes of an item table row: the count and percentage of correct

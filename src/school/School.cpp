@@ -667,15 +667,7 @@ ReportDocument OkulSınavı::özetRaporu() const
         k.yükseklik = y + 280;
         kayıtlar << k;
     }
-    int sıra = 0;
-    r.FetchData = [&](Report &rep) {
-        if (sıra >= kayıtlar.size())
-            return false;
-        rep.detail.controls = kayıtlar[sıra].kontroller;
-        rep.detail.height = kayıtlar[sıra].yükseklik;
-        ++sıra;
-        return true;
-    };
+    kayıtlarıÇalıştır<Kayıt>(r, [&kayıtlar] { return kayıtlar; });
     return r.run();
 }
 

@@ -16,11 +16,7 @@ const Sınav &TestFrm::sınav()
 {
     Sınav &s = m_sınav;
     s.tür = SınavTürü::Test;
-    s.başlık = başlıkBilgisi(m_başlık);
-    s.soruSayısı = std::max(0, SoruSayısı);
-    s.enFazlaPuan = NumberText::value(TxtEFpuan->text());
-    s.başarıSınırı = NumberText::value(TxtBSiniri->text());
-    s.grafik = GrafikStiliAdından(ComboGrafik->currentText()).value_or(GrafikStili::Bar);
+    SınavAyarlarınıOku(s, m_başlık, SoruSayısı, ComboGrafik->currentText());
     // The key is read again only when its sheet changed.
     std::array<quint64, 5> sürüm{};
     for (int c = 0; c < 5; ++c)

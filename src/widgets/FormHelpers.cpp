@@ -279,3 +279,12 @@ void başlığıGöster(const SınavAlanları &a, const SınavBilgisi &b)
     a.ders->setText(b.ders);
     a.öğretmen->setText(b.öğretmen);
 }
+
+void SınavAyarlarınıOku(Sınav &s, const SınavAlanları &alanlar, int soruSayısı, const QString &grafik)
+{
+    s.başlık = başlıkBilgisi(alanlar);
+    s.soruSayısı = std::max(0, soruSayısı);
+    s.enFazlaPuan = NumberText::value(alanlar.enFazlaPuan->text());
+    s.başarıSınırı = NumberText::value(alanlar.başarıSınırı->text());
+    s.grafik = GrafikStiliAdından(grafik).value_or(GrafikStili::Bar);
+}

@@ -55,6 +55,9 @@ void başlığıDiz(QWidget *frame, const SınavAlanları &alanlar, QWidget *but
 // The exam header as the fields hold it, and the fields set from a header.
 SınavBilgisi başlıkBilgisi(const SınavAlanları &alanlar);
 void başlığıGöster(const SınavAlanları &alanlar, const SınavBilgisi &b);
+// The exam's header and settings both exam windows show the same way: the header, the question
+// count, the maximum, the pass mark and the chart style named in `grafik`.
+void SınavAyarlarınıOku(Sınav &s, const SınavAlanları &alanlar, int soruSayısı, const QString &grafik);
 
 // The width in twips of a students' sheet's name column: thirty wide capital letters of the
 // sheet's font (names come in capitals from the optical reader and the class lists) beside
